@@ -1,0 +1,105 @@
+#include "engine/content/baked/files.h"
+
+#include <fmt/format.h>
+#include <zstd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include "engine/content/content_error.h"
+
+namespace nursery::baked {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCompressionLevel = 3;
+constexpr std::size_t kLargestUnpackedSize = 128 << 20;
+
+[[noreturn]] void FailAsDamaged(const fs::path& file) {
+    throw ContentError(fmt::format("The content file {} is damaged", file.string()));
+}
+
+template <class Bytes>
+Bytes Unpack(const fs::path& file) {
+    const std::string packed = ReadPlainFile(file);
+    const auto size = ZSTD_getFrameContentSize(packed.data(), packed.size());
+    if (size > kLargestUnpackedSize) FailAsDamaged(file);  // The library's error codes are huge sizes.
+    Bytes bytes(size, 0);
+    if (ZSTD_decompress(bytes.data(), size, packed.data(), packed.size()) != size) FailAsDamaged(file);
+    return bytes;
+}
+
+}  // namespace
+
+fs::path Folder::ArtFile(std::string_view name) const {
+    return root / fmt::format("{}.art", name);
+}
+
+fs::path Folder::ClipsFile(std::string_view name) const {
+    return root / fmt::format("{}.clips", name);
+}
+
+fs::path Folder::DataFile(std::string_view name) const {
+    return root / fmt::format("{}.data", name);
+}
+
+fs::path Folder::PageFile(std::string_view name, int page) const {
+    return root / fmt::format("{}.page{}", name, page);
+}
+
+std::vector<fs::path> FilesBelow(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string NameOfFile(fs::path file) {
+    return file.replace_extension().generic_string();
+}
+
+std::string ReadPlainFile(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) throw ContentError(fmt::format("The content file {} is missing", file.string()));
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+        throw ContentError(fmt::format("The content file {} cannot be read", file.string()));
+    }
+    return bytes;
+}
+
+void WritePlainFile(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
+        throw ContentError(fmt::format("{} cannot be written", file.string()));
+    }
+}
+
+std::string ReadPacked(const fs::path& file) {
+    return Unpack<std::string>(file);
+}
+
+void WritePacked(const fs::path& file, std::string_view bytes) {
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, kCompressionLevel);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
+    std::string packed(ZSTD_compressBound(bytes.size()), '\0');
+    const std::size_t size = ZSTD_compress2(context.get(), packed.data(), packed.size(), bytes.data(), bytes.size());
+    if (ZSTD_isError(size) != 0) throw ContentError(fmt::format("{}: {}", file.string(), ZSTD_getErrorName(size)));
+    WritePlainFile(file, {packed.data(), size});
+}
+
+std::vector<std::uint8_t> ReadPage(const fs::path& file, const Page& page) {
+    auto pixels = Unpack<std::vector<std::uint8_t>>(file);
+    if (std::ssize(pixels) != std::ptrdiff_t{4} * page.width * page.height) FailAsDamaged(file);
+    return pixels;
+}
+
+}  // namespace nursery::baked

@@ -1,0 +1,67 @@
+#include "tools/bake/pictures/atlas.h"
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+
+namespace nursery::bake {
+namespace {
+
+using Slots = std::vector<stbrp_rect>;
+
+void CopyPadded(const Bitmap& bitmap, Bitmap& page, int left, int top) {
+    for (int y = -kPadding; y < bitmap.height + kPadding; ++y) {
+        const Texel* from = &bitmap.At(0, std::clamp(y, 0, bitmap.height - 1));
+        Texel* to = std::fill_n(&page.At(left - kPadding, top + y), kPadding, from[0]);
+        std::fill_n(std::copy_n(from, bitmap.width, to), kPadding, from[bitmap.width - 1]);
+    }
+}
+
+void AddPage(const std::vector<Bitmap>& bitmaps, const Slots& slots, Atlas& atlas) {
+    int width = 0;
+    int height = 0;
+    for (const stbrp_rect& slot : slots) {
+        width = std::max(width, slot.x + slot.w);
+        height = std::max(height, slot.y + slot.h);
+    }
+    const int index = static_cast<int>(atlas.pages.size());
+    Bitmap& page = atlas.pages.emplace_back(width, height);
+    for (const stbrp_rect& slot : slots) {
+        atlas.places[slot.id] = {index, slot.x + kPadding, slot.y + kPadding};
+        CopyPadded(bitmaps[slot.id], page, slot.x + kPadding, slot.y + kPadding);
+    }
+}
+
+/// Takes from `waiting` as many as fit on one page.
+Slots FillPage(Slots& waiting) {
+    std::vector<stbrp_node> skyline(kPageSize);
+    stbrp_context context;
+    stbrp_init_target(&context, kPageSize, kPageSize, skyline.data(), kPageSize);
+    stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+    const auto isPacked = [](const stbrp_rect& slot) { return slot.was_packed != 0; };
+    Slots packed;
+    std::ranges::copy_if(waiting, std::back_inserter(packed), isPacked);
+    std::erase_if(waiting, isPacked);
+    return packed;
+}
+
+}  // namespace
+
+Atlas Pack(const std::vector<Bitmap>& bitmaps) {
+    Atlas atlas;
+    atlas.places.resize(bitmaps.size());
+    Slots waiting;
+    for (int id = 0; id < std::ssize(bitmaps); ++id) {
+        const stbrp_rect slot{id, bitmaps[id].width + 2 * kPadding, bitmaps[id].height + 2 * kPadding, 0, 0, 0};
+        if (std::max(slot.w, slot.h) > kPageSize) {
+            AddPage(bitmaps, {slot}, atlas);
+        } else {
+            waiting.push_back(slot);
+        }
+    }
+    while (!waiting.empty()) AddPage(bitmaps, FillPage(waiting), atlas);
+    return atlas;
+}
+
+}  // namespace nursery::bake

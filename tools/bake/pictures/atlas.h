@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/bake/pictures/bitmap.h"
+
+namespace nursery::bake {
+
+inline constexpr int kPageSize = 2048;
+inline constexpr int kLargestTexture = 4096;
+
+/// Each bitmap's edge is repeated this far around it, so that filtering never reaches a neighbour.
+inline constexpr int kPadding = 1;
+
+struct Atlas {
+    struct Place {
+        int page = 0;
+        int x = 0;
+        int y = 0;
+    };
+
+    std::vector<Bitmap> pages;  ///< No larger than what they hold.
+    std::vector<Place> places;  ///< One for each bitmap.
+};
+
+/// A bitmap too large for a page gets a texture to itself.
+Atlas Pack(const std::vector<Bitmap>& bitmaps);
+
+}  // namespace nursery::bake
