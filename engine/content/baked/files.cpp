@@ -21,14 +21,8 @@ constexpr std::size_t kLargestUnpackedSize = 128 << 20;
     throw ContentError(fmt::format("The content file {} is damaged", file.string()));
 }
 
-template <class Bytes>
-Bytes Unpack(const fs::path& file) {
-    const std::string packed = ReadPlainFile(file);
-    const auto size = ZSTD_getFrameContentSize(packed.data(), packed.size());
-    if (size > kLargestUnpackedSize) FailAsDamaged(file);  // The library's error codes are huge sizes.
-    Bytes bytes(size, 0);
-    if (ZSTD_decompress(bytes.data(), size, packed.data(), packed.size()) != size) FailAsDamaged(file);
-    return bytes;
+void Unpack(const fs::path& file, std::string_view packed, std::span<std::byte> bytes) {
+    if (ZSTD_decompress(bytes.data(), bytes.size(), packed.data(), packed.size()) != bytes.size()) FailAsDamaged(file);
 }
 
 }  // namespace
@@ -83,7 +77,12 @@ void WritePlainFile(const fs::path& file, std::string_view bytes) {
 }
 
 std::string ReadPacked(const fs::path& file) {
-    return Unpack<std::string>(file);
+    const std::string packed = ReadPlainFile(file);
+    const auto size = ZSTD_getFrameContentSize(packed.data(), packed.size());
+    if (size > kLargestUnpackedSize) FailAsDamaged(file);  // The library's error codes are huge sizes.
+    std::string bytes(size, '\0');
+    Unpack(file, packed, std::as_writable_bytes(std::span(bytes)));
+    return bytes;
 }
 
 void WritePacked(const fs::path& file, std::string_view bytes) {
@@ -96,10 +95,8 @@ void WritePacked(const fs::path& file, std::string_view bytes) {
     WritePlainFile(file, {packed.data(), size});
 }
 
-std::vector<std::uint8_t> ReadPage(const fs::path& file, const Page& page) {
-    auto pixels = Unpack<std::vector<std::uint8_t>>(file);
-    if (std::ssize(pixels) != std::ptrdiff_t{4} * page.width * page.height) FailAsDamaged(file);
-    return pixels;
+void ReadPackedInto(const fs::path& file, std::span<std::byte> bytes) {
+    Unpack(file, ReadPlainFile(file), bytes);
 }
 
 }  // namespace nursery::baked

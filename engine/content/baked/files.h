@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,8 @@ void WritePlainFile(const std::filesystem::path& file, std::string_view bytes);
 std::string ReadPacked(const std::filesystem::path& file);
 void WritePacked(const std::filesystem::path& file, std::string_view bytes);
 
-std::vector<std::uint8_t> ReadPage(const std::filesystem::path& file, const Page& page);
+/// For a file whose size is known: it must fill `bytes` exactly.
+void ReadPackedInto(const std::filesystem::path& file, std::span<std::byte> bytes);
 
 Art ReadArt(const std::filesystem::path& file);
 void WriteArt(const std::filesystem::path& file, const Art& art);

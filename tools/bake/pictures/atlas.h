@@ -9,8 +9,8 @@ namespace nursery::bake {
 inline constexpr int kPageSize = 2048;
 inline constexpr int kLargestTexture = 4096;
 
-/// Each bitmap's edge is repeated this far around it, so that filtering never reaches a neighbour.
-inline constexpr int kPadding = 1;
+/// Each bitmap's edge is repeated this far around it, so that filtering never reaches a neighbour, even when shrunk.
+inline constexpr int kPadding = 4;
 
 struct Atlas {
     struct Place {

@@ -151,7 +151,7 @@ private:
             Element copy = IsInSkin(target, skin) ? CopyWhole(target, _defs, skin) : _defs.append_child("g");
             copy.append_attribute("id") = entry->second.c_str();
             _open.erase(target);
-            if (_open.empty()) CopyStyles(target);
+            CopyStyles(target);
         }
         return "#" + entry->second;
     }
