@@ -41,8 +41,8 @@ fs::path ContentFolder::FindFor(const fs::path& program) {
     if (IsBaked(beside)) return beside;
     fs::path installed = program.parent_path().parent_path() / "share/nursery/content";
     if (IsBaked(installed)) return installed;
-    throw ContentError(
-        fmt::format("The game's content is missing: it is neither in {} nor in {}", beside.string(), installed.string()));
+    throw ContentError(fmt::format("The game's content is missing: it is neither in {} nor in {}", beside.string(),
+                                   installed.string()));
 }
 
 }  // namespace nursery

@@ -19,7 +19,8 @@ struct DataValue::Reader {
         if (json.is_number()) value._scalar = json.get<double>();
         if (json.is_string()) value._scalar = json.get<std::string>();
         if (json.is_array()) {
-            for (const auto& item : json) value._items.push_back(Read(item, fmt::format("{}[{}]", place, value.size())));
+            for (const auto& item : json)
+                value._items.push_back(Read(item, fmt::format("{}[{}]", place, value.size())));
         }
         if (json.is_object()) {
             for (auto entry = json.begin(); entry != json.end(); ++entry) {

@@ -11,7 +11,8 @@ namespace nursery {
 /// A value from a file in `content/data/`: a list, a map, a number, a truth value, a text or nothing.
 /// Asking for what it does not hold throws a `ContentError` that says where, such as "data/goods[2].price".
 ///
-///     for (const DataValue& good : Content::GetData("data/goods")) Add(good["sprite"].AsText(), good["price"].AsInt());
+///     for (const DataValue& good : Content::GetData("data/goods")) Add(good["sprite"].AsText(),
+///     good["price"].AsInt());
 class DataValue {
 public:
     /// `name` is what messages call it.

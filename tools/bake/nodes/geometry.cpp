@@ -70,8 +70,9 @@ void SetPose(baked::Node& node, Element object, const Space& parent) {
         throw Mistake(object, "a scale of 0 leaves nothing to bake; hide it with data-active=\"false\"");
     }
     if (!IsZero((m.xx * m.xy + m.yx * m.yy) / determinant / 10)) {
-        throw Mistake(object, "an object cannot be skewed (or scaled unevenly after a turn); put that transform on "
-                              "an unnamed group inside it");
+        throw Mistake(object,
+                      "an object cannot be skewed (or scaled unevenly after a turn); put that transform on "
+                      "an unnamed group inside it");
     }
     // Of the two ways to mirror, take the one that turns less.
     if (determinant < 0 && m.xx < 0) scaleX = -scaleX;
