@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nursery {
+
+class Scene;
+
+/// What a scene is made of.
+struct SceneDefinition {
+    std::string name;
+    /// The scene files whose objects it starts with, such as "scenes/kitchen".
+    std::vector<std::string> art;
+    /// Attaches components to those objects and sets their fields. Nothing wakes until it returns.
+    std::function<void(Scene&)> wire;
+    /// Sheets and rigs that only code asks for, so that they too are decoded behind the loading screen.
+    std::vector<std::string> preload;
+};
+
+/// The art of one scene on its way from the disk.
+class ISceneArt {
+public:
+    virtual ~ISceneArt() = default;
+    /// Does one frame's share of the work and tells whether all is ready.
+    virtual bool Advance() = 0;
+    /// Creates the objects, finishing first whatever is not ready. Kept alive for as long as the scene is.
+    virtual void Build(Scene& scene) = 0;
+};
+
+using SceneArtLoader = std::function<std::unique_ptr<ISceneArt>(const SceneDefinition&)>;
+
+}  // namespace nursery
