@@ -11,9 +11,9 @@ using namespace nursery;
 
 constexpr const char* kUsage =
     "Usage: bake SOURCE_FOLDER BAKED_FOLDER STEP\n"
-    "  one NAME [DEPFILE]   bake a scene, sheet, rig, clips file or data file, such as sheets/bibs\n"
-    "  resources [FONT...]  copy the resources, and these fonts\n"
-    "  link                 check the references between everything baked\n";
+    "  one NAME [DEPFILE TARGET]  bake a scene, sheet, rig, clips file or data file, such as sheets/bibs\n"
+    "  resources [FONT...]        copy the resources, and these fonts\n"
+    "  link                       check the references between everything baked\n";
 
 std::string EscapedForMake(const std::filesystem::path& file) {
     std::string escaped;
@@ -37,9 +37,9 @@ bool Run(const std::vector<std::string>& arguments) {
     const bake::Folders folders{arguments[0], {arguments[1]}};
     const std::string& step = arguments[2];
     const std::vector<std::string> rest(arguments.begin() + 3, arguments.end());
-    if (step == "one" && (rest.size() == 1 || rest.size() == 2)) {
+    if (step == "one" && (rest.size() == 1 || rest.size() == 3)) {
         const bake::Files sources = bake::Bake(folders, rest[0]);
-        if (rest.size() == 2) WriteDepfile(rest[1], folders.baked.ArtFile(rest[0]), sources);
+        if (rest.size() == 3) WriteDepfile(rest[1], rest[2], sources);
     } else if (step == "resources") {
         bake::CopyResources(folders, {rest.begin(), rest.end()});
     } else if (step == "link" && rest.empty()) {

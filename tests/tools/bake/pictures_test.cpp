@@ -95,7 +95,7 @@ TEST_F(BakedPictures, AUseBringsWhatItNeedsFromOtherFilesWithoutMixingUpIds) {
     EXPECT_EQ(ColourAt(Picture("Shelf"), 100, 0), "0000ffff");
 
     const auto depfile = bakery.Source().parent_path() / "a.d";
-    ASSERT_EQ(bakery.Run("one scenes/a " + depfile.string()), "");
+    ASSERT_EQ(bakery.Run("one scenes/a " + depfile.string() + " a.art"), "");
     EXPECT_NE(baked::ReadPlainFile(depfile).find("source/parts/paint.svg"), std::string::npos);
 }
 
