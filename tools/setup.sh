@@ -1,0 +1,28 @@
+# Shared by ./play and ./check, which source it from the project's top.
+
+install_missing_packages() {
+    local package missing=()
+    while read -r package; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done < <(grep -vE '^(#|$)' tools/packages.txt)
+    ((${#missing[@]})) || return 0
+
+    if ! command -v apt-get >/dev/null; then
+        echo "This is not Debian 12: install the equivalents of tools/packages.txt yourself. Trying to build." >&2
+        return 0
+    fi
+    local as_root=()
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing missing Debian packages: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET FOLDER [TARGET...]
+build() {
+    local preset=$1 folder=$2
+    shift 2
+    install_missing_packages
+    [[ -f $folder/build.ninja ]] || cmake --preset "$preset"
+    ninja -C "$folder" "$@"
+}
