@@ -7,7 +7,8 @@
 
 namespace nursery {
 
-/// Colliders on this layer are never touched, so a drop zone or a sensor cannot swallow the presses of what is under it.
+/// Colliders on this layer are never touched, so a drop zone or a sensor cannot swallow the presses of what is under
+/// it.
 inline constexpr std::string_view kZoneLayer = "Zone";
 
 /// Turns the fingers of `Input` into calls of the handlers in `handlers.h`. There is always exactly one.

@@ -1,6 +1,7 @@
 #include "engine/loop/frame.h"
 
 #include "engine/core/clock.h"
+#include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 
@@ -8,6 +9,7 @@ namespace nursery {
 namespace {
 
 void TakeInWhatArrived() {
+    Input::BeginFrame();
     SceneManager::Advance();
 
     Lifecycle::RunStarts();

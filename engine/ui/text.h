@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/text_anchor.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text_anchor.h"
 
 namespace nursery {
 
