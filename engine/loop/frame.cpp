@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 
@@ -46,7 +47,9 @@ void Frame::Update(float realSeconds) {
     Settle();
 }
 
-void Frame::Draw() {}
+void Frame::Draw() {
+    Graphics::DrawFrame();
+}
 
 void Frame::Finish() {
     Jobs::RunRoutines(RoutinePhase::EndOfFrame);

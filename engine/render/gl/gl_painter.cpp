@@ -1,0 +1,166 @@
+#include "engine/render/gl/gl_painter.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/render/erase_mask.h"
+
+namespace nursery::gl {
+namespace {
+
+constexpr Color kBarColor = Color::Hex(0x4a3340);
+
+/// Beyond this, one bilinear sample skips texels and edges start to sparkle.
+constexpr float kMostTexelsPerPixel = 2;
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(value * 255 + 0.5f);
+}
+
+/// Clamped to 0..1; not a number counts as 0.
+float Saturated(float value) {
+    return value > 0 ? std::min(value, 1.0f) : 0;
+}
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+void GlPainter::BeginFrame(IVec2 windowSize, const Rect& viewport, Color background) {
+    _windowSize = windowSize;
+    _viewport = viewport;
+    _drawCalls = 0;
+    TextureName::DeleteReleased();
+    DropMasks();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+
+    const IVec2 corner(glm::round(viewport.min));
+    const IVec2 size(glm::round(viewport.Size()));
+    glViewport(corner.x, corner.y, size.x, size.y);
+    if (size != windowSize) {
+        Clear(kBarColor);
+        glScissor(corner.x, corner.y, size.x, size.y);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    Clear(background);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlPainter::SetView(const Rect& view) {
+    _view = view;
+    _clipScale = 2.0f / view.Size();
+    _clipOffset = -1.0f - view.min * _clipScale;
+    _pixelsPerUnit = _viewport.Size().y / view.Size().y;
+}
+
+void GlPainter::DropMasks() {
+    Flush();
+    _stencil.Reset();
+    _plain.Use();
+}
+
+void GlPainter::EndFrame() {
+    Flush();
+}
+
+Pixels GlPainter::ReadFrame() const {
+    Pixels frame(_windowSize.x, _windowSize.y);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.data.data());
+    for (int y = 0; y < frame.height / 2; ++y) {
+        std::swap_ranges(&frame.At(0, y), &frame.At(0, y) + frame.width, &frame.At(0, frame.height - 1 - y));
+    }
+    for (Color32& pixel : frame.data) pixel.a = 255;
+    return frame;
+}
+
+void GlPainter::DrawQuad(Texture* texture, const Quad& quad) {
+    UseTexture(texture);
+    NoteShrinking(quad[0], quad[2]);
+    const std::array corners{ToGpu(quad[0]), ToGpu(quad[1]), ToGpu(quad[2]), ToGpu(quad[3])};
+    _batch.insert(_batch.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+}
+
+void GlPainter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices) {
+    UseTexture(texture);
+    for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
+        NoteShrinking(vertices[0], vertices[1]);
+        _batch.insert(_batch.end(), {ToGpu(vertices[0]), ToGpu(vertices[1]), ToGpu(vertices[2])});
+    }
+}
+
+void GlPainter::BeginMask() {
+    Flush();
+    _stencil.Open();
+    _maskShape.Use();
+}
+
+void GlPainter::EndMask(Keep keep) {
+    Flush();
+    _stencil.Close(keep == Keep::Inside);
+    _plain.Use();
+}
+
+void GlPainter::PopMask() {
+    Flush();
+    _stencil.Pop();
+}
+
+void GlPainter::SetEraseMask(EraseMask* mask, const Rect& area) {
+    Flush();
+    if (mask == nullptr) return _plain.Use();
+    glActiveTexture(GL_TEXTURE0 + kEraseUnit);
+    mask->GetTexture().Bind(false);
+    glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+
+    const Vec2 topLeft = ToClip({area.min.x, area.max.y});
+    const Vec2 scale = 1.0f / (ToClip({area.max.x, area.min.y}) - topLeft);
+    const float alpha = Saturated(mask->alpha);
+    const bool erases = mask->mode == EraseMask::Mode::Erase;
+    _erased.Use();
+    _erased.Set("eraseScale", scale.x, scale.y);
+    _erased.Set("eraseOffset", -topLeft.x * scale.x, -topLeft.y * scale.y);
+    _erased.Set("untouchedAndRubbed", erases ? alpha : 0, erases ? 0 : alpha);
+}
+
+GlPainter::GpuVertex GlPainter::ToGpu(const Vertex& vertex) const {
+    const Color& color = vertex.color;
+    const float alpha = Saturated(color.a);
+    const auto premultiplied = [alpha](float channel) { return ToByte(Saturated(channel) * alpha); };
+    return {ToClip(vertex.position),
+            vertex.uv,
+            {premultiplied(color.r), premultiplied(color.g), premultiplied(color.b), ToByte(alpha)}};
+}
+
+void GlPainter::UseTexture(Texture* texture) {
+    if (texture == nullptr) texture = &_white;
+    if (texture != _texture) Flush();
+    _texture = texture;
+}
+
+void GlPainter::NoteShrinking(const Vertex& from, const Vertex& to) {
+    if (_isShrunk) return;
+    const Vec2 texels = (to.uv - from.uv) * Vec2(_texture->Width(), _texture->Height());
+    const Vec2 limit = (to.position - from.position) * (_pixelsPerUnit * kMostTexelsPerPixel);
+    _isShrunk = glm::dot(texels, texels) > glm::dot(limit, limit);
+}
+
+void GlPainter::Flush() {
+    if (_batch.empty()) return;
+    _texture->Bind(_isShrunk);
+    const GpuVertex& first = _batch.front();
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_batch.size()));
+    ++_drawCalls;
+    _batch.clear();
+    _isShrunk = false;
+}
+
+}  // namespace nursery::gl

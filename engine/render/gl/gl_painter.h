@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/stencil_stack.h"
+#include "engine/render/painter.h"
+
+namespace nursery::gl {
+
+/// Paints with OpenGL ES 2. The context must be current whenever it is made or used.
+///
+/// A draw call takes one texture. Choosing among several in the shader was measured at three times the cost on
+/// software GL, where a further call costs only microseconds.
+class GlPainter final : public Painter {
+public:
+    /// `viewport` is in the window's pixels from its bottom left. The bars around it take the darkest ink.
+    void BeginFrame(IVec2 windowSize, const Rect& viewport, Color background);
+    void SetView(const Rect& view);
+    /// Ends whatever masks are still open.
+    void DropMasks();
+    void EndFrame();
+
+    /// Since `BeginFrame`.
+    int DrawCalls() const { return _drawCalls; }
+    /// The whole window, opaque.
+    Pixels ReadFrame() const;
+
+    Rect View() const override { return _view; }
+    float PixelsPerUnit() const override { return _pixelsPerUnit; }
+    void DrawQuad(Texture* texture, const Quad& quad) override;
+    void DrawTriangles(Texture* texture, std::span<const Vertex> vertices) override;
+    void BeginMask() override;
+    void EndMask(Keep keep) override;
+    void PopMask() override;
+    void SetEraseMask(EraseMask* mask, const Rect& area) override;
+
+private:
+    struct GpuVertex {
+        Vec2 position;
+        Vec2 uv;
+        Color32 color;
+    };
+
+    GpuVertex ToGpu(const Vertex& vertex) const;
+    Vec2 ToClip(Vec2 point) const { return point * _clipScale + _clipOffset; }
+    void UseTexture(Texture* texture);
+    void NoteShrinking(const Vertex& from, const Vertex& to);
+    void Flush();
+
+    Program _plain{Program::Kind::Plain};
+    Program _maskShape{Program::Kind::MaskShape};
+    Program _erased{Program::Kind::Erased};
+    Texture _white{Pixels(1, 1, {255, 255, 255, 255})};
+    StencilStack _stencil;
+
+    IVec2 _windowSize{0};
+    Rect _viewport;
+    Rect _view;
+    Vec2 _clipScale{1};
+    Vec2 _clipOffset{0};
+    float _pixelsPerUnit = 1;
+
+    std::vector<GpuVertex> _batch;
+    Texture* _texture = nullptr;
+    bool _isShrunk = false;
+    int _drawCalls = 0;
+};
+
+}  // namespace nursery::gl

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace nursery {
+
+/// While enabled, makes the renderers on and below its object draw as one: their own orders count only among
+/// themselves, and the group takes its place among the rest by this order and its own z. Groups nest.
+class SortingGroup final : public Component, public Listed<SortingGroup> {
+public:
+    int sortingOrder = 0;
+
+    /// For the members that have none of their own.
+    MaskInteraction maskInteraction = MaskInteraction::None;
+};
+
+/// The order by which an object sorts in the whole scene: that of its outermost group, else that of its own renderer
+/// or the nearest one above it, else 0.
+int SortingOrderOf(const SceneObject& object);
+
+}  // namespace nursery

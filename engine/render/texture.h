@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/render/gl/texture_name.h"
+#include "engine/render/pixels.h"
+
+namespace nursery {
+
+/// A picture that can be drawn. Its pixels are fetched and sent to the GPU only when it is first drawn, so a run that
+/// never draws needs no GL and decodes nothing. It may be made and destroyed on any thread.
+class Texture {
+public:
+    /// Gives the pixels, as often as they are needed. If it throws, that is logged and the texture draws nothing.
+    using Source = std::function<Pixels()>;
+
+    Texture(int width, int height, Source source);
+    explicit Texture(Pixels pixels);
+    virtual ~Texture() = default;
+
+    /// An ordinary image file, read at once to learn its size. Throws as `LoadPixels` does.
+    static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    /// Decodes ahead of the first draw, so that the frame need not. Safe on any thread; throws what the source throws.
+    void Prepare();
+
+    /// Whether drawing it would have nothing to decode. Safe on any thread.
+    bool IsPrepared() const;
+
+    /// Frees the pixels and the GPU's copy. The next draw fetches them again.
+    void Unload();
+
+    /// For painters: makes it GL's current texture, uploading what is new. `isShrunk` says that it is about to be
+    /// drawn at less than half its size, which needs the slower filter.
+    virtual void Bind(bool isShrunk);
+
+protected:
+    gl::TextureName _name;
+
+private:
+    void PrepareLocked();
+    void Upload();
+
+    int _width;
+    int _height;
+    Source _source;
+    mutable std::mutex _mutex;
+    std::vector<Pixels> _levels;  ///< Decoded but not yet uploaded: full size, half size, and so on.
+    bool _hasSmallLevels = false;
+};
+
+}  // namespace nursery
