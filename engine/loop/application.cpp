@@ -1,6 +1,8 @@
 #include "engine/loop/application.h"
 
+#include "engine/audio/audio.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/storage/preferences.h"
 
 namespace nursery {
 namespace {
@@ -30,6 +32,8 @@ bool Application::IsPaused() {
 void Application::SetPaused(bool isPaused) {
     if (std::exchange(isAway, isPaused) == isPaused) return;
     Lifecycle::NotifyPause(isPaused);
+    Audio::SetSuspended(isPaused);
+    Preferences::Save();
 }
 
 void Application::SetFocused(bool hasFocus) {
@@ -39,6 +43,8 @@ void Application::SetFocused(bool hasFocus) {
 
 void Application::Quit() {
     Lifecycle::NotifyQuit();
+    Audio::SetOutput(AudioOutput::Silent);
+    Preferences::Save();
 }
 
 }  // namespace nursery

@@ -1,25 +1,31 @@
 #include "engine/loop/frame.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
+#include "engine/net/web_request.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/device.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/preferences.h"
 
 namespace nursery {
 namespace {
 
 void TakeInWhatArrived() {
     Input::BeginFrame();
+    Audio::Advance(Time::UnscaledDelta());
     SceneManager::Advance();
-
+    WebRequest::UpdateAll(Device::Current().IsScripted() ? Time::UnscaledDelta() : 0);
     Lifecycle::RunStarts();
 }
 
 void RunFixedSteps() {
     while (Time::NextFixedStep()) {
         Lifecycle::RunFixedUpdates();
-
+        Physics2D::Step();
         Jobs::RunRoutines(RoutinePhase::AfterFixedStep);
     }
 }
@@ -54,6 +60,8 @@ void Frame::Draw() {
 void Frame::Finish() {
     Jobs::RunRoutines(RoutinePhase::EndOfFrame);
     Lifecycle::DestroyWhatIsDue();
+    Audio::Mix();
+    Preferences::SaveChanges();
 }
 
 }  // namespace nursery
