@@ -12,6 +12,13 @@ public:
     bool interactable = true;
     /// While false, touches pass through. Alpha has no say in that.
     bool blocksRaycasts = true;
+
+    /// Whether every enabled group on and above the object is interactable.
+    static bool AllowInteraction(const SceneObject& object) {
+        const auto* group = object.Find<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->interactable) return false;
+        return !object.parent() || AllowInteraction(*object.parent());
+    }
 };
 
 }  // namespace nursery

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "engine/ui/fill_method.h"
 #include "engine/ui/graphic.h"
 
 namespace nursery {
-
-/// From which side an image fills up. `Clockwise` and `CounterClockwise` start at the top.
-enum class FillMethod { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, CounterClockwise };
 
 /// A sprite whose frame is stretched over the rectangle; one with borders is sliced. Without a sprite nothing is drawn.
 class Image : public Graphic {

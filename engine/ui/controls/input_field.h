@@ -27,6 +27,7 @@ public:
     void OnPointerDown(const PointerEvent&) override { Focus(); }
 
 private:
+    void OnEnable() override { Show(); }
     void Update() override;
     void TakeKeys();
     void Show() const;

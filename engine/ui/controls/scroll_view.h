@@ -54,7 +54,7 @@ private:
     void Coast(float seconds);
     void ReportMovement();
 
-    int _dragPress = 0;  // The press that drags it, or 0.
+    bool _isDragged = false;
     Vec2 _draggedThisFrame{0};
     Vec2 _reportedPosition{NAN};
 };

@@ -35,6 +35,8 @@ protected:
     void OnEnable() override { SetValue(_value); }
 
 private:
+    void LateUpdate() override { Show(); }  // The track may have been resized.
+
     const RectTransform& Track() const { return fill ? fill->rect() : rect(); }
     void Show() const;
 

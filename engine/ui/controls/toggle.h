@@ -28,6 +28,7 @@ protected:
 private:
     void Clicked() override;
     void Change(bool isOn, bool notifies);
+    void TellGroup(bool notifies);
     void ShowMarks() const;
 
     Ref<ToggleGroup> _group;

@@ -13,7 +13,7 @@ public:
     void Fit() const;
 
 private:
-    void OnEnable() override;
+    void Wake() override;
 };
 
 }  // namespace nursery

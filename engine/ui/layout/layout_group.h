@@ -39,6 +39,7 @@ protected:
     /// their child. `room` is the size within the padding.
     virtual void PlaceCells(std::vector<Cell>& cells, Vec2 room) const = 0;
 
+    void Wake() override;
     void OnEnable() override;
 
 private:
