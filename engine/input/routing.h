@@ -7,8 +7,6 @@
 /// The rules for who gets a touch, shared by the real dispatch and by the list of targets.
 namespace nursery::routing {
 
-/// Whether colliders on that object's layer can be touched.
-bool IsTouchableLayer(const SceneObject& object);
 /// The object of the topmost collider at a point of the screen: by draw order, then by z. Null for none.
 SceneObject* ColliderAt(Vec2 screenPoint);
 /// The topmost interface element there, or else the topmost collider's object.

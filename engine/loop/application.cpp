@@ -1,6 +1,7 @@
 #include "engine/loop/application.h"
 
 #include "engine/audio/audio.h"
+#include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/storage/preferences.h"
 
@@ -31,6 +32,7 @@ bool Application::IsPaused() {
 
 void Application::SetPaused(bool isPaused) {
     if (std::exchange(isAway, isPaused) == isPaused) return;
+    if (isPaused) Input::PostCancelAll();
     Lifecycle::NotifyPause(isPaused);
     Audio::SetSuspended(isPaused);
     Preferences::Save();
@@ -38,6 +40,7 @@ void Application::SetPaused(bool isPaused) {
 
 void Application::SetFocused(bool hasFocus) {
     if (std::exchange(isFocused, hasFocus) == hasFocus) return;
+    if (!hasFocus) Input::PostCancelAll();
     Lifecycle::NotifyFocus(hasFocus);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/net/web_request.h"
 #include "engine/physics/physics.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/debug_gui.h"
+#include "engine/ui/ui.h"
 
 namespace nursery {
 namespace {
@@ -17,6 +20,7 @@ namespace {
 void TakeInWhatArrived() {
     Input::BeginFrame();
     Audio::Advance(Time::UnscaledDelta());
+    DebugGui::BeginFrame();
     SceneManager::Advance();
     WebRequest::UpdateAll(Device::Current().IsScripted() ? Time::UnscaledDelta() : 0);
     Lifecycle::RunStarts();
@@ -31,6 +35,7 @@ void RunFixedSteps() {
 }
 
 void RunGameCode() {
+    EventSystem::Dispatch();
     Lifecycle::RunUpdates();
     Jobs::RunInvokes();
     Jobs::RunRoutines(RoutinePhase::AfterUpdate);
@@ -40,6 +45,7 @@ void Animate() {}
 
 void Settle() {
     Lifecycle::RunLateUpdates();
+    Ui::LayOut();
 }
 
 }  // namespace

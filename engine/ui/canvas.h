@@ -14,7 +14,7 @@ enum class RenderMode { Overlay, Camera };
 /// A canvas with none above it covers the screen and scales so that the reference size always fits: on a screen of
 /// another shape it grows wider or taller. A canvas within another keeps its own rectangle and its root's mode; it
 /// gives its part a sorting order of its own and frees it from the masks above.
-class Canvas final : public Renderer {
+class Canvas final : public Renderer, public Listed<Canvas> {
 public:
     static constexpr Vec2 kDefaultReference{1778, 1000};
 
@@ -26,10 +26,12 @@ public:
 
     RectTransform& rect() const { return Get<RectTransform>(); }
     const Canvas& Root() const;
+    /// Whether it and the canvases above it are enabled, and it has the camera that it may need.
+    bool IsShown() const;
+    /// All that are shown, from the bottom up.
+    static std::vector<const Canvas*> AllShown();
     /// Screen pixels to one canvas unit.
     float ScaleFactor() const;
-    /// From the world that it lives in to screen pixels.
-    Affine WorldToScreen() const;
 
     /// Whether one of its elements takes touches at that point of the screen, even beneath another canvas.
     bool IsHit(Vec2 screenPoint) const;
@@ -37,12 +39,15 @@ public:
     /// Covers the screen or the camera's view as they are now. The frame loop does this.
     void Fit() const;
 
+    Rect Bounds() const override;
     bool IsOverlay() const override { return Root()._mode == RenderMode::Overlay; }
     void Draw(Painter& painter) override;
 
 private:
     void OnAdded() override;
-    void OnEnable() override;
+    void OnEnable() override { Fit(); }
+
+    const Canvas* Outer() const;
 
     RenderMode _mode;
     Vec2 _reference;

@@ -76,9 +76,8 @@ Rect Image::Target() const {
     return Rect::Around(whole.Center(), sprite.Size() * std::min(room.x, room.y));
 }
 
-void Image::Draw(Painter& painter, const Affine& pose, Color tint) const {
+void Image::DrawIn(Painter& painter, const Affine& pose, Color shown) const {
     const Rect target = Target();
-    const Color shown = color * tint;
     const float amount = Clamp01(fillAmount);
     if ((!sprite && !isSolid) || target.IsEmpty() || amount == 0 || shown.a <= 0) return;
 

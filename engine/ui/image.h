@@ -27,7 +27,9 @@ public:
     /// Gives the rectangle the size that the sprite was drawn at.
     void SetNativeSize();
 
-    void Draw(Painter& painter, const Affine& pose, Color tint) const override;
+    void Draw(Painter& painter, const Affine& pose, Color tint) const override { DrawIn(painter, pose, color * tint); }
+    /// Draws it in that colour instead of its own.
+    void DrawIn(Painter& painter, const Affine& pose, Color shown) const;
 
 private:
     Rect Target() const;

@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/input/screen_space.h"
+
 namespace nursery {
 namespace {
 
@@ -9,6 +11,14 @@ float ShareAtOrigin(float min, float max) {
 }
 
 }  // namespace
+
+Rect RectTransform::ScreenRect() const {
+    return LocalToScreen().Apply(LocalRect());
+}
+
+Affine RectTransform::LocalToScreen() const {
+    return WorldToScreen(object()) * transform().LocalToWorld();
+}
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
     if (std::exchange(_sizeDelta, sizeDelta) != sizeDelta) CarryChildren();

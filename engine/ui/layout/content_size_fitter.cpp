@@ -1,16 +1,11 @@
 #include "engine/ui/layout/content_size_fitter.h"
 
 #include "engine/ui/layout/layout_group.h"
-#include "engine/ui/roster.h"
 #include "engine/ui/text.h"
 
 namespace nursery {
 
-void ContentSizeFitter::Wake() {
-    Roster<ContentSizeFitter>::Add(*this);
-}
-
-void ContentSizeFitter::Fit() const {
+bool ContentSizeFitter::Fit() const {
     const Vec2 size = rect().Size();
     Vec2 wanted = size;
     if (auto* group = Find<LayoutGroup>()) {
@@ -19,6 +14,7 @@ void ContentSizeFitter::Fit() const {
         wanted = text->PreferredSize();
     }
     rect().SetSize({fitsWidth ? wanted.x : size.x, fitsHeight ? wanted.y : size.y});
+    return rect().Size() != size;
 }
 
 }  // namespace nursery

@@ -1,12 +1,6 @@
 #include "engine/ui/layout/layout_group.h"
 
-#include "engine/ui/roster.h"
-
 namespace nursery {
-
-void LayoutGroup::Wake() {
-    Roster<LayoutGroup>::Add(*this);
-}
 
 void LayoutGroup::OnEnable() {
     _applied.clear();
@@ -29,7 +23,7 @@ Vec2 LayoutGroup::PreferredSize() {
     return Measure() + Margins();
 }
 
-void LayoutGroup::Arrange() {
+bool LayoutGroup::Arrange() {
     const Rect own = rect().LocalRect();
     const Vec2 spare = (own.Size() - Margins() - Measure()) * SpareRoomBefore(childAlignment);
     const Vec2 topLeft(own.min.x + padding.left + spare.x, own.max.y - padding.top - spare.y);
@@ -37,9 +31,10 @@ void LayoutGroup::Arrange() {
         const Rect down = cell.rect;
         cell.rect = {topLeft + Vec2(down.min.x, -down.max.y), topLeft + Vec2(down.max.x, -down.min.y)};
     }
-    if (_cells == _applied) return;
+    if (_cells == _applied) return false;
     _applied = _cells;
     for (const Cell& cell : _cells) cell.child->Cover(cell.rect);
+    return true;
 }
 
 void LinearLayoutGroup::PlaceCells(std::vector<Cell>& cells, Vec2 room) const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/listed.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_anchor.h"
 
@@ -18,14 +19,15 @@ struct Padding {
 
 /// Places the active rectangles directly below its object, in sibling order. It does so at the end of a frame's updates
 /// in which their cells have changed, and otherwise leaves them alone, so they can be tweened and dragged.
-class LayoutGroup : public UiComponent {
+class LayoutGroup : public UiComponent, public Listed<LayoutGroup> {
 public:
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     /// The size that holds all the children and the padding.
     Vec2 PreferredSize();
-    void Arrange();
+    /// Answers whether it had anything to move.
+    bool Arrange();
 
 protected:
     struct Cell {
@@ -39,7 +41,6 @@ protected:
     /// their child. `room` is the size within the padding.
     virtual void PlaceCells(std::vector<Cell>& cells, Vec2 room) const = 0;
 
-    void Wake() override;
     void OnEnable() override;
 
 private:
