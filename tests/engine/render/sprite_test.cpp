@@ -1,0 +1,119 @@
+#include <thread>
+
+#include "engine/render/line_renderer.h"
+#include "engine/render/writable_texture.h"
+#include "tests/engine/render/stage.h"
+#include "tests/support/expected_log.h"
+
+namespace nursery {
+namespace {
+
+using Sprites = Stage;
+
+TEST_F(Sprites, AreUprightAndFollowFlipsAndParents) {
+    Pixels corner(8, 8, kBlue);
+    for (int i = 0; i < 16; ++i) corner.At(i % 4, i / 4) = kRed;
+    SceneObject& parent = root.AddChild("Parent");
+    auto& sprite = Put(parent, Sprite::FromTexture(std::make_shared<Texture>(corner), 2));
+    EXPECT_EQ(ColorAt({-1, 1}), kRed);
+    EXPECT_EQ(ColorAt({-1, -1}), kBlue);
+    sprite.flipY = true;
+    EXPECT_EQ(ColorAt({-1, -1}), kRed);
+    parent.transform().SetLocalScale({-1, 1});
+    EXPECT_EQ(ColorAt({1, -1}), kRed);
+    parent.transform().SetLocalScale(0);
+    EXPECT_EQ(ColorAt({0, 0}), kNothing);
+}
+
+TEST_F(Sprites, ColoursAreClampedThenBlended) {
+    Put(root, Square(kBlue));
+    Put(root, Square({255, 255, 255, 255})).color = {255, -3, 0, 0.2f};
+    EXPECT_EQ(ColorAt({0, 0}), (Color32{51, 0, 204, 255}));
+}
+
+TEST_F(Sprites, BordersKeepTheirWidthWhenStretched) {
+    Pixels framed(30, 30, kRed);
+    for (int i = 0; i < 100; ++i) framed.At(10 + i % 10, 10 + i / 10) = kGreen;
+    auto& panel = Put(root, Sprite({.texture = std::make_shared<Texture>(framed),
+                                    .texels = {{0, 0}, {30, 30}},
+                                    .bounds = Rect::Around({0, 0}, {3, 3}),
+                                    .border = {1, 1, 1, 1}}));
+    panel.size = Vec2(12, 6);
+    EXPECT_EQ(ColorAt({4.3f, 1.6f}), kGreen);
+    EXPECT_EQ(ColorAt({5.3f, 0}), kRed);
+    EXPECT_EQ(ColorAt({0, -2.3f}), kRed);
+    EXPECT_EQ(ColorAt({6.2f, 0}), kNothing);
+    panel.size = Vec2(1, 6);
+    EXPECT_EQ(ColorAt({0.3f, 0}), kRed);
+    EXPECT_EQ(ColorAt({0.7f, 0}), kNothing);
+}
+
+TEST_F(Sprites, FineDetailShrinksToItsMeanRatherThanToNoise) {
+    Pixels stripes(300, 300, kNothing);
+    for (int i = 0; i < 300 * 300; i += 2) stripes.data[i] = kRed;
+    Put(root, Sprite::FromTexture(std::make_shared<Texture>(stripes), 18 / 0.29f));
+    const Pixels frame = Shoot();
+    for (int x = 130; x < 190; ++x) EXPECT_NEAR(frame.At(x, 90).r, 128, 2) << x;
+}
+
+TEST_F(Sprites, ATextureIsDecodedOnceAndOnlyWhenNeeded) {
+    int decodes = 0;
+    const auto texture = std::make_shared<Texture>(4, 4, [&] { return ++decodes, Pixels(4, 4, kRed); });
+    Put(root, Sprite::FromTexture(texture, 1));
+    RunFrames(3);
+    EXPECT_EQ(decodes, 0);
+    std::thread([&] { texture->Prepare(); }).join();
+    EXPECT_EQ(ColorAt({0, 0}), kRed);
+    EXPECT_EQ(decodes, 1);
+    texture->Unload();
+    EXPECT_EQ(ColorAt({0, 0}), kRed);
+    EXPECT_EQ(decodes, 2);
+}
+
+TEST_F(Sprites, ADamagedTextureIsOneErrorAndDrawsNothing) {
+    const ExpectedLog log("missing.png");
+    Put(root, Sprite::FromTexture(std::make_shared<Texture>(4, 4, [] { return LoadPixels("missing.png"); }), 1));
+    Shoot();
+    EXPECT_EQ(ColorAt({0, 0}), kNothing);
+    EXPECT_EQ(log.count(), 1);
+}
+
+TEST_F(Sprites, AWritableTextureShowsEachChangeFromTheBottomLeft) {
+    const auto board = std::make_shared<WritableTexture>(8, 8, kBlue);
+    Put(root, Sprite::FromTexture(board, 1));
+    EXPECT_EQ(ColorAt({-3.8f, -3.8f}), kBlue);
+    board->SetPixel(0, 0, kRed);
+    board->SetPixel(8, 0, kRed);
+    EXPECT_EQ(ColorAt({-3.8f, -3.8f}), kRed);
+
+    std::vector<Color32> pixels(board->GetPixels().begin(), board->GetPixels().end());
+    EXPECT_EQ(std::ranges::count(pixels, kRed), 1);
+    pixels.back() = {255, 255, 255, 0};
+    board->SetPixels(pixels);
+    EXPECT_EQ(ColorAt({3.8f, 3.8f}), kNothing);
+    EXPECT_EQ(ColorAt({-3.8f, -3.8f}), kRed);
+}
+
+TEST_F(Sprites, ALineRunsFromItsStartColourToItsEnd) {
+    auto& line = root.AddChild("Line").Add<LineRenderer>();
+    line.points = {{-4, 0}, {0, 0}, {0, 4}};
+    line.width = 1;
+    line.SetColors({1, 0, 0, 1}, {0, 0, 1, 1});
+    EXPECT_EQ(ColorAt({-4.2f, 0}), kRed);
+    EXPECT_EQ(ColorAt({0, 4.2f}), kBlue);
+    EXPECT_NEAR(ColorAt({0, 0}).r, 128, 4);
+    EXPECT_EQ(ColorAt({-2, 0.7f}), kNothing);
+}
+
+TEST_F(Sprites, ASavedFrameReadsBackTheSame) {
+    Put(root, Square(kRed), 0, {2, 3});
+    const Pixels frame = Shoot();
+    const std::filesystem::path file = testing::TempDir() + "frame-" + std::to_string(getpid()) + ".png";
+    Graphics::SaveFrame(file);
+    EXPECT_TRUE(LoadPixels(file) == frame);
+    EXPECT_THROW(Graphics::SaveFrame(file / "below-a-file.png"), std::runtime_error);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace nursery
