@@ -39,6 +39,8 @@ public:
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Sprite&) const = default;
+    /// Whether any other copy of it exists.
+    bool IsShared() const { return _data.use_count() > 1; }
 
     const std::string& Name() const { return Data().name; }
     const std::shared_ptr<Texture>& GetTexture() const { return Data().texture; }
