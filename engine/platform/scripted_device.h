@@ -8,7 +8,7 @@
 namespace nursery {
 
 /// A made-up device for tests and `drive`. It answers what its fields say and records what it is asked to do.
-class ScriptedDevice final : public Device {
+class ScriptedDevice : public Device {
 public:
     /// The installed device; throws when that is a real one.
     static ScriptedDevice& Current() { return dynamic_cast<ScriptedDevice&>(Device::Current()); }

@@ -1,0 +1,45 @@
+#include "engine/content/building/components.h"
+
+#include <algorithm>
+
+#include "engine/content/conversions.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/text.h"
+
+namespace nursery {
+namespace {
+
+Collider2D& AddShape(SceneObject& object, const baked::Collider& collider) {
+    using Kind = baked::Collider::Shape;
+    const Vec2 centre = ToVec2(collider.centre);
+    if (collider.shape == Kind::Box) return object.Add<BoxCollider2D>(ToVec2(collider.size), centre);
+    if (collider.shape == Kind::Circle) return object.Add<CircleCollider2D>(collider.size.x / 2, centre);
+    std::vector<Vec2> outline(collider.points.size());
+    std::ranges::transform(collider.points, outline.begin(), ToVec2);
+    return object.Add<PolygonCollider2D>(outline);
+}
+
+TextAnchor AnchorOf(baked::Text::Align align) {
+    if (align == baked::Text::Align::Left) return TextAnchor::MiddleLeft;
+    return align == baked::Text::Align::Right ? TextAnchor::MiddleRight : TextAnchor::MiddleCenter;
+}
+
+}  // namespace
+
+void AddCollider(SceneObject& object, const baked::Collider& collider) {
+    AddShape(object, collider).isTrigger = collider.isTrigger;
+}
+
+void AddText(SceneObject& object, const baked::Text& drawn, float alpha) {
+    auto& text = object.Add<Text>(drawn.value);
+    text.style = {.fontSize = drawn.fontSize,
+                  .alignment = AnchorOf(drawn.align),
+                  .isBold = drawn.isBold,
+                  .wraps = drawn.wraps,
+                  .bestFit = drawn.isBestFit};
+    text.color = ToColor(drawn.colour).WithAlpha(alpha);
+    text.outlineColor = ToColor(drawn.outlineColour);
+    text.outlineWidth = drawn.outlineWidth;
+}
+
+}  // namespace nursery

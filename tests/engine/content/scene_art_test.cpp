@@ -1,0 +1,90 @@
+#include "engine/content/scene_art.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/content/content.h"
+#include "engine/content/loaded_art.h"
+#include "engine/platform/offscreen.h"
+#include "engine/platform/scripted_device.h"
+#include "tests/support/bakery.h"
+#include "tests/support/expected_log.h"
+#include "tests/support/frames.h"
+
+namespace nursery {
+namespace {
+
+class UnscriptedDevice final : public ScriptedDevice {
+    bool IsScripted() const override { return false; }
+};
+
+class SceneArt : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const std::string name : {"sheets/placed", "sheets/preloaded", "sheets/other", "scenes/hall"}) {
+            bakery.WriteSvg(name + ".svg", "<g id='Ball'><circle r='9'/></g>");
+        }
+        bakery.WriteSvg("scenes/room.svg", R"svg(
+            <g id="Rug"><circle r="9"/></g><g id="Toy" data-sprite="sheets/placed/Ball"/>)svg");
+        bakery.BakeAndUse();
+        InstallSceneArt();
+        SceneManager::Register({.name = "Room", .art = {"scenes/room"}, .preload = {"sheets/preloaded"}});
+        SceneManager::Register({.name = "Hall", .art = {"scenes/hall"}});
+    }
+
+    static void UseARealDevice() {
+        Device::Install(std::make_unique<UnscriptedDevice>());
+        UseOffscreenSurface();
+    }
+
+    /// Gives the number of frames that it took.
+    static int Load(const std::string& scene) {
+        constexpr int kMostFrames = 20000;
+        const auto operation = SceneManager::LoadAsync(scene);
+        int frames = 0;
+        for (; !operation->IsDone() && frames < kMostFrames; ++frames) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return frames;
+    }
+
+    /// Those of the fixture's art whose pixels are in memory.
+    static std::string Decoded() {
+        std::string names;
+        for (const char* name : {"scenes/room", "scenes/hall", "sheets/placed", "sheets/preloaded", "sheets/other"}) {
+            if (Content::GetArt(name)->textures.at(0)->IsPrepared()) names += fmt::format("{} ", name);
+        }
+        return names;
+    }
+
+    Bakery bakery;
+};
+
+TEST_F(SceneArt, UnderScriptEveryLoadTakesAsLongAndDecodesNothing) {
+    EXPECT_EQ(Load("Hall"), Load("Room"));
+    EXPECT_NE(SceneManager::FindObject("Toy"), nullptr);
+    EXPECT_EQ(Decoded(), "");
+}
+
+TEST_F(SceneArt, ALoadReadiesWhatTheSceneNeedsAndFreesWhatNobodyHolds) {
+    UseARealDevice();
+    Load("Room");
+    EXPECT_EQ(Decoded(), "scenes/room sheets/placed sheets/preloaded ");
+
+    const Sprite kept = Content::GetSprite("sheets/placed/Ball");
+    Load("Hall");
+    EXPECT_EQ(Decoded(), "scenes/hall sheets/placed ");
+}
+
+TEST_F(SceneArt, ALostPictureIsLoggedAndTheSceneStillOpens) {
+    UseARealDevice();
+    std::filesystem::remove(bakery.Baked().PageFile("scenes/room", 0));
+    const ExpectedLog log("room.page0 is missing");
+    Load("Room");
+    EXPECT_NE(SceneManager::FindObject("Rug"), nullptr);
+}
+
+}  // namespace
+}  // namespace nursery
