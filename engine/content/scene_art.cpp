@@ -82,7 +82,8 @@ private:
 }  // namespace
 
 void InstallSceneArt() {
-    SceneManager::SetArtLoader([](const SceneDefinition& definition) { return std::make_unique<SceneArt>(definition); });
+    SceneManager::SetArtLoader(
+        [](const SceneDefinition& definition) { return std::make_unique<SceneArt>(definition); });
     SceneManager::OnLoaded() += Unowned([](Scene&, LoadMode) { Content::UnloadUnusedTextures(); });
 }
 

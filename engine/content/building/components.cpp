@@ -42,4 +42,8 @@ void AddText(SceneObject& object, const baked::Text& drawn, float alpha) {
     text.outlineWidth = drawn.outlineWidth;
 }
 
+void AddSkeleton(SceneObject& object, const baked::RigUse& use, int /*order*/, float /*alpha*/) {
+    Log::Error("{}: {} cannot be placed without a skeleton runtime", object.Path(), use.name);
+}
+
 }  // namespace nursery
