@@ -81,11 +81,11 @@ TEST(Cast, BathToysFillTheTimeThatTheRoomWaits) {
 TEST(Cast, ThePacifierAndTheRattleAreShownAndHiddenOnce) {
     const baked::ClipSet set = ClipsOf("rigs/baby");
     const std::pair<std::string, std::string> cues[] = {
-        {"1_Niple2", "TurnOnNipple"},       {"3_NipleFall", "TurnOnNipple"},
-        {"1_NipleThrow", "TurnOffNipple"},  {"1_NipleThrowSlow", "TurnOffNipple"},
-        {"1_NipleTake", "TurnOffNipple"},   {"3_NipleThrow", "TurnOffNipple"},
-        {"0_Beanbag", "BeanbagTurnOn"},     {"4_BeanbagInterested", "BeanbagTurnOn"},
-        {"0_Beanbag", "BeanbagTurnOff"},    {"4_BeanbagThrow", "BeanbagTurnOff"},
+        {"1_Niple2", "TurnOnNipple"},      {"3_NipleFall", "TurnOnNipple"},
+        {"1_NipleThrow", "TurnOffNipple"}, {"1_NipleThrowSlow", "TurnOffNipple"},
+        {"1_NipleTake", "TurnOffNipple"},  {"3_NipleThrow", "TurnOffNipple"},
+        {"0_Beanbag", "BeanbagTurnOn"},    {"4_BeanbagInterested", "BeanbagTurnOn"},
+        {"0_Beanbag", "BeanbagTurnOff"},   {"4_BeanbagThrow", "BeanbagTurnOff"},
     };
     for (const auto& [clip, event] : cues) {
         EXPECT_EQ(std::ranges::count(ClipNamed(set, clip).events, event, &baked::ClipEvent::name), 1) << clip;
