@@ -163,6 +163,7 @@ BABIES = {
     "clap_sound": lambda: every(0.24, clap(1250), 0.85 * clap(1400), clap(1300)),
     "kick_sound": lambda: mix(thud(190, 0.16), 0.5 * knock(380), 0.5 * say("haa", 0.18, 480, 540)),
     "throw_sound": lambda: mix(0.7 * say("hUUb", 0.2, 420, 560), at(0.1, whoosh(0.35, 700, 1500))),
+    "rattle_sound": lambda: every(0.2, *(mix(shake(low, low * 3), 0.35 * knock(low * 0.6, 0.04)) for low in (1700, 1350) * 4)),
     "splash_sound": lambda: every(0.2, splash(0.45), 0.6 * splash(0.55)),
     "sing_sound": lambda: every(0.3, *(say("laaa", d, p, p, quaver=0.015) for p, d in ((392, 0.3), (440, 0.3), (523, 0.3), (440, 0.3), (523, 0.6)))),
     "ouch_sound": lambda: say("aaouu", 0.42, 560, 680, 480, 400),
