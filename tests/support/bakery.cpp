@@ -11,17 +11,6 @@ namespace nursery {
 
 namespace fs = std::filesystem;
 
-Bakery::Bakery() {
-    std::string pattern = fs::temp_directory_path() / "bakery-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("Cannot make a temporary folder");
-    _root = pattern;
-}
-
-Bakery::~Bakery() {
-    std::error_code error;
-    fs::remove_all(_root, error);
-}
-
 void Bakery::Write(const std::string& file, const std::string& text) const {
     baked::WritePlainFile(Source() / file, text);
 }
@@ -48,7 +37,7 @@ void Bakery::BakeAndUse() const {
 
 std::string Bakery::Run(const std::string& step) const {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "bake";
-    const fs::path log = _root / "log";
+    const fs::path log = _root.Path() / "log";
     const std::string command = fmt::format("'{}' '{}' '{}' {} 2>'{}'", program.string(), Source().string(),
                                             Baked().root.string(), step, log.string());
     return std::system(command.c_str()) == 0 ? "" : "failed: " + baked::ReadPlainFile(log);

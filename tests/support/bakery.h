@@ -4,17 +4,13 @@
 #include <string>
 
 #include "engine/content/baked/files.h"
+#include "engine/storage/temporary_folder.h"
 
 namespace nursery {
 
 /// A temporary content folder, baked by the real `bake` program.
 class Bakery {
 public:
-    Bakery();
-    ~Bakery();
-    Bakery(const Bakery&) = delete;
-    Bakery& operator=(const Bakery&) = delete;
-
     /// Adds a source file, such as "data/goods.yaml".
     void Write(const std::string& file, const std::string& text) const;
 
@@ -30,11 +26,11 @@ public:
     /// Runs one step, such as "link", and answers like `Bake`.
     std::string Run(const std::string& step) const;
 
-    std::filesystem::path Source() const { return _root / "source"; }
-    baked::Folder Baked() const { return {_root / "baked"}; }
+    std::filesystem::path Source() const { return _root.Path() / "source"; }
+    baked::Folder Baked() const { return {_root.Path() / "baked"}; }
 
 private:
-    std::filesystem::path _root;
+    TemporaryFolder _root;
 };
 
 }  // namespace nursery
