@@ -16,12 +16,12 @@ Vec2 Towards(float radians) {
 }
 
 /// From -0.5 to 0.5 each way.
-Vec2 PointIn(ParticleSettings::Shape shape, std::minstd_rand& chance) {
+Vec2 PointIn(ParticleSettings::Shape shape, float turn, std::minstd_rand& chance) {
     const float first = Pick({0, 1}, chance);
     const float second = Pick({0, 1}, chance);
     if (shape == ParticleSettings::Shape::Box) return Vec2(first, second) - 0.5f;
     const float reach = shape == ParticleSettings::Shape::Ring ? 1 : std::sqrt(second);
-    return Towards(first * kFullTurn) * (reach / 2);
+    return Towards(turn * kFullTurn) * (reach / 2);
 }
 
 }  // namespace
@@ -35,11 +35,11 @@ float LifeCurve::At(float life) const {
     return Lerp(previous.value, next->value, InverseLerp(previous.life, next->life, life));
 }
 
-Particle Particle::Born(const ParticleSettings& settings, std::minstd_rand& chance) {
-    const Vec2 place = PointIn(settings.shape, chance) * settings.area;
+Particle Particle::Born(const ParticleSettings& settings, float turn, std::minstd_rand& chance) {
+    const Vec2 place = PointIn(settings.shape, turn, chance) * settings.area;
     const Vec2 heading = settings.fliesOutward && place != Vec2(0)
                              ? Normalized(place)
-                             : Towards(glm::radians(Pick(settings.direction, chance)));
+                             : Towards(glm::radians(Lerp(settings.direction.min, settings.direction.max, turn)));
     return {
         .position = place,
         .velocity = heading * Pick(settings.speed, chance),

@@ -8,8 +8,8 @@ namespace nursery {
 
 /// One particle, in the space of its system.
 struct Particle {
-    /// A new one, drawn from the settings.
-    static Particle Born(const ParticleSettings& settings, std::minstd_rand& chance);
+    /// A new one, drawn from the settings. `turn`, 0 to 1, picks its direction and its way round a round shape.
+    static Particle Born(const ParticleSettings& settings, float turn, std::minstd_rand& chance);
 
     void Advance(float seconds, Vec2 gravity, float drag);
     bool IsDead() const { return age >= lifetime; }

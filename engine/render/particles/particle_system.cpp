@@ -8,6 +8,9 @@ namespace {
 /// A loop shorter than this would emit its bursts without end in one frame.
 constexpr float kShortestPass = 0.01f;
 
+/// Successive particles are this far round from each other, as a sunflower's seeds are. Pure chance makes clumps.
+constexpr float kGoldenTurn = 0.618034f;
+
 unsigned NextSeed() {
     static std::mt19937 seeds;
     return seeds();
@@ -56,7 +59,8 @@ void ParticleSystem::Emit(int count) {
     _particles.reserve(std::max(settings.maxParticles, 0));
     const Affine& pose = transform().LocalToWorld();
     for (; count > 0 && ParticleCount() < settings.maxParticles; --count) {
-        Particle particle = Particle::Born(settings, _chance);
+        _turn = glm::fract(_turn + kGoldenTurn);
+        Particle particle = Particle::Born(settings, _turn, _chance);
         if (!settings.followsEmitter) {
             particle.position = pose.Apply(particle.position);
             particle.velocity = pose.ApplyToVector(particle.velocity);

@@ -52,6 +52,7 @@ private:
     std::minstd_rand _chance;
     float _time = 0;  ///< Into the pass; negative during the start delay.
     float _owed = 0;  ///< The part of a particle that the rate has yet to deliver.
+    float _turn = 0;
     bool _isEmitting = false;
 };
 

@@ -56,9 +56,10 @@ ParticleSystem& Add(SceneObject& parent, std::string name, ParticleSettings sett
 ParticleSettings Confetti() {
     return AsPaper({
         .bursts = {{0, 110}, {0.25f, 70}, {0.5f, 70}},
-        .area = {7, 2},
+        .shape = ParticleSettings::Shape::Box,
+        .area = {13, 3},
         .direction = {5, 175},
-        .speed = {3, 20},
+        .speed = {5, 17},
         .lifetime = {2.2f, 3},
         .gravity = {0, -6.5f},
         .drag = 2.2f,
@@ -94,9 +95,8 @@ ParticleSettings Stars() {
 ParticleSettings Hearts() {
     return Once({
         .bursts = {{0, 8}, {0.15f, 4}, {0.3f, 4}},
-        .area = {1.5f, 1},
-        .direction = {-20, 200},
-        .speed = {3, 7},
+        .direction = {-30, 210},
+        .speed = {4.5f, 9},
         .lifetime = {1.1f, 1.4f},
         .gravity = {0, 3},
         .drag = 3,
@@ -179,7 +179,7 @@ ParticleSettings Bubbles() {
         .loop = true,
         .rate = 6,
         .area = {1.6f, 0.4f},
-        .direction = {75, 105},
+        .direction = {68, 112},
         .speed = {0.9f, 1.7f},
         .followsEmitter = false,
         .lifetime = {1.8f, 2.8f},
@@ -215,7 +215,7 @@ ParticleSettings Shower() {
         .rate = 80,
         .shape = ParticleSettings::Shape::Box,
         .area = {0.7f, 0.15f},
-        .direction = {258, 282},
+        .direction = {252, 288},
         .speed = {3.5f, 5},
         .followsEmitter = false,
         .lifetime = {0.5f, 0.62f},
