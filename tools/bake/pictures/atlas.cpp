@@ -10,6 +10,12 @@ namespace {
 
 using Slots = std::vector<stbrp_rect>;
 
+/// A page's sides halve exactly three times, so that its shrunken copies do not slide against their pictures.
+int PageSide(int needed) {
+    constexpr int kStep = 8;
+    return (needed + kStep - 1) / kStep * kStep;
+}
+
 void CopyPadded(const Bitmap& bitmap, Bitmap& page, int left, int top) {
     for (int y = -kPadding; y < bitmap.height + kPadding; ++y) {
         const Texel* from = &bitmap.At(0, std::clamp(y, 0, bitmap.height - 1));
@@ -26,7 +32,7 @@ void AddPage(const std::vector<Bitmap>& bitmaps, const Slots& slots, Atlas& atla
         height = std::max(height, slot.y + slot.h);
     }
     const int index = static_cast<int>(atlas.pages.size());
-    Bitmap& page = atlas.pages.emplace_back(width, height);
+    Bitmap& page = atlas.pages.emplace_back(PageSide(width), PageSide(height));
     for (const stbrp_rect& slot : slots) {
         atlas.places[slot.id] = {index, slot.x + kPadding, slot.y + kPadding};
         CopyPadded(bitmaps[slot.id], page, slot.x + kPadding, slot.y + kPadding);

@@ -19,7 +19,7 @@ struct Atlas {
         int y = 0;
     };
 
-    std::vector<Bitmap> pages;  ///< No larger than what they hold.
+    std::vector<Bitmap> pages;  ///< Little larger than what they hold.
     std::vector<Place> places;  ///< One for each bitmap.
 };
 
