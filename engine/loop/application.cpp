@@ -22,6 +22,10 @@ void Application::RequestQuit() {
     isQuitRequested = true;
 }
 
+void Application::WithdrawQuitRequest() {
+    isQuitRequested = false;
+}
+
 bool Application::IsQuitRequested() {
     return isQuitRequested;
 }

@@ -12,6 +12,8 @@ public:
     /// Asks the main loop to quit after this frame.
     static void RequestQuit();
     static bool IsQuitRequested();
+    /// For a script that must go on whatever it taps.
+    static void WithdrawQuitRequest();
 
     /// True while the system has sent the game away. No frames run then.
     static bool IsPaused();

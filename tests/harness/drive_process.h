@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nursery {
+
+struct ProcessResult {
+    /// -1 when it was killed by a signal.
+    int exitCode = -1;
+    std::string output;
+    std::string log;
+
+    std::vector<std::string> Lines() const;
+};
+
+/// Runs a program with the given standard input, and waits for it.
+ProcessResult RunProgram(const std::vector<std::string>& command, const std::string& input = "");
+
+/// Runs `drive` on a script in a process of its own: the way to test what a restart keeps.
+ProcessResult RunDrive(std::vector<std::string> options, const std::string& script);
+
+}  // namespace nursery

@@ -1,0 +1,132 @@
+#include "tools/drive/driver.h"
+
+#include <cstdlib>
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/loop/application.h"
+#include "engine/loop/frame.h"
+#include "engine/platform/offscreen.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/scripted_device.h"
+#include "engine/render/graphics.h"
+
+namespace nursery {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "nursery-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make the folder " + pattern);
+    return pattern;
+}
+
+bool CanRun() {
+    return !Application::IsPaused() && !Application::IsQuitRequested();
+}
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+Timings Summarise(std::vector<double> samples) {
+    if (samples.empty()) return {};
+    std::sort(samples.begin(), samples.end());
+    return {samples[samples.size() / 2], samples[samples.size() * 99 / 100], samples.back()};
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options) : _options(std::move(options)) {
+    if (_options.boot.dataFolder.empty()) _options.boot.dataFolder = _temporaryFolder = MakeTemporaryFolder();
+    ScriptedDevice& device = ScriptedDevice::Current();
+    device.kind = _options.isPhone ? PlatformKind::Phone : PlatformKind::Desktop;
+    device.languageCode = _options.language == "Russian" ? "ru" : "en";
+    Random::Seed(_options.seed);
+    Screen::SetWindowSize(_options.size);
+    Screen::LayOutAnew();
+    Boot(_options.boot);
+}
+
+Driver::~Driver() {
+    std::error_code ignored;
+    if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder, ignored);
+}
+
+int Driver::FramesIn(float seconds) const {
+    return seconds <= 0 ? 0 : std::max(1, static_cast<int>(std::lround(seconds / FrameSeconds())));
+}
+
+void Driver::Step() {
+    if (CanRun()) Frame::Step(FrameSeconds());
+}
+
+void Driver::Wait(float seconds) {
+    for (int left = FramesIn(seconds); left > 0; --left) Step();
+}
+
+void Driver::Down(Vec2 place, int finger) {
+    Input::PostTouchDown(finger, Screen::FromWindow(place));
+}
+
+void Driver::Move(Vec2 place, int finger) {
+    Input::PostTouchMove(finger, Screen::FromWindow(place));
+}
+
+void Driver::Up(int finger) {
+    Input::PostTouchUp(finger);
+}
+
+void Driver::Back() {
+    Input::PostKey(Key::Escape, true);
+    Input::PostKey(Key::Escape, false);
+}
+
+void Driver::Pause() {
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+}
+
+void Driver::Resume() {
+    Application::SetPaused(false);
+    Application::SetFocused(true);
+}
+
+void Driver::Resize(IVec2 size) {
+    Screen::SetWindowSize(size);
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    UseOffscreenSurface();
+    Frame::Draw();
+    Graphics::SaveFrame(file);
+}
+
+BenchResult Driver::Bench(float seconds) {
+    UseOffscreenSurface();
+    std::vector<double> updates;
+    std::vector<double> frames;
+    int drawCalls = 0;
+    for (int left = FramesIn(seconds); left > 0 && CanRun(); --left) {
+        const auto start = Clock::now();
+        Frame::Update(FrameSeconds());
+        const double beforePicture = MillisecondsSince(start);
+        Frame::Draw();
+        Graphics::WaitUntilDrawn();
+        const auto drawn = Clock::now();
+        Frame::Finish();
+        updates.push_back(beforePicture + MillisecondsSince(drawn));
+        frames.push_back(MillisecondsSince(start));
+        drawCalls = std::max(drawCalls, Graphics::DrawCalls());
+    }
+    return {Summarise(updates), Summarise(frames), drawCalls};
+}
+
+void Driver::Quit() {
+    if (std::exchange(_hasQuit, true)) return;
+    Application::RequestQuit();
+    Application::Quit();
+}
+
+}  // namespace nursery
