@@ -1,5 +1,6 @@
 #include "engine/loop/frame.h"
 
+#include "engine/animation/posing.h"
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/input/event_system.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/debug_gui.h"
 #include "engine/ui/ui.h"
 
@@ -41,11 +43,14 @@ void RunGameCode() {
     Jobs::RunRoutines(RoutinePhase::AfterUpdate);
 }
 
-void Animate() {}
+void Animate() {
+    Tween::AdvanceAll();
+}
 
 void Settle() {
     Lifecycle::RunLateUpdates();
     Ui::LayOut();
+    PoseSkeletons();
 }
 
 }  // namespace

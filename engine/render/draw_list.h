@@ -35,12 +35,15 @@ private:
     };
 
     void FindGroupsAndOverlays();
+    void FindDepths();
     Node MakeNode(const SceneObject& object, int order, Renderer* renderer) const;
     int GroupOn(const SceneObject* object) const;
+    std::optional<int> DepthOn(const SceneObject* object) const;
     void Emit(int group, MaskInteraction inherited);
 
     std::vector<SortingGroup*> _groups;  ///< By the address of their objects, as are `_overlays`.
     std::vector<const SceneObject*> _overlays;
+    std::vector<std::pair<const SceneObject*, int>> _depths;  ///< Likewise.
     std::vector<Node> _nodes;
     std::vector<Item> _items;
 };

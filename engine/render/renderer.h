@@ -29,6 +29,9 @@ public:
     /// Must change nothing in the game: frames may go undrawn.
     virtual void Draw(Painter& painter) = 0;
 
+    /// False for one that only stands for other renderers, as a skeleton does for its bones.
+    virtual bool DrawsItself() const { return true; }
+
     virtual bool IsOverlay() const { return false; }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/renderer.h"
 
 namespace nursery {
@@ -12,6 +14,14 @@ public:
 
     /// For the members that have none of their own.
     MaskInteraction maskInteraction = MaskInteraction::None;
+};
+
+/// Gives the renderers and groups on and below its object one sorting order in place of their own. The nearest one
+/// above them counts, if it is within their group. It is how a bone's depth reaches all that hangs on the bone.
+class SortingDepth final : public Component, public Listed<SortingDepth> {
+public:
+    /// While empty, it has no say.
+    std::optional<int> order;
 };
 
 /// The order by which an object sorts in the whole scene: that of its outermost group, else that of its own renderer

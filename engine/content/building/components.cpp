@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/skeleton.h"
 #include "engine/content/conversions.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
@@ -26,8 +27,19 @@ TextAnchor AnchorOf(baked::Text::Align align) {
 
 }  // namespace
 
-void AddCollider(SceneObject& object, const baked::Collider& collider) {
-    AddShape(object, collider).isTrigger = collider.isTrigger;
+SceneObject& AddBareObject(SceneObject& parent, const baked::Node& node) {
+    SceneObject& object = parent.AddChild(node.name);
+    object.SetActive(node.isActive);
+    object.transform().SetLocalPosition(Vec3(ToVec2(node.position), node.z));
+    object.transform().SetLocalRotation(node.rotation);
+    object.transform().SetLocalScale(ToVec2(node.scale));
+    return object;
+}
+
+void AddMarks(SceneObject& object, const baked::Node& node) {
+    if (!node.tag.empty()) object.SetTag(node.tag);
+    if (!node.layer.empty()) object.SetLayer(node.layer);
+    for (const baked::Collider& collider : node.colliders) AddShape(object, collider).isTrigger = collider.isTrigger;
 }
 
 void AddText(SceneObject& object, const baked::Text& drawn, float alpha) {
@@ -42,8 +54,12 @@ void AddText(SceneObject& object, const baked::Text& drawn, float alpha) {
     text.outlineWidth = drawn.outlineWidth;
 }
 
-void AddSkeleton(SceneObject& object, const baked::RigUse& use, int /*order*/, float /*alpha*/) {
-    Log::Error("{}: {} cannot be placed without a skeleton runtime", object.Path(), use.name);
+void AddSkeleton(SceneObject& object, const baked::RigUse& use, int order, float alpha) {
+    auto& skeleton = object.Add<Skeleton>(use.name);
+    skeleton.sortingOrder = order;
+    skeleton.SetAlpha(alpha);
+    if (!use.skin.empty()) skeleton.SetSkin(use.skin);
+    if (!use.clip.empty()) skeleton.SetClip(use.clip, true);
 }
 
 }  // namespace nursery

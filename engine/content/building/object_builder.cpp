@@ -24,11 +24,7 @@ public:
     void AddChildren(SceneObject& parent, const std::vector<int>& nodes, const Inherited& inherited) const {
         for (const int index : nodes) {
             const baked::Node& node = _art.baked.nodes[index];
-            SceneObject& object = parent.AddChild(node.name);
-            object.SetActive(node.isActive);
-            object.transform().SetLocalPosition(Vec3(ToVec2(node.position), node.z));
-            object.transform().SetLocalRotation(node.rotation);
-            object.transform().SetLocalScale(ToVec2(node.scale));
+            SceneObject& object = AddBareObject(parent, node);
             Fill(object, index, inherited);
             if (node.widget && node.widget->canvas == baked::Canvas::None) {
                 Place(object.Get<RectTransform>(), ToVec2(node.position), inherited.rect);
@@ -38,8 +34,7 @@ public:
 
     void Fill(SceneObject& object, int index, const Inherited& inherited) const {
         const baked::Node& node = _art.baked.nodes[index];
-        if (!node.tag.empty()) object.SetTag(node.tag);
-        if (!node.layer.empty()) object.SetLayer(node.layer);
+        AddMarks(object, node);
 
         Inherited own{.alpha = inherited.alpha * node.opacity};
         const bool isBorrowed = node.sprite && !node.sprite->empty();
@@ -53,7 +48,6 @@ public:
             object.Add<SpriteRenderer>(sprite, node.order).SetAlpha(own.alpha);
         }
         if (node.rig) AddSkeleton(object, *node.rig, node.order, own.alpha);
-        for (const baked::Collider& collider : node.colliders) AddCollider(object, collider);
         AddChildren(object, node.children, own);
     }
 

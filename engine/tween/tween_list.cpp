@@ -1,0 +1,101 @@
+#include "engine/tween/tween_list.h"
+
+#include "engine/core/clock.h"
+#include "engine/tween/tween_state.h"
+
+namespace nursery {
+namespace {
+
+/// In the order they were made. Only `AdvanceAll` removes any, so that a walk by index is always safe.
+std::vector<std::shared_ptr<TweenState>> tweens;
+
+bool IsLive(const std::shared_ptr<TweenState>& tween) {
+    return !tween->isNested && tween->IsAlive();
+}
+
+/// Tweens that callbacks make on the way are not visited.
+void ForEach(auto matches, auto visit) {
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+        const std::shared_ptr<TweenState> tween = tweens[i];
+        if (IsLive(tween) && matches(*tween)) visit(tween);
+    }
+}
+
+bool AnyLive(auto matches) {
+    return std::ranges::any_of(tweens, [&](const auto& tween) { return IsLive(tween) && matches(*tween); });
+}
+
+auto HasId(int id) {
+    return [id](const TweenState& tween) { return tween.id == id; };
+}
+
+auto IsOn(const Ref<Object>& target) {
+    return [wanted = target.lifetime()](const TweenState& tween) {
+        return wanted.IsAlive() && (tween.target == wanted || tween.targetObject == wanted || tween.owner == wanted);
+    };
+}
+
+auto Killing(bool complete) {
+    return [complete](const auto& tween) { Tween(tween).Kill(complete); };
+}
+
+bool IsRunning(const TweenState& tween) {
+    return !tween.IsHalted();
+}
+
+}  // namespace
+
+Tween Launch(std::unique_ptr<Motion> motion, float seconds) {
+    return Tween(tweens.emplace_back(std::make_shared<TweenState>(std::move(motion), seconds)));
+}
+
+Tween Launch(std::unique_ptr<Motion> motion, float seconds, const Object& target, const SceneObject& object) {
+    Tween tween = Launch(std::move(motion), seconds);
+    tweens.back()->target = target.lifetime();
+    tweens.back()->targetObject = object.lifetime();
+    return tween;
+}
+
+void Tween::KillId(int id, bool complete) {
+    ForEach(HasId(id), Killing(complete));
+}
+
+bool Tween::IsIdActive(int id) {
+    return AnyLive(HasId(id));
+}
+
+void Tween::KillOn(Ref<Object> target, bool complete) {
+    ForEach(IsOn(target), Killing(complete));
+}
+
+void Tween::PauseOn(Ref<Object> target) {
+    ForEach(IsOn(target), [](const auto& tween) { tween->Pause(); });
+}
+
+void Tween::PlayOn(Ref<Object> target) {
+    ForEach(IsOn(target), [](const auto& tween) { tween->Play(); });
+}
+
+bool Tween::IsActiveOn(Ref<Object> target) {
+    return AnyLive(IsOn(target));
+}
+
+void Tween::KillAll() {
+    ForEach([](const TweenState&) { return true; }, Killing(false));
+}
+
+std::vector<Tween> Tween::PauseAll() {
+    std::vector<Tween> paused;
+    ForEach(IsRunning, [&paused](const auto& tween) { paused.emplace_back(tween).Pause(); });
+    return paused;
+}
+
+void Tween::AdvanceAll() {
+    ForEach(IsRunning, [](const auto& tween) {
+        const float seconds = tween->isUnscaled ? Time::UnscaledDelta() : Time::Delta();
+        if (!Guard("A tween", [&] { tween->Advance(seconds); })) tween->Kill();
+    });
+    std::erase_if(tweens, [](const auto& tween) { return !IsLive(tween); });
+}
+
+}  // namespace nursery
