@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/skeleton.h"
 #include "engine/content/content.h"
 #include "engine/content/scene_art.h"
 #include "engine/physics/collider.h"
@@ -72,6 +73,21 @@ TEST_F(Building, ObjectsGetTheirRenderersAndColliders) {
     EXPECT_FALSE(toy.Get<Collider2D>().Contains({1, 2.55f}));
     EXPECT_FALSE(scene["Shelf/Gap"].Get<SpriteRenderer>().sprite);
     EXPECT_EQ(scene["Shelf"].Find<SpriteRenderer>(), nullptr);
+}
+
+TEST_F(Building, APlacedRigWearsItsSkinAndLoopsItsClipInTheWorldAndTheInterface) {
+    bakery.WriteSvg("rigs/pet/rig.svg", "<g id='Nose' transform='translate(50 0)'/>",
+                    "data-skins='Cat Dog' data-skin-aliases='puppy=Dog'");
+    bakery.Write("rigs/pet/clips.yaml", "turn: {length: 1, keys: {Nose.rotate: {0: 0, 1: 100 linear}}}");
+    const Scene& scene = Open(R"svg(
+        <g id="Pet" data-rig="rigs/pet" data-skin="puppy" data-clip="turn" data-order="3"/>
+        <g id="Hud" data-canvas="overlay"><g id="Pet" data-rig="rigs/pet" data-anchor="left"/></g>)svg");
+    RunSeconds(1.5f);
+    const auto& pet = scene["Pet"].Get<Skeleton>();
+    EXPECT_EQ(pet.Skin(), "Dog");
+    EXPECT_EQ(SortingOrderOf(pet.Bone("Nose")), 3);
+    EXPECT_NEAR(pet.Bone("Nose").transform().Rotation(), -50, 3);
+    EXPECT_NEAR(scene["Hud/Pet"].Get<Skeleton>().Bone("Nose").transform().Position().x, 889 + 50, 0.1f);
 }
 
 TEST_F(Building, TheInterfaceLiesAsDrawnInTheFramesOwnShape) {

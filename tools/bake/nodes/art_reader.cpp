@@ -38,7 +38,7 @@ bool IsActive(Element element) {
 }
 
 bool IsInterface(Element object, const Parent& parent) {
-    if (Has(object, "data-rig") || IsOn(object, "data-world")) return false;
+    if (IsOn(object, "data-world")) return false;
     return parent.isInterface || Has(object, "data-canvas") || IsOn(object, "data-ui");
 }
 
