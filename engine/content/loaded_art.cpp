@@ -1,5 +1,7 @@
 #include "engine/content/loaded_art.h"
 
+#include <algorithm>
+
 #include "engine/content/content_folder.h"
 #include "engine/content/conversions.h"
 
@@ -12,6 +14,11 @@ std::shared_ptr<Texture> TextureOf(const baked::Page& page, const std::filesyste
         baked::ReadPackedInto(file, std::as_writable_bytes(std::span(pixels.data)));
         return pixels;
     });
+}
+
+/// The gaps between a page's pictures are never drawn, so they do not count.
+bool IsOpaque(const baked::Art& art, int page) {
+    return std::ranges::all_of(art.pictures, [page](const auto& each) { return each.page != page || each.isOpaque; });
 }
 
 Sprite SpriteOf(const LoadedArt& art, int index, const std::string& name) {
@@ -32,6 +39,7 @@ LoadedArt LoadArt(const std::string& name) {
     LoadedArt art{.name = name, .baked = baked::ReadArt(folder.ArtFile(name))};
     for (int page = 0; page < std::ssize(art.baked.pages); ++page) {
         art.textures.push_back(TextureOf(art.baked.pages[page], folder.PageFile(name, page)));
+        art.textures.back()->isOpaque = IsOpaque(art.baked, page);
     }
     for (int picture = 0; picture < std::ssize(art.baked.pictures); ++picture) {
         art.sprites.push_back(SpriteOf(art, picture, name));

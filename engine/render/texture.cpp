@@ -58,6 +58,7 @@ void Texture::Upload() {
     } catch (const std::exception& error) {
         Log::Error("Cannot draw a texture of {} x {}: {}", _width, _height, error.what());
         _levels.assign(1, Pixels(1, 1));
+        isOpaque = false;
     }
     if (!gl::CanShrink(_width, _height)) _levels.resize(1);
     _name.Create(_levels);

@@ -25,6 +25,9 @@ public:
     /// An ordinary image file, read at once to learn its size. Throws as `LoadPixels` does.
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
 
+    /// Promises that nothing shows through any of its pixels, which lets a painter skip blending.
+    bool isOpaque = false;
+
     int Width() const { return _width; }
     int Height() const { return _height; }
 

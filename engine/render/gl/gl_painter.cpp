@@ -36,7 +36,6 @@ void GlPainter::BeginFrame(IVec2 windowSize, const Rect& viewport, Color backgro
     _drawCalls = 0;
     TextureName::DeleteReleased();
     DropMasks();
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
 
@@ -62,6 +61,7 @@ void GlPainter::SetView(const Rect& view) {
 void GlPainter::DropMasks() {
     Flush();
     _stencil.Reset();
+    _isErasing = false;
     _plain.Use();
 }
 
@@ -113,6 +113,7 @@ void GlPainter::PopMask() {
 
 void GlPainter::SetEraseMask(EraseMask* mask, const Rect& area) {
     Flush();
+    _isErasing = mask != nullptr;
     if (mask == nullptr) return _plain.Use();
     glActiveTexture(GL_TEXTURE0 + kEraseUnit);
     mask->GetTexture().Bind(false);
@@ -150,9 +151,15 @@ void GlPainter::NoteShrinking(const Vertex& from, const Vertex& to) {
     _isShrunk = glm::dot(texels, texels) > glm::dot(limit, limit);
 }
 
+bool GlPainter::HidesWhatIsBehind() const {
+    return _texture->isOpaque && !_isErasing &&
+           std::ranges::all_of(_batch, [](const GpuVertex& vertex) { return vertex.color.a == UINT8_MAX; });
+}
+
 void GlPainter::Flush() {
     if (_batch.empty()) return;
     _texture->Bind(_isShrunk);
+    (HidesWhatIsBehind() ? glDisable : glEnable)(GL_BLEND);
     const GpuVertex& first = _batch.front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);

@@ -46,6 +46,7 @@ private:
     Vec2 ToClip(Vec2 point) const { return point * _clipScale + _clipOffset; }
     void UseTexture(Texture* texture);
     void NoteShrinking(const Vertex& from, const Vertex& to);
+    bool HidesWhatIsBehind() const;
     void Flush();
 
     Program _plain{Program::Kind::Plain};
@@ -64,6 +65,7 @@ private:
     std::vector<GpuVertex> _batch;
     Texture* _texture = nullptr;
     bool _isShrunk = false;
+    bool _isErasing = false;
     int _drawCalls = 0;
 };
 

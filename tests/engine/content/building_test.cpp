@@ -116,6 +116,8 @@ TEST_F(Building, TheInterfaceAndPiecesBuiltIntoItKeepToTheirEdgesInAWiderWindow)
 TEST_F(Building, TheScreenShowsWhatWasDrawn) {
     const Scene& scene = Open(R"svg(
         <g id="Wall"><rect x="-1200" y="-700" width="2400" height="1400" fill="#00f"/></g>
+        <g id="Veil" opacity=".2"><rect x="-1200" y="-700" width="2400" height="200" fill="#f00"/>
+          <rect x="-1200" y="-500" width="2400" height="100"/></g>
         <g id="Flag" transform="translate(100 -200) rotate(90)" data-pivot="30 30">
           <rect width="200" height="50" fill="#f00"/><rect x="200" width="50" height="50" fill="#ff0"/>
         </g>
@@ -130,6 +132,7 @@ TEST_F(Building, TheScreenShowsWhatWasDrawn) {
     EXPECT_EQ(at(75, -195), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(at(75, 25), (Color32{255, 255, 0, 255}));
     EXPECT_EQ(at(105, -100), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(at(0, -450), (Color32{0, 0, 204, 255})) << "an opaque picture that is faded still blends";
     EXPECT_EQ(at(-545, 345), (Color32{0, 255, 0, 255}));
     EXPECT_EQ(at(-555, 345), (Color32{0, 0, 255, 255}));
 }
