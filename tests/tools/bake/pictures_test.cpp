@@ -54,6 +54,8 @@ TEST_F(BakedPictures, ABackdropIsOpaqueOnATextureOfItsOwnAndAFlatShadeTakesNoRoo
 TEST_F(BakedPictures, ManyPicturesSpillOntoMorePagesWithoutTouching) {
     std::string body;
     for (int i = 0; i < 12; ++i) body += fmt::format("<g id='P{0}'><circle r='300' fill='#{0:02x}0000'/></g>", i);
+    Bake("rigs/a", body);
+    EXPECT_EQ(art.pages.size(), 1U) << "a rig has taller pages, so that it draws in one call";
     Bake("sheets/a", body);
     EXPECT_EQ(art.pages.size(), 2U);
     for (int i = 0; i < 12; ++i) {

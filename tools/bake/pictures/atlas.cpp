@@ -40,10 +40,10 @@ void AddPage(const std::vector<Bitmap>& bitmaps, const Slots& slots, Atlas& atla
 }
 
 /// Takes from `waiting` as many as fit on one page.
-Slots FillPage(Slots& waiting) {
+Slots FillPage(Slots& waiting, int pageHeight) {
     std::vector<stbrp_node> skyline(kPageSize);
     stbrp_context context;
-    stbrp_init_target(&context, kPageSize, kPageSize, skyline.data(), kPageSize);
+    stbrp_init_target(&context, kPageSize, pageHeight, skyline.data(), kPageSize);
     stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
     const auto isPacked = [](const stbrp_rect& slot) { return slot.was_packed != 0; };
     Slots packed;
@@ -54,7 +54,7 @@ Slots FillPage(Slots& waiting) {
 
 }  // namespace
 
-Atlas Pack(const std::vector<Bitmap>& bitmaps) {
+Atlas Pack(const std::vector<Bitmap>& bitmaps, int pageHeight) {
     Atlas atlas;
     atlas.places.resize(bitmaps.size());
     Slots waiting;
@@ -66,7 +66,7 @@ Atlas Pack(const std::vector<Bitmap>& bitmaps) {
             waiting.push_back(slot);
         }
     }
-    while (!waiting.empty()) AddPage(bitmaps, FillPage(waiting), atlas);
+    while (!waiting.empty()) AddPage(bitmaps, FillPage(waiting, pageHeight), atlas);
     return atlas;
 }
 

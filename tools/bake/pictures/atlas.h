@@ -23,7 +23,7 @@ struct Atlas {
     std::vector<Place> places;  ///< One for each bitmap.
 };
 
-/// A bitmap too large for a page gets a texture to itself.
-Atlas Pack(const std::vector<Bitmap>& bitmaps);
+/// Pages are `kPageSize` wide and up to `pageHeight` high. A bitmap larger than `kPageSize` gets a texture to itself.
+Atlas Pack(const std::vector<Bitmap>& bitmaps, int pageHeight);
 
 }  // namespace nursery::bake

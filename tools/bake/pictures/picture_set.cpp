@@ -88,7 +88,9 @@ std::optional<baked::Picture> PictureSet::Draw(const Snippet& snippet, const Pic
 }
 
 std::vector<Bitmap> PictureSet::Finish(baked::Art& art) const {
-    Atlas atlas = Pack(_bitmaps);
+    // A rig on two pages would change texture from bone to bone.
+    const bool isRig = !art.skins.empty();
+    Atlas atlas = Pack(_bitmaps, isRig ? kLargestTexture : kPageSize);
     art.pictures = _pictures;
     for (baked::Picture& picture : art.pictures) {
         const Atlas::Place place = atlas.places[picture.page];
