@@ -40,7 +40,7 @@ std::optional<Rect> FindFreeSpot(const Rect& box, const std::function<bool(Vec2)
     const auto placeOf = [&](int x, int y) { return box.min + (Vec2(x, y) + 0.5f) * cell; };
     Grid grid{};
     for (int x = 0; x < kSamples; ++x) {
-        for (int y = 0; y < kSamples; ++y) grid[x][y] = IsFreeAround(placeOf(x, y), isFree);
+        for (int y = 0; y < kSamples; ++y) grid[x][y] = isFree(placeOf(x, y));
     }
 
     std::optional<Rect> best;
@@ -49,7 +49,7 @@ std::optional<Rect> FindFreeSpot(const Rect& box, const std::function<bool(Vec2)
         for (int y = 0; y < kSamples; ++y) {
             if (!grid[x][y]) continue;
             const std::pair score(FreeRings(grid, {x, y}), -std::abs(x - kMiddle) - std::abs(y - kMiddle));
-            if (best && score <= bestScore) continue;
+            if ((best && score <= bestScore) || !IsFreeAround(placeOf(x, y), isFree)) continue;
             bestScore = score;
             best = Rect::Around(placeOf(x, y), cell * static_cast<float>(2 * score.first + 1));
         }

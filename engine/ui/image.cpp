@@ -9,6 +9,14 @@ bool IsRadial(FillMethod method) {
     return method == FillMethod::Clockwise || method == FillMethod::CounterClockwise;
 }
 
+/// A bar too short for its two round ends is made thinner too, so that it grows from a dot and stays in its track.
+Rect KeepEndsRound(const Rect& bar, const SpriteBorder& border, int axis) {
+    const float ends = Vec2(border.left + border.right, border.bottom + border.top)[axis] * kPixelsPerUnit;
+    Vec2 size = bar.Size();
+    if (size[axis] < ends) size[1 - axis] *= size[axis] / ends;
+    return Rect::Around(bar.Center(), size);
+}
+
 /// Draws the part of a sprite, or of a plain rectangle, that a fill has uncovered.
 class Cutout {
 public:
@@ -85,7 +93,8 @@ void Image::DrawIn(Painter& painter, const Affine& pose, Color shown) const {
     if (amount < 1 && IsRadial(fillMethod)) {
         cutout.DrawSweep(amount, fillMethod == FillMethod::Clockwise ? 1 : -1);
     } else if (sprite.HasBorder()) {
-        sprite.DrawSliced(painter, FilledPart(target, fillMethod, amount), kPixelsPerUnit, pose, shown);
+        const Rect bar = KeepEndsRound(FilledPart(target, fillMethod, amount), sprite.Border(), AxisOf(fillMethod));
+        sprite.DrawSliced(painter, amount < 1 ? bar : target, kPixelsPerUnit, pose, shown);
     } else if (sprite && amount == 1) {
         sprite.DrawStretched(painter, target, pose, shown);
     } else {

@@ -47,9 +47,9 @@ TEST_F(Pictures, EachFillUncoversItsOwnSide) {
     EXPECT_EQ(Quarters(), "....");
     image.sprite = Sprite::FromTexture(std::make_shared<Texture>(Pixels(4, 4, {255, 0, 0, 255})));
     const std::tuple<FillMethod, float, std::string> cases[] = {
-        {FillMethod::LeftToRight, 0.5f, "#.#."},       {FillMethod::RightToLeft, 0.5f, ".#.#"},
-        {FillMethod::BottomToTop, 0.5f, "..##"},       {FillMethod::TopToBottom, 0.5f, "##.."},
-        {FillMethod::Clockwise, 0.3f, ".#.."},         {FillMethod::Clockwise, 1.5f, "####"},
+        {FillMethod::LeftToRight, 0.5f, "#.#."},      {FillMethod::RightToLeft, 0.5f, ".#.#"},
+        {FillMethod::BottomToTop, 0.5f, "..##"},      {FillMethod::TopToBottom, 0.5f, "##.."},
+        {FillMethod::Clockwise, 0.3f, ".#.."},        {FillMethod::Clockwise, 1.5f, "####"},
         {FillMethod::CounterClockwise, 0.7f, "#.##"}, {FillMethod::LeftToRight, 0, "...."},
     };
     for (const auto& [method, amount, lit] : cases) {

@@ -23,8 +23,13 @@ protected:
 TEST_F(Texts, LinesBreakBetweenWordsAndOnlyThenWithinThem) {
     const float width = Font::Get().Width("мама мама", 40) + 1;
     const std::pair<std::string, int> cases[] = {
-        {"", 0},          {"мама мама", 1}, {"мама мама   ", 1}, {"мама мама мама", 2}, {"мамамамамамама", 2},
-        {"a\n\nb", 3},    {"<color=#ff0000>мама</color> мама", 1},
+        {"", 0},
+        {"мама мама", 1},
+        {"мама мама   ", 1},
+        {"мама мама мама", 2},
+        {"мамамамамамама", 2},
+        {"a\n\nb", 3},
+        {"<color=#ff0000>мама</color> мама", 1},
     };
     for (const auto& [text, lines] : cases) {
         const Text& label = Label(hud, text, {width, 100});
