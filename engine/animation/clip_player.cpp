@@ -69,22 +69,24 @@ void ClipPlayer::SetTime(int index, float seconds) {
 
 void ClipPlayer::Cut() {
     for (auto& [index, track] : _tracks) track.fade.Finish();
+    _isRunning = false;
     _isOnShow = false;
     _isStale = true;
 }
 
 void ClipPlayer::Advance(float seconds) {
     if (seconds <= 0) return;
+    _isRunning = true;
     for (auto& [index, track] : _tracks) {
         // A fade ignores the speed, so that a clip which starts frozen still comes to its first pose.
         _isStale |= track.fade.IsRunning();
         track.fade.Advance(seconds);
         Run(track, seconds * _listener.ClipSpeed());
     }
-    _isOnShow = true;
 }
 
 bool ClipPlayer::Evaluate() {
+    _isOnShow = _isRunning;
     if (!std::exchange(_isStale, false)) return false;
     _pose = _setup;
     for (const auto& [index, track] : _tracks) {

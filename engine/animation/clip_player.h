@@ -90,7 +90,8 @@ private:
     Pose _setup;
     Pose _pose;
     bool _isStale = true;
-    bool _isOnShow = false;
+    bool _isRunning = false;
+    bool _isOnShow = false;  ///< A running pose has been evaluated, so there is something to fade from.
 };
 
 }  // namespace nursery

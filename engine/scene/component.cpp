@@ -9,7 +9,7 @@
 namespace nursery {
 
 void Component::SetEnabled(bool isEnabled) {
-    if (std::exchange(_isEnabled, isEnabled) != isEnabled) Lifecycle::Reconcile({this});
+    if (std::exchange(_isEnabled, isEnabled) != isEnabled) Lifecycle::Reconcile(this);
 }
 
 void Component::DestroyComponent() {

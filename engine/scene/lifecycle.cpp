@@ -46,10 +46,10 @@ void Lifecycle::Call(Component& component, std::string_view what, void (Componen
 void Lifecycle::Welcome(Component& component) {
     component._serial = State().nextSerial++;
     Call(component, "OnAdded", &Component::OnAdded);
-    Reconcile({component});
+    Reconcile(component);
 }
 
-void Lifecycle::Reconcile(Components components) {
+void Lifecycle::Reconcile(std::span<Ref<Component>> components) {
     for (const auto& component : components) DisableIfDue(*component);
     if (State().wiringDepth > 0) {
         State().heldByWiring.insert(State().heldByWiring.end(), components.begin(), components.end());
@@ -65,7 +65,9 @@ void Lifecycle::BeginWiring() {
 }
 
 void Lifecycle::EndWiring() {
-    if (--State().wiringDepth == 0) Reconcile(std::exchange(State().heldByWiring, {}));
+    if (--State().wiringDepth > 0) return;
+    Components held = std::exchange(State().heldByWiring, {});
+    Reconcile(held);
 }
 
 bool Lifecycle::ShouldBeLive(const Component& component) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -11,7 +12,8 @@ class Lifecycle {
 public:
     static void Welcome(Component& component);
     /// Wakes, enables or disables each component as its flags and its object's now demand.
-    static void Reconcile(std::vector<Ref<Component>> components);
+    static void Reconcile(std::span<Ref<Component>> components);
+    static void Reconcile(Ref<Component> component) { Reconcile({&component, 1}); }
     static void BeginWiring();
     static void EndWiring();
 

@@ -40,9 +40,13 @@ void SceneObject::SetActive(bool isActive) {
 }
 
 void SceneObject::RefreshActivity() {
-    std::vector<Ref<Component>> affected;
+    // The list's memory is handed on from call to call, so that a blinking eye allocates nothing.
+    static std::vector<Ref<Component>> spare;
+    std::vector<Ref<Component>> affected = std::exchange(spare, {});
     SpreadActivity(affected);
-    Lifecycle::Reconcile(std::move(affected));
+    Lifecycle::Reconcile(affected);
+    affected.clear();
+    spare = std::move(affected);
 }
 
 void SceneObject::SpreadActivity(std::vector<Ref<Component>>& affected) {

@@ -19,6 +19,7 @@ public:
         const float time = Clamp01(share) * sequence.duration;
         const bool isBackwards = time < _time || sequence.IsScrubbing();
         _time = time;
+        _repeats = sequence.loops != 1;
         isBackwards ? ScrubBack() : PlayOn(sequence);
     }
 
@@ -33,7 +34,7 @@ public:
         Purpose purpose = Purpose::Unknown;
         for (const auto& [start, tween] : _parts) {
             const bool hasLostTarget = !tween->target.IsEmpty() && !tween->target.IsAlive();
-            if (hasLostTarget && !tween->IsComplete()) return Purpose::Lost;
+            if (hasLostTarget && (_repeats || !tween->IsComplete())) return Purpose::Lost;
             if (!hasLostTarget) purpose = std::max(purpose, tween->purpose());
         }
         return purpose;
@@ -65,6 +66,7 @@ private:
 
     std::vector<Part> _parts;  ///< In order of their starts.
     float _time = 0;
+    bool _repeats = false;  ///< Then it is never done with any part.
 };
 
 SequenceMotion& PartsOf(const TweenState& sequence) {

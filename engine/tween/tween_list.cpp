@@ -1,13 +1,16 @@
 #include "engine/tween/tween_list.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/immortal.h"
 #include "engine/tween/tween_state.h"
 
 namespace nursery {
 namespace {
 
 /// In the order they were made. Only `AdvanceAll` removes any, so that a walk by index is always safe.
-std::vector<std::shared_ptr<TweenState>> tweens;
+auto& All() {
+    return Immortal<std::vector<std::shared_ptr<TweenState>>>();
+}
 
 bool IsLive(const std::shared_ptr<TweenState>& tween) {
     return !tween->isNested && tween->IsAlive();
@@ -15,14 +18,14 @@ bool IsLive(const std::shared_ptr<TweenState>& tween) {
 
 /// Tweens that callbacks make on the way are not visited.
 void ForEach(auto matches, auto visit) {
-    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
-        const std::shared_ptr<TweenState> tween = tweens[i];
+    for (std::size_t i = 0, count = All().size(); i < count; ++i) {
+        const std::shared_ptr<TweenState> tween = All()[i];
         if (IsLive(tween) && matches(*tween)) visit(tween);
     }
 }
 
 bool AnyLive(auto matches) {
-    return std::ranges::any_of(tweens, [&](const auto& tween) { return IsLive(tween) && matches(*tween); });
+    return std::ranges::any_of(All(), [&](const auto& tween) { return IsLive(tween) && matches(*tween); });
 }
 
 auto HasId(int id) {
@@ -46,13 +49,13 @@ bool IsRunning(const TweenState& tween) {
 }  // namespace
 
 Tween Launch(std::unique_ptr<Motion> motion, float seconds) {
-    return Tween(tweens.emplace_back(std::make_shared<TweenState>(std::move(motion), seconds)));
+    return Tween(All().emplace_back(std::make_shared<TweenState>(std::move(motion), seconds)));
 }
 
 Tween Launch(std::unique_ptr<Motion> motion, float seconds, const Object& target, const SceneObject& object) {
     Tween tween = Launch(std::move(motion), seconds);
-    tweens.back()->target = target.lifetime();
-    tweens.back()->targetObject = object.lifetime();
+    All().back()->target = target.lifetime();
+    All().back()->targetObject = object.lifetime();
     return tween;
 }
 
@@ -95,7 +98,7 @@ void Tween::AdvanceAll() {
         const float seconds = tween->isUnscaled ? Time::UnscaledDelta() : Time::Delta();
         if (!Guard("A tween", [&] { tween->Advance(seconds); })) tween->Kill();
     });
-    std::erase_if(tweens, [](const auto& tween) { return !IsLive(tween); });
+    std::erase_if(All(), [](const auto& tween) { return !IsLive(tween); });
 }
 
 }  // namespace nursery

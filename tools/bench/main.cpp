@@ -4,8 +4,6 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
-
 #include "engine/loop/frame.h"
 #include "engine/platform/offscreen.h"
 #include "engine/render/camera.h"
@@ -14,6 +12,8 @@
 #include "engine/scene/scene_manager.h"
 #include "tools/bench/allocations.h"
 #include "tools/bench/bare_loop.h"
+#include "tools/bench/rigs.h"
+#include "tools/bench/timing.h"
 #include "tools/bench/workload.h"
 
 namespace nursery::bench {
@@ -56,18 +56,6 @@ void RunEngineFrame() {
     Frame::Finish();
 }
 
-template <class Work>
-double Milliseconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> times) {
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
-
 bool LookAlike(const Pixels& a, const Pixels& b) {
     return std::ranges::equal(a.data, b.data, [](Color32 p, Color32 q) {
         return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) <= kChannelTolerance;
@@ -107,7 +95,9 @@ bool Run() {
 }  // namespace
 }  // namespace nursery::bench
 
-int main() try { return nursery::bench::Run() ? EXIT_SUCCESS : EXIT_FAILURE; } catch (const std::exception& error) {
+int main() try {
+ const bool areRigsFine = nursery::bench::RunRigs();
+ return nursery::bench::Run() && areRigsFine ? EXIT_SUCCESS : EXIT_FAILURE; } catch (const std::exception& error) {
     fmt::print(stderr, "bench: {}\n", error.what());
     return EXIT_FAILURE;
 }

@@ -51,6 +51,16 @@ TEST_F(Tracks, ANewClipFadesInAndWhatItDoesNotKeyGoesBackToSetup) {
     EXPECT_EQ(ArmTurn(), 0);
 }
 
+TEST_F(Tracks, NothingFadesFromAPoseThatWasHiddenMeanwhile) {
+    doll.OnClipCompleted += Unowned([this] { doll.object().SetActive(false); });
+    doll.SetClip("wave");
+    RunSeconds(2);
+    doll.SetClip("nod");
+    doll.object().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(ArmTurn(), 0);
+}
+
 TEST_F(Tracks, AFadeDoesNotUnwindASpin) {
     doll.SetClip("spin");
     RunSeconds(0.95f);

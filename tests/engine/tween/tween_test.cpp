@@ -115,7 +115,7 @@ TEST_F(Tweens, PathsKeepTheirSpeedOverUnevenAndEmptyLegs) {
 }
 
 TEST_F(Tweens, ALongFrameSkipsNoWaypointAndNoLoop) {
-    Tween::MoveAlong(toy, {{1, 0, 0}, {2, 0, 0}}, 0.04f).Loops(2).OnWaypoint(NoteNumber()).OnLoop(Note("loop"));
+    Tween::MoveAlong(toy, {{1, 0, 0}, {2, 0, 0}}, 0.04f).Loops(2).OnWaypoint(NoteNumber()).OnLoop(Unowned(Note("loop")));
     Frame::Step(0.1f);
     EXPECT_EQ(log, "0 1 2 loop 0 1 2 loop ");
 }
