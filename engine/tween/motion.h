@@ -32,6 +32,8 @@ public:
     virtual float Distance() const { return 1; }
     /// False if there is nothing beyond the end for an incremental loop to go on to.
     virtual bool CanOverrun() const { return true; }
+    /// True once what it must write to is gone. That ends the tween, whoever else is waiting for it.
+    virtual bool IsStranded() const { return false; }
     virtual Purpose purpose() const { return Purpose::Unknown; }
 };
 

@@ -30,12 +30,16 @@ public:
 
     bool CanOverrun() const override { return false; }
 
+    bool IsStranded() const override {
+        return std::ranges::any_of(_parts, [this](const Part& part) {
+            return part.tween->IsStranded() && (_repeats || !part.tween->IsComplete());
+        });
+    }
+
     Purpose purpose() const override {
         Purpose purpose = Purpose::Unknown;
         for (const auto& [start, tween] : _parts) {
-            const bool hasLostTarget = !tween->target.IsEmpty() && !tween->target.IsAlive();
-            if (hasLostTarget && (_repeats || !tween->IsComplete())) return Purpose::Lost;
-            if (!hasLostTarget) purpose = std::max(purpose, tween->purpose());
+            if (!tween->IsStranded()) purpose = std::max(purpose, tween->purpose());
         }
         return purpose;
     }

@@ -12,6 +12,7 @@ public:
 
     void Show(float share, TweenState&) override { _write(std::lerp(_from, _to, share)); }
     float Distance() const override { return std::abs(_to - _from); }
+    bool IsStranded() const override { return !_write; }
     Purpose purpose() const override { return PurposeOf(_write); }
 
 private:

@@ -13,11 +13,14 @@ Purpose BondTo(Lifetime lifetime) {
 
 }  // namespace
 
+bool TweenState::IsStranded() const {
+    return BondTo(target) == Purpose::Lost || BondTo(owner) == Purpose::Lost || motion->IsStranded();
+}
+
 Purpose TweenState::purpose() const {
-    const auto bonds = {BondTo(target), BondTo(owner), motion->purpose()};
-    if (std::ranges::find(bonds, Purpose::Lost) != bonds.end()) return Purpose::Lost;
-    if (std::max(bonds) == Purpose::Kept) return Purpose::Kept;
-    return std::max({PurposeOf(onStart), PurposeOf(onUpdate), PurposeOf(onLoop), PurposeOf(onComplete)});
+    if (IsStranded()) return Purpose::Lost;
+    return std::max({BondTo(target), BondTo(owner), motion->purpose(), PurposeOf(onStart), PurposeOf(onUpdate),
+                     PurposeOf(onLoop), PurposeOf(onComplete)});
 }
 
 bool TweenState::IsEndless() const {

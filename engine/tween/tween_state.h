@@ -49,6 +49,7 @@ public:
     void Pause();
     void Play() { _isPaused = false; }
 
+    bool IsStranded() const;
     Purpose purpose() const;
     bool IsAlive() const { return !_isKilled && purpose() != Purpose::Lost; }
     /// True once a callback has stopped the tween, so that the rest of its step must not happen.

@@ -96,8 +96,9 @@ bool Run() {
 }  // namespace nursery::bench
 
 int main() try {
- const bool areRigsFine = nursery::bench::RunRigs();
- return nursery::bench::Run() && areRigsFine ? EXIT_SUCCESS : EXIT_FAILURE; } catch (const std::exception& error) {
+    const bool areRigsFine = nursery::bench::RunRigs();
+    return nursery::bench::Run() && areRigsFine ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
     fmt::print(stderr, "bench: {}\n", error.what());
     return EXIT_FAILURE;
 }

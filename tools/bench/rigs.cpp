@@ -36,8 +36,8 @@ bool RunRigs() {
     for (double& time : times) time = Milliseconds(Step);
     const long allocations = AllocationCount() - allocationsBefore;
 
-    fmt::print("{} rigs       {:.3f} ms to update, with {} bones each\nallocations  {} in {} frames\n\n", std::size(kClips),
-               Median(times), LoadClips("rigs/baby").targets.size(), allocations, kFrames);
+    fmt::print("{} rigs       {:.3f} ms to update, with {} bones each\nallocations  {} in {} frames\n\n",
+               std::size(kClips), Median(times), LoadClips("rigs/baby").targets.size(), allocations, kFrames);
     babies.Destroy();
     Step();
     return allocations == 0;

@@ -14,8 +14,11 @@ protected:
     }
 
     Animator& AnimateCloud() {
-        return cloud.Add<Animator>(
-            AnimatorController("clips/cloud").Once("Open", "Idle").Loop("Idle").Once("Close").OnTrigger("Close", "Close", "Idle"));
+        return cloud.Add<Animator>(AnimatorController("clips/cloud")
+                                       .Once("Open", "Idle")
+                                       .Loop("Idle")
+                                       .Once("Close")
+                                       .OnTrigger("Close", "Close", "Idle"));
     }
 
     SceneObject& cloud = scene.Create("Cloud");
@@ -86,7 +89,8 @@ TEST_F(Animators, AnEventMaySwapTheControllerHideAndDestroyItsObject) {
 TEST_F(Animators, DrivesASkeletonByBoolsTriggersAndASpeedFloat) {
     auto& animator = doll.object().Add<Animator>(AnimatorController()
                                                      .Rest("Default")
-                                                     .Loop("Wash").Playing("wave")
+                                                     .Loop("Wash")
+                                                     .Playing("wave")
                                                      .Loop("nod")
                                                      .TriggerEach()
                                                      .OnBool("Washing", true, "Wash")

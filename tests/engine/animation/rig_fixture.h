@@ -15,7 +15,8 @@ class RigFixture : public testing::Test {
 protected:
     RigFixture() {
         doll.OnClipStarted += Unowned([this](const TrackEntry& entry) { log += "+" + std::string(entry.name) + " "; });
-        doll.OnClipCompleted += Unowned([this](const TrackEntry& entry) { log += "-" + std::string(entry.name) + " "; });
+        doll.OnClipCompleted +=
+            Unowned([this](const TrackEntry& entry) { log += "-" + std::string(entry.name) + " "; });
         doll.OnClipEvent += Unowned([this](const TrackEntry&, const std::string& name) { log += name + " "; });
     }
 

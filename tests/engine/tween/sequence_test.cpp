@@ -74,10 +74,12 @@ TEST_F(Sequences, ItOutlivesATargetThatItIsDoneWithButNotOneItStillNeeds) {
     EXPECT_FALSE(pulsing.IsActive());
 }
 
-TEST_F(Sequences, ALoopOfCallbacksEndsWithTheirOwner) {
+TEST_F(Sequences, OneOfCallbacksEndsWithTheLastOfTheirOwners) {
     const Tween throb = Tween::Sequence().AppendCallback(Bind(toy, [] {})).AppendInterval(3).Loops(kForever);
+    Tween::Sequence().AppendInterval(2).AppendCallback(Bind(toy, [] {})).OnComplete(Note("awaited"));
     toy.object().Destroy(1);
     RunSeconds(4);
+    EXPECT_EQ(log, "awaited ");
     EXPECT_FALSE(throb.IsActive());
 }
 

@@ -9,7 +9,8 @@ namespace {
 using Tweens = TweenFixture;
 
 TEST_F(Tweens, ReadsItsStartAfterTheDelayEasesOutAndEndsOnTime) {
-    const Tween tween = Tween::MoveX(toy, 6, 1).Delay(0.5f).OnStart(Note("start")).OnComplete(Note("end")).OnKill(Note("kill"));
+    const Tween tween =
+        Tween::MoveX(toy, 6, 1).Delay(0.5f).OnStart(Note("start")).OnComplete(Note("end")).OnKill(Note("kill"));
     RunSeconds(0.25f);
     toy.SetPosition(Vec3(2, 7, 3));
     EXPECT_EQ(log, "");
@@ -115,7 +116,10 @@ TEST_F(Tweens, PathsKeepTheirSpeedOverUnevenAndEmptyLegs) {
 }
 
 TEST_F(Tweens, ALongFrameSkipsNoWaypointAndNoLoop) {
-    Tween::MoveAlong(toy, {{1, 0, 0}, {2, 0, 0}}, 0.04f).Loops(2).OnWaypoint(NoteNumber()).OnLoop(Unowned(Note("loop")));
+    Tween::MoveAlong(toy, {{1, 0, 0}, {2, 0, 0}}, 0.04f)
+        .Loops(2)
+        .OnWaypoint(NoteNumber())
+        .OnLoop(Unowned(Note("loop")));
     Frame::Step(0.1f);
     EXPECT_EQ(log, "0 1 2 loop 0 1 2 loop ");
 }
