@@ -10,6 +10,7 @@
 namespace nursery {
 
 /// The last entry of a room's queue. It books the task, marks the baby's need and leaves; it never reports finished.
+/// A child who goes home during its delay is rewarded all the same.
 class FinalMinigame final : public BaseMiniGame {
 public:
     // Set by the scene.
@@ -23,7 +24,11 @@ public:
     void BeginMinigameSelection() override;
 
 private:
+    void OnDestroy() override;
     void SaveAndSwitchScene();
+    void MarkNeed();
+
+    bool _isNeedToBeMarked = false;
 };
 
 }  // namespace nursery

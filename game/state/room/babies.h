@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/state/minigames/base_mini_game_person.h"
+
+namespace nursery {
+
+using Babies = std::vector<Ref<BaseMiniGamePerson>>;
+
+/// How the babies of one room look and behave.
+struct BabySetup {
+    /// Loops from the start.
+    std::string clip;
+    /// The reaction to a wrong choice, ending on an idle.
+    std::vector<std::string> failSequence;
+    int sortingOrder = 10;
+};
+
+/// Makes an inactive child of `seat`, named after the baby, that shows "rigs/baby" in the baby's skin.
+Skeleton& AddBabyRig(SceneObject& seat, Babyes baby, const BabySetup& setup);
+
+/// Puts all six on the seat, inactive, each with a `Person`. `dress` is called with each person, to hang the room's
+/// things on its bones.
+template <class Person, class Dress>
+Babies AddBabies(SceneObject& seat, const BabySetup& setup, Dress dress) {
+    Babies babies;
+    for (const Babyes baby : kAllBabies) {
+        Person& person = AddBabyRig(seat, baby, setup).object().template Add<Person>();
+        person._babyType = baby;
+        person._failSequnce = setup.failSequence;
+        dress(person);
+        babies.emplace_back(person);
+    }
+    return babies;
+}
+
+/// Activates the baby that the child has brought, or else the first, and deactivates the others.
+BaseMiniGamePerson& ShowChosenBaby(const Babies& babies);
+
+}  // namespace nursery
