@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace nursery {
+
+/// Zooms the main camera to suit the screen's shape when it wakes. No room has it: they need the whole frame.
+class MyCamera final : public Component {
+private:
+    void Wake() override;
+};
+
+}  // namespace nursery
