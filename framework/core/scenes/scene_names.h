@@ -1,0 +1,17 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace nursery {
+
+/// The scene that the program starts in.
+inline constexpr char kZeroScene[] = "InitScene";
+/// The empty scene between two others; it also stands for no scene.
+inline constexpr char kNoneScene[] = "None";
+/// The target of a transition that only fades.
+inline constexpr char kTransitionSimulation[] = "Simulation-Scene";
+
+using SceneNames = std::set<std::string, std::less<>>;
+
+}  // namespace nursery

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "framework/core/utils/enum_names.h"
+
+namespace nursery {
+
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer };
+NURSERY_ENUM_NAMES(RuntimePlatform, LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer)
+
+namespace Utils {
+
+/// The platform that the game runs on.
+RuntimePlatform GetTargetPlatform();
+
+/// The game's package identifier, which is the same on every platform.
+std::string GetApplicationBundle();
+
+}  // namespace Utils
+
+}  // namespace nursery
