@@ -1,18 +1,38 @@
 #include "framework/core/agents/service_container.h"
 
 #include "engine/scene/scene_manager.h"
+#include "framework/core/ui/canvas_constructor.h"
 
 namespace nursery {
 
 namespace {
 
 Ref<SceneObject> containerObject;
+Ref<SceneObject> canvasObject;
 
 }  // namespace
 
 SceneObject& ServiceContainer::container() {
     if (!containerObject) containerObject = SceneManager::Persistent().Create("ServiceContainer");
     return *containerObject;
+}
+
+SceneObject& ServiceContainer::CanvasObject() {
+    if (!canvasObject) {
+        canvasObject = CanvasConstructor::CreateCanvas("ServiceCanvas", RenderMode::Overlay, kCanvasOrder).object();
+        canvasObject->SetParent(container(), Keep::LocalPose);
+    }
+    return *canvasObject;
+}
+
+RectTransform& ServiceContainer::canvas() {
+    return CanvasObject().Get<RectTransform>();
+}
+
+SceneObject& ServiceContainer::InstantiateUI(std::string name, const Template& fill, bool placeFirst) {
+    SceneObject& panel = nursery::Instantiate(std::move(name), fill, CanvasObject());
+    if (placeFirst) panel.SetAsFirstSibling();
+    return panel;
 }
 
 SceneObject& ServiceContainer::Instantiate(std::string name, const Template& fill) {

@@ -7,6 +7,8 @@
 
 namespace nursery {
 
+class RectTransform;
+
 /// The object that carries the framework's services across scene loads, and the overlay canvas of its panels. Both
 /// are made when first needed.
 class ServiceContainer {
@@ -15,7 +17,7 @@ public:
     static constexpr int kCanvasOrder = 32766;
 
     static SceneObject& container();
-    static SceneObject& canvas();
+    static RectTransform& canvas();
 
     static SceneObject& Instantiate(std::string name, const Template& fill);
     /// The new panel is drawn above the others, or beneath them with `placeFirst`.
@@ -28,8 +30,11 @@ public:
 
     template <class T>
     static T& AddComponentUI() {
-        return canvas().Add<T>();
+        return CanvasObject().Add<T>();
     }
+
+private:
+    static SceneObject& CanvasObject();
 };
 
 }  // namespace nursery

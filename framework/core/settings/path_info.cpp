@@ -79,6 +79,6 @@ std::string PathInfo::GetRootForResource(Language lang, bool allow_local_lang, b
 
 std::string PathInfo::GetPlatformFolderName(RuntimePlatform platform) { return PlatformName(platform) + "Bundles"; }
 
-std::string PathInfo::StreamingAssetsFolder() { return (ContentFolder::Path() / "resources" / "StreamingAssets").string(); }
+std::string PathInfo::StreamingAssetsFolder() { return (ContentFolder::Get().root / baked::kResourcesFolder / "StreamingAssets").string(); }
 
 }  // namespace nursery

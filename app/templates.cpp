@@ -1,0 +1,14 @@
+#include "app/registry.h"
+#include "framework/core/agents/templates.h"
+#include "framework/core/fade/fade_screen.h"
+#include "framework/core/fade/service_fade.h"
+#include "framework/core/messages/service_message.h"
+
+namespace nursery {
+
+void RegisterTemplates() {
+    Templates::Register(ServiceFade::kPrefabPath, FadeScreenTemplate);
+    Templates::Register(ServiceMessage::kPrefabPath, ServiceMessageTemplate);
+}
+
+}  // namespace nursery

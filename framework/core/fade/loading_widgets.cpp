@@ -1,0 +1,29 @@
+#include "framework/core/fade/loading_widgets.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/core/scenes/scene_loader_base.h"
+
+namespace nursery {
+
+void LoadingWidget::OnEnable() {
+    Reset();
+    SceneLoaderBase::OnLoadProgressChange() += Bind(this, &LoadingWidget::Show);
+}
+
+void LoadingWidget::OnDisable() { SceneLoaderBase::OnLoadProgressChange() -= Bind(this, &LoadingWidget::Show); }
+
+void LoadingIndicator::Show(float progress) { Get<Image>().fillAmount = progress; }
+
+void LoadingPercent::Reset() { Get<Text>().text.clear(); }
+
+void LoadingPercent::Show(float progress) { Get<Text>().text = fmt::format("{:.1f}%", progress * 100); }
+
+void LoadingProgressRect::Show(float progress) {
+    auto& bar = Get<RectTransform>();
+    bar.SetAnchors(bar.AnchorMin(), {progress, 1});
+}
+
+}  // namespace nursery

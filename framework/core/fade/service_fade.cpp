@@ -1,0 +1,148 @@
+#include "framework/core/fade/service_fade.h"
+
+#include "engine/core/clock.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "framework/core/logging/quv_debug.h"
+#include "framework/core/timing/coroutine_handler.h"
+
+namespace nursery {
+
+namespace {
+
+constexpr float kDarkAbove = 0.9f;
+constexpr float kClearBelow = 0.01f;
+// Without a fader the limits are these.
+constexpr float kUnseenDarkAbove = 0.99f;
+constexpr float kUnseenClearBelow = 0.1f;
+
+void CallBack(const Action& callback) {
+    Utils::Attempt("Service Fade Callback", callback);
+}
+
+/// Moves a field to the target in that much real time, starting with this frame's share.
+template <class Owner>
+Routine MoveField(Ref<Owner> owner, float Owner::*field, float target, float duration) {
+    const float speed = duration > 0 ? std::abs(target - *owner.*field) / duration : 0;
+    while (speed > 0 && *owner.*field != target) {
+        *owner.*field = MoveTowards(*owner.*field, target, Time::UnscaledDelta() * speed);
+        co_await NextFrame();
+    }
+    *owner.*field = target;
+}
+
+}  // namespace
+
+void ServiceFade::Wake() {
+    if (!IsAgent()) return;
+    _children = object().Children();
+    _fadeGroup = Get<CanvasGroup>();
+    _background = Get<Graphic>();
+    _imageFillAmount = object().Child(0).Get<Image>();
+    _defaultColor = _background->color;
+    object().SetActive(false);
+}
+
+RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration, Action callback, Color background_color) {
+    if (!CheckFader(target_alpha, callback)) return {};
+    return agent->FadeAction(Clamp01(target_alpha), duration, std::move(callback), background_color);
+}
+
+RoutineHandle ServiceFade::FadeScreenFillAmount(float target, float duration, Action callback, bool visible_loading_ui) {
+    if (!CheckFader(target, callback)) return {};
+    return agent->FadeActionFillAmount(Clamp01(target), duration, std::move(callback), visible_loading_ui);
+}
+
+void ServiceFade::SceneTransition(bool open, Action callback, float fade_time) {
+    FadeScreen(open ? 0 : 1, fade_time, std::move(callback));
+}
+
+void ServiceFade::SetAlpha(float target_alpha) {
+    if (!CheckUIAgent(kPrefabPath, true) || !agent->_imageFillAmount) return;
+    Interrupt(agent->_fadeJob);
+    agent->_fadeGroup->alpha = target_alpha;
+}
+
+bool ServiceFade::CheckFader(float target, const Action& callback) {
+    // A template that lacks a part is as good as none.
+    if (CheckUIAgent(kPrefabPath, true) && agent->_imageFillAmount) return true;
+    if (target > kUnseenDarkAbove) CallEventBeganToGetDark();
+    if (target < kUnseenClearBelow) CallEventBecameFullyVisible();
+    CallBack(callback);
+    return false;
+}
+
+void ServiceFade::SetLoadingUI(bool isShown) {
+    if (!agent) return;
+    for (const auto& child : agent->_children) child->SetActive(isShown);
+}
+
+void ServiceFade::Interrupt(JobPtr& slot) {
+    const JobPtr job = std::exchange(slot, nullptr);
+    if (!job || std::exchange(job->isOver, true)) return;
+    kSceneLoaderLog.Warning("ServieFade ► The current dimming operation is interrupted to start a new one.");
+    job->routine.Stop();
+    CallBack(std::exchange(job->callback, nullptr));
+}
+
+void ServiceFade::InterruptAll() {
+    // The callback of an interrupted fade may itself start one.
+    while (_fadeJob || _fadeJobFillAmount) {
+        Interrupt(_fadeJob);
+        Interrupt(_fadeJobFillAmount);
+    }
+}
+
+RoutineHandle ServiceFade::FadeAction(float target, float duration, Action callback, Color color) {
+    InterruptAll();
+    _fadeGroup->SetEnabled(true);
+    _background->SetEnabled(true);
+    _background->color = color == kClear ? _defaultColor : color;
+    _imageFillAmount->fillAmount = 1;
+    _imageFillAmount->object().SetActive(false);
+    if (target > kDarkAbove) {
+        CallEventBeganToGetDark();
+        object().SetActive(true);
+    }
+    return StartJob(_fadeJob, MoveField(_fadeGroup, &CanvasGroup::alpha, target, duration), target, std::move(callback));
+}
+
+RoutineHandle ServiceFade::FadeActionFillAmount(float target, float duration, Action callback, bool showsWidgets) {
+    InterruptAll();
+    object().SetActive(true);
+    _fadeGroup->SetEnabled(false);
+    _background->SetEnabled(false);
+    if (target > kDarkAbove) {
+        CallEventBeganToGetDark();
+        _imageFillAmount->fillAmount = 1 - target;
+    }
+    _imageFillAmount->object().SetActive(true);
+    return StartJob(_fadeJobFillAmount, MoveFill(_imageFillAmount, target, duration, showsWidgets), target, std::move(callback));
+}
+
+Routine ServiceFade::MoveFill(Ref<Image> image, float target, float duration, bool showsWidgets) {
+    const float half = duration / 2;
+    co_await MoveField(image, &Image::fillAmount, target, half);
+    if (showsWidgets && target > 0.5f) ShowLoadingUI();
+    if (target > 0 && half > 0) co_await RealSeconds(half);
+}
+
+RoutineHandle ServiceFade::StartJob(JobPtr& slot, Routine motion, float target, Action callback) {
+    const JobPtr job = slot = std::make_shared<FadeJob>(FadeJob{.callback = std::move(callback)});
+    job->routine = CoroutineHandler::Start(RunJob(job, std::move(motion), target));
+    return job->routine;
+}
+
+Routine ServiceFade::RunJob(JobPtr job, Routine motion, float target) {
+    co_await std::move(motion);
+    job->isOver = true;
+    if (target < kClearBelow) {
+        // A filled-image fade leaves the alpha alone, and the next colour fade must start from a clear screen.
+        agent->_fadeGroup->alpha = target;
+        agent->object().SetActive(false);
+        CallEventBecameFullyVisible();
+    }
+    CallBack(std::exchange(job->callback, nullptr));
+}
+
+}  // namespace nursery

@@ -1,0 +1,111 @@
+#include "framework/core/scenes/scene_transitions.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/scene/scene.h"
+#include "framework/core/fade/service_fade.h"
+#include "framework/core/logging/quv_debug.h"
+#include "framework/core/messages/warning_panel.h"
+#include "framework/core/scenes/scene_loader_base.h"
+
+namespace nursery {
+
+namespace {
+
+constexpr float kFirstProgress = 0.01f;
+constexpr float kMainProgressShift = 0.05f;
+/// Via the empty scene, the unload is the first half of the progress and the load the second.
+constexpr float kHalf = 0.5f;
+constexpr float kViaEmptyProgressShift = 0.6f;
+
+}  // namespace
+
+TransitionHandler& SceneTransition::AllowSceneActivation(bool allow) {
+    if (_operation) _operation->allowActivation = allow;
+    return TransitionHandler::AllowSceneActivation(allow);
+}
+
+Routine SceneTransition::LoadTarget(float progressScale, float progressShift) {
+    const double startTime = Time::UnscaledNow();
+    if (_handleLoadables) {
+        Routine loadables = SceneLoaderBase::LoadResourcesAction();
+        if (loadables.HasEnded()) co_await NextFrame();
+        co_await std::move(loadables);
+    }
+    if (!BeginLoad()) co_return;
+
+    // The progress comes before the least duration: sound is refused until it has passed one half.
+    while (!_operation->IsDone()) {
+        SceneLoaderBase::ChangeLoadProgress(std::min(_operation->Progress() * progressScale + progressShift, 1.0f));
+        co_await NextFrame();
+    }
+    co_await WaitMinimumDuration(startTime);
+    SceneLoaderBase::ChangeLoadProgress(1);
+    while (!_allowDoneTransition || !SceneLoaderBase::IsSceneActive(target_scene)) co_await NextFrame();
+    Complete();
+}
+
+bool SceneTransition::BeginLoad() {
+    kSceneLoaderLog.Log("Load target scene: {}", target_scene);
+    if (!SceneManager::CanLoad(target_scene) && target_scene != SceneLoaderBase::first_scene()) {
+        kSceneLoaderLog.Warning("There is no scene {}; the first scene is loaded instead.", target_scene);
+        target_scene = SceneLoaderBase::first_scene();
+    }
+    _operation = SceneManager::LoadAsync(target_scene);
+    if (!_operation) {
+        kSceneLoaderLog.Error("First scene {} are not found.", target_scene);
+        WarningPanel::ShowNoConnection(true, false);
+        return false;
+    }
+    _operation->allowActivation = _allowDoneTransition;
+    return true;
+}
+
+void TransitionHandlerMain::PrepareTransition() {
+    kSceneLoaderLog.Log("Prepare default transition {}", EnumName(_fadeType));
+    FadeIn();
+}
+
+void TransitionHandlerMain::OnDark() {
+    ScreenObscured();
+    FollowOffers(SceneLoaderBase::CheckAllOffers(SceneLoaderBase::GetCurrentSceneName(), target_scene));
+}
+
+Routine TransitionHandlerMain::LoadAction() {
+    ShowLoadingUI();
+    SceneLoaderBase::ChangeLoadProgress(kFirstProgress);
+    co_await LoadTarget(1, kMainProgressShift);
+}
+
+void TransitionViaEmpty::PrepareTransition() {
+    kSceneLoaderLog.Log("Prepare transition via empty");
+    FadeIn();
+}
+
+void TransitionViaEmpty::OnDark() {
+    ScreenObscured();
+    ShowLoadingUI();
+    SceneLoaderBase::ChangeLoadProgress(kFirstProgress);
+    StartRoutine(LoadEmptyScene());
+}
+
+Routine TransitionViaEmpty::LoadEmptyScene() {
+    kSceneLoaderLog.Log("Load empty scene");
+    const std::string currentScene = SceneLoaderBase::GetCurrentSceneName();
+    SceneManager::CreateEmpty(kNoneScene);
+    const auto unload = SceneManager::UnloadAsync(SceneManager::Active());
+    while (unload && !unload->IsDone()) {
+        SceneLoaderBase::ChangeLoadProgress(unload->Progress() * kHalf);
+        co_await NextFrame();
+    }
+    // An ad shows over a clear screen.
+    if (FollowOffers(SceneLoaderBase::CheckAllOffers(currentScene, target_scene))) ServiceFade::SetAlpha(0);
+}
+
+Routine TransitionViaEmpty::LoadAction() {
+    ServiceFade::SetAlpha(1);
+    co_await LoadTarget(kHalf, kViaEmptyProgressShift);
+}
+
+}  // namespace nursery
