@@ -5,6 +5,8 @@
 #include "engine/content/scene_art.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/storage.h"
+#include "framework/core/scenes/scene_names.h"
+#include "framework/core/startup/startup_hooks.h"
 
 namespace nursery {
 
@@ -13,8 +15,14 @@ void Boot(const BootOptions& options) {
     InstallSceneArt();
     Storage::Open(options.dataFolder);
     RegisterScenes(options.isOlder);
+    RegisterTemplates();
+    RegisterStartupHooks();
+    RegisterOffers();
+    RegisterMenuExtensions();
 
-    SceneManager::LoadNow("InitScene");
+    StartupHooks::Run(StartupWave::BeforeFirstScene);
+    SceneManager::LoadNow(kZeroScene);
+    StartupHooks::Run(StartupWave::AfterFirstScene);
 }
 
 }  // namespace nursery

@@ -11,7 +11,8 @@ constexpr int kFirst = 100;
 }  // namespace
 
 void RegisterMenuExtensions() {
-    HiddenMenuExtensions::AddUtility("QuvDebugExtensions.AddDebugToggleToHiddenMenu", AddDebugToggleToHiddenMenu, kFirst);
+    HiddenMenuExtensions::AddUtility("QuvDebugExtensions.AddDebugToggleToHiddenMenu", AddDebugToggleToHiddenMenu,
+                                     kFirst);
     HiddenMenuExtensions::AddUtility("QuvSettings.AddUnlockProgressToHiddenMenu", AddUnlockProgressToHiddenMenu);
 }
 

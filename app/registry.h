@@ -5,5 +5,9 @@
 namespace nursery {
 
 void RegisterScenes(bool isOlder);
+void RegisterTemplates();
+void RegisterStartupHooks();
+void RegisterOffers();
+void RegisterMenuExtensions();
 
 }  // namespace nursery

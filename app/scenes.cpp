@@ -1,10 +1,11 @@
 #include "app/registry.h"
 #include "engine/scene/scene_manager.h"
+#include "framework/core/startup/init_scene.h"
 
 namespace nursery {
 
 void RegisterScenes([[maybe_unused]] bool isOlder) {
-    SceneManager::Register({.name = "InitScene"});
+    SceneManager::Register(InitScene());
 }
 
 }  // namespace nursery

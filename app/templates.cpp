@@ -1,5 +1,5 @@
-#include "app/registry.h"
 #include "framework/core/agents/templates.h"
+#include "app/registry.h"
 #include "framework/core/fade/fade_screen.h"
 #include "framework/core/fade/service_fade.h"
 #include "framework/core/messages/service_message.h"

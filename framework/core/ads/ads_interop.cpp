@@ -61,41 +61,65 @@ AdState& State() {
 
 }  // namespace
 
-AdTypeFlags AdsInterop::InitAndGetAd(AdTypeFlags supportedAds, AdTypeFlags minimumAds) { return State().Init(supportedAds, minimumAds); }
+AdTypeFlags AdsInterop::InitAndGetAd(AdTypeFlags supportedAds, AdTypeFlags minimumAds) {
+    return State().Init(supportedAds, minimumAds);
+}
 
-AdTypeFlags AdsInterop::enabledAds() { return State().enabled; }
+AdTypeFlags AdsInterop::enabledAds() {
+    return State().enabled;
+}
 
-void AdsInterop::SetEnabledAds(AdTypeFlags formats) { State().Enable(formats); }
+void AdsInterop::SetEnabledAds(AdTypeFlags formats) {
+    State().Enable(formats);
+}
 
-AdTypeFlags AdsInterop::minimumAds() { return State().minimum; }
+AdTypeFlags AdsInterop::minimumAds() {
+    return State().minimum;
+}
 
-AdTypeFlags AdsInterop::supportedAds() { return State().supported; }
+AdTypeFlags AdsInterop::supportedAds() {
+    return State().supported;
+}
 
 bool AdsInterop::AllowAdditionalAd() {
     return enabledAds() != AdTypeFlags::None && enabledAds() != minimumAds() && Device::Current().IsMobile();
 }
 
-bool AdsInterop::isChildrenAudience() { return State().isChildrenAudience; }
+bool AdsInterop::isChildrenAudience() {
+    return State().isChildrenAudience;
+}
 
-void AdsInterop::SetChildrenAudience(bool isChildren) { State().isChildrenAudience = isChildren; }
+void AdsInterop::SetChildrenAudience(bool isChildren) {
+    State().isChildrenAudience = isChildren;
+}
 
-bool AdsInterop::muteSounds() { return State().isMuted; }
+bool AdsInterop::muteSounds() {
+    return State().isMuted;
+}
 
 void AdsInterop::SetMuteSounds(bool isMuted) {
     if (std::exchange(State().isMuted, isMuted) != isMuted) OnMuteSoundsChanged().Invoke(isMuted);
 }
 
-bool AdsInterop::isFullscreenAdVisible() { return State().isFullscreenAdVisible; }
+bool AdsInterop::isFullscreenAdVisible() {
+    return State().isFullscreenAdVisible;
+}
 
 void AdsInterop::SetFullscreenAdVisible(bool isVisible) {
     State().isFullscreenAdVisible = isVisible;
     OnFullscreenAdVisibilityChanged().Invoke(isVisible);
 }
 
-SafeEvent<AdTypeFlags>& AdsInterop::OnEnabledAdsChanged() { return State().enabledAdsChange; }
+SafeEvent<AdTypeFlags>& AdsInterop::OnEnabledAdsChanged() {
+    return State().enabledAdsChange;
+}
 
-SafeEvent<bool>& AdsInterop::OnMuteSoundsChanged() { return State().mutedSoundsChange; }
+SafeEvent<bool>& AdsInterop::OnMuteSoundsChanged() {
+    return State().mutedSoundsChange;
+}
 
-SafeEvent<bool>& AdsInterop::OnFullscreenAdVisibilityChanged() { return State().fullscreenAdVisibilityChanged; }
+SafeEvent<bool>& AdsInterop::OnFullscreenAdVisibilityChanged() {
+    return State().fullscreenAdVisibilityChanged;
+}
 
 }  // namespace nursery

@@ -24,7 +24,8 @@ public:
 
 private:
     void Start() override {
-        Log::Error("Game object {} on scene {} are obsoleted: {}", object().name(), SceneManager::Active().name(), comment);
+        Log::Error("Game object {} on scene {} are obsoleted: {}", object().name(), SceneManager::Active().name(),
+                   comment);
         object().SetActive(false);
     }
 };

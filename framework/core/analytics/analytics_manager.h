@@ -22,7 +22,8 @@ enum class AnalyticsEvents {
     DownloadFromServer,
     Notification,
 };
-NURSERY_ENUM_NAMES(AnalyticsEvents, StartApplication, CloseApplication, LogScreen, Promo, VersionApplication, Custom, LevelComplete, DownloadFromServer, Notification)
+NURSERY_ENUM_NAMES(AnalyticsEvents, StartApplication, CloseApplication, LogScreen, Promo, VersionApplication, Custom,
+                   LevelComplete, DownloadFromServer, Notification)
 
 /// An event's name: a text, or a member of any named enumeration.
 struct AnalyticsEventName {

@@ -7,13 +7,15 @@
 namespace nursery {
 
 void AddDebugToggleToHiddenMenu(RectTransform& parent) {
-    CanvasConstructor::AddToggle(parent, "Debug Quv", QuvDebugExtensions::AreAllForced(),
-                                 [](CanvasConstructor::ChangeToggle&, bool isOn) { QuvDebugExtensions::ForceAll(isOn); });
+    CanvasConstructor::AddToggle(
+        parent, "Debug Quv", QuvDebugExtensions::AreAllForced(),
+        [](CanvasConstructor::ChangeToggle&, bool isOn) { QuvDebugExtensions::ForceAll(isOn); });
 }
 
 void AddUnlockProgressToHiddenMenu(RectTransform& parent) {
-    CanvasConstructor::AddToggle(parent, "Unlock progress", QuvSettings::isUnlockedProgress,
-                                 [](CanvasConstructor::ChangeToggle&, bool isOn) { QuvSettings::isUnlockedProgress = isOn; });
+    CanvasConstructor::AddToggle(
+        parent, "Unlock progress", QuvSettings::isUnlockedProgress,
+        [](CanvasConstructor::ChangeToggle&, bool isOn) { QuvSettings::isUnlockedProgress = isOn; });
 }
 
 }  // namespace nursery

@@ -28,7 +28,8 @@ public:
     /// Adds one line to the column of rows.
     static void AddGUILine(std::string name, Control extension, int priority = 0);
     /// Builds a block below that height of the page's content, and answers the new height.
-    static void AddGUIBlock(std::string name, std::function<float(RectTransform& content, float height)> extension, int priority = 0);
+    static void AddGUIBlock(std::string name, std::function<float(RectTransform& content, float height)> extension,
+                            int priority = 0);
     static void AddOnClosed(std::string name, std::function<void()> extension, int priority = 0);
 
     // For the menu. Each answers how many extensions succeeded.

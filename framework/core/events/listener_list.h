@@ -13,7 +13,8 @@ class ListenerList {
 public:
     void Add(T value) {
         const auto isSame = [&](const Entry& entry) { return entry.value == value; };
-        if (std::none_of(_entries->begin(), _entries->end(), isSame)) _entries->push_back({++_lastSerial, std::move(value)});
+        if (std::none_of(_entries->begin(), _entries->end(), isSame))
+            _entries->push_back({++_lastSerial, std::move(value)});
     }
 
     void Remove(const T& value) {
@@ -41,7 +42,8 @@ public:
         const auto entries = _entries;
         std::uint64_t reached = 0;
         for (bool isLast = false; !isLast;) {
-            const auto next = std::find_if(entries->begin(), entries->end(), [=](auto& e) { return e.serial > reached; });
+            const auto next =
+                std::find_if(entries->begin(), entries->end(), [=](auto& e) { return e.serial > reached; });
             if (next == entries->end()) return;
             isLast = next + 1 == entries->end();
             reached = next->serial;

@@ -21,14 +21,24 @@ void Notify(void (IFadeCallbackReceiver::*notification)()) {
 
 }  // namespace
 
-void FadeReceivers::AddReceiver(Ref<IFadeCallbackReceiver> receiver) { List().Add(receiver); }
+void FadeReceivers::AddReceiver(Ref<IFadeCallbackReceiver> receiver) {
+    List().Add(receiver);
+}
 
-void FadeReceivers::RemoveReceiver(Ref<IFadeCallbackReceiver> receiver) { List().Remove(receiver); }
+void FadeReceivers::RemoveReceiver(Ref<IFadeCallbackReceiver> receiver) {
+    List().Remove(receiver);
+}
 
-void FadeReceivers::CallEventBeganToGetDark() { Notify(&IFadeCallbackReceiver::OnScreenBeganToGetDark); }
+void FadeReceivers::CallEventBeganToGetDark() {
+    Notify(&IFadeCallbackReceiver::OnScreenBeganToGetDark);
+}
 
-void FadeReceivers::CallEventBecameFullyVisible() { Notify(&IFadeCallbackReceiver::OnScreenBecameFullyVisible); }
+void FadeReceivers::CallEventBecameFullyVisible() {
+    Notify(&IFadeCallbackReceiver::OnScreenBecameFullyVisible);
+}
 
-std::vector<Ref<IFadeCallbackReceiver>> FadeReceivers::Receivers() { return List().Copy(); }
+std::vector<Ref<IFadeCallbackReceiver>> FadeReceivers::Receivers() {
+    return List().Copy();
+}
 
 }  // namespace nursery

@@ -13,13 +13,21 @@ void LoadingWidget::OnEnable() {
     SceneLoaderBase::OnLoadProgressChange() += Bind(this, &LoadingWidget::Show);
 }
 
-void LoadingWidget::OnDisable() { SceneLoaderBase::OnLoadProgressChange() -= Bind(this, &LoadingWidget::Show); }
+void LoadingWidget::OnDisable() {
+    SceneLoaderBase::OnLoadProgressChange() -= Bind(this, &LoadingWidget::Show);
+}
 
-void LoadingIndicator::Show(float progress) { Get<Image>().fillAmount = progress; }
+void LoadingIndicator::Show(float progress) {
+    Get<Image>().fillAmount = progress;
+}
 
-void LoadingPercent::Reset() { Get<Text>().text.clear(); }
+void LoadingPercent::Reset() {
+    Get<Text>().text.clear();
+}
 
-void LoadingPercent::Show(float progress) { Get<Text>().text = fmt::format("{:.1f}%", progress * 100); }
+void LoadingPercent::Show(float progress) {
+    Get<Text>().text = fmt::format("{:.1f}%", progress * 100);
+}
 
 void LoadingProgressRect::Show(float progress) {
     auto& bar = Get<RectTransform>();

@@ -48,7 +48,8 @@ RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration, Action
     return agent->FadeAction(Clamp01(target_alpha), duration, std::move(callback), background_color);
 }
 
-RoutineHandle ServiceFade::FadeScreenFillAmount(float target, float duration, Action callback, bool visible_loading_ui) {
+RoutineHandle ServiceFade::FadeScreenFillAmount(float target, float duration, Action callback,
+                                                bool visible_loading_ui) {
     if (!CheckFader(target, callback)) return {};
     return agent->FadeActionFillAmount(Clamp01(target), duration, std::move(callback), visible_loading_ui);
 }
@@ -104,7 +105,8 @@ RoutineHandle ServiceFade::FadeAction(float target, float duration, Action callb
         CallEventBeganToGetDark();
         object().SetActive(true);
     }
-    return StartJob(_fadeJob, MoveField(_fadeGroup, &CanvasGroup::alpha, target, duration), target, std::move(callback));
+    return StartJob(_fadeJob, MoveField(_fadeGroup, &CanvasGroup::alpha, target, duration), target,
+                    std::move(callback));
 }
 
 RoutineHandle ServiceFade::FadeActionFillAmount(float target, float duration, Action callback, bool showsWidgets) {
@@ -117,7 +119,8 @@ RoutineHandle ServiceFade::FadeActionFillAmount(float target, float duration, Ac
         _imageFillAmount->fillAmount = 1 - target;
     }
     _imageFillAmount->object().SetActive(true);
-    return StartJob(_fadeJobFillAmount, MoveFill(_imageFillAmount, target, duration, showsWidgets), target, std::move(callback));
+    return StartJob(_fadeJobFillAmount, MoveFill(_imageFillAmount, target, duration, showsWidgets), target,
+                    std::move(callback));
 }
 
 Routine ServiceFade::MoveFill(Ref<Image> image, float target, float duration, bool showsWidgets) {

@@ -25,7 +25,8 @@ public:
     static constexpr char kPrefabPath[] = "FadeScreen";
 
     /// Fades the root. `kClear` means the template's own colour.
-    static RoutineHandle FadeScreen(float target_alpha, float duration, Action callback = nullptr, Color background_color = kClear);
+    static RoutineHandle FadeScreen(float target_alpha, float duration, Action callback = nullptr,
+                                    Color background_color = kClear);
     /// Draws the filled image across the screen in half the duration, and when covering holds it for the other half.
     static RoutineHandle FadeScreenFillAmount(float target, float duration, Action callback, bool visible_loading_ui);
     static void SceneTransition(bool open, Action callback, float fade_time);

@@ -58,7 +58,9 @@ void LoadableQueue::LoadResources::ShowBytes(const std::string& bytes) {
         return;
     }
     if (!_serviceMes) {
-        _serviceMes = ServiceMessage::Show(_loadingMessage).SetPosition(TextAnchor::LowerCenter).SetAlligment(TextAnchor::UpperRight);
+        _serviceMes = ServiceMessage::Show(_loadingMessage)
+                          .SetPosition(TextAnchor::LowerCenter)
+                          .SetAlligment(TextAnchor::UpperRight);
     }
     _serviceMes->SetMessage(bytes + _loadingMessage);
 }

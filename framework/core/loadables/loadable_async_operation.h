@@ -12,11 +12,13 @@ namespace nursery {
 /// One of the engine's operations as a loadable. The operation has `IsDone()` and `Progress()`, and for `OnComplete`
 /// also an event `OnCompleted`. Without an operation the loadable is done from the start.
 template <class Operation>
-class LoadableAsyncOperation final : public ILoadable, public std::enable_shared_from_this<LoadableAsyncOperation<Operation>> {
+class LoadableAsyncOperation final : public ILoadable,
+                                     public std::enable_shared_from_this<LoadableAsyncOperation<Operation>> {
 public:
     using OperationPtr = std::shared_ptr<Operation>;
 
-    explicit LoadableAsyncOperation(OperationPtr operation) : _operation(std::move(operation)), _disposed(!_operation) {}
+    explicit LoadableAsyncOperation(OperationPtr operation)
+        : _operation(std::move(operation)), _disposed(!_operation) {}
 
     /// The callback gets the operation, or null; once this is disposed, at once. Throws for an empty callback.
     LoadableAsyncOperation& OnComplete(Callback<Operation*> onComplete) {

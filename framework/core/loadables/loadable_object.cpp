@@ -71,9 +71,13 @@ OfferReply LoadableObject::TryShow(const std::string& current_scene, const std::
 
 bool LoadableObject::IsValidURL() const {
     constexpr std::string_view kScheme = "https://";
-    const auto isIllegal = [](unsigned char c) { return c <= ' ' || std::string_view("\"<>\\^`{|}").find(static_cast<char>(c)) != std::string_view::npos; };
-    const bool hasHost = _identifier.size() > kScheme.size() && _identifier.find_first_of("/:?#", kScheme.size()) != kScheme.size();
-    return ToLower(_identifier).starts_with(kScheme) && hasHost && std::none_of(_identifier.begin(), _identifier.end(), isIllegal);
+    const auto isIllegal = [](unsigned char c) {
+        return c <= ' ' || std::string_view("\"<>\\^`{|}").find(static_cast<char>(c)) != std::string_view::npos;
+    };
+    const bool hasHost =
+        _identifier.size() > kScheme.size() && _identifier.find_first_of("/:?#", kScheme.size()) != kScheme.size();
+    return ToLower(_identifier).starts_with(kScheme) && hasHost &&
+           std::none_of(_identifier.begin(), _identifier.end(), isIllegal);
 }
 
 std::string LoadableObject::BytesToString(std::int64_t current, std::int64_t total) {

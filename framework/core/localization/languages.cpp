@@ -22,15 +22,21 @@ int IndexOf(const std::vector<Language>& list, Language lang) {
 
 }  // namespace
 
-const std::vector<Language>& Languages::available_languages() { return QuvSettings::settings().available_languages; }
+const std::vector<Language>& Languages::available_languages() {
+    return QuvSettings::settings().available_languages;
+}
 
-bool Languages::IsAvailable(Language lang) { return IndexOf(available_languages(), lang) >= 0; }
+bool Languages::IsAvailable(Language lang) {
+    return IndexOf(available_languages(), lang) >= 0;
+}
 
 int Languages::IndexOfLocalStorage(Language lang) {
     return lang == Language::None ? -1 : IndexOf(QuvSettings::settings().localized_local_storage, lang);
 }
 
-Language Languages::GetLanguage() { return LocalizationManager::GetLanguage(); }
+Language Languages::GetLanguage() {
+    return LocalizationManager::GetLanguage();
+}
 
 void Languages::SetLanguage(Language lang) {
     kLocalizationLog.Log("SetLanguage: {}", EnumName(lang));
@@ -48,10 +54,13 @@ void Languages::SaveSetting(Language lang) {
     NextFrameCall::SavePrefs();
 }
 
-SafeEvent<Language>& Languages::OnLangChange() { return LocalizationManager::OnLanguageLoaded(); }
+SafeEvent<Language>& Languages::OnLangChange() {
+    return LocalizationManager::OnLanguageLoaded();
+}
 
 Language Languages::GetMainLanguage() {
-    return available_languages().empty() || IsAvailable(Language::English) ? Language::English : available_languages().front();
+    return available_languages().empty() || IsAvailable(Language::English) ? Language::English
+                                                                           : available_languages().front();
 }
 
 Language Languages::GetNextLanguage() {

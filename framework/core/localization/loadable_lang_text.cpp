@@ -28,11 +28,17 @@ void LogCacheError(std::string_view action, std::error_code error) {
 }  // namespace
 
 LoadableLangText::LoadableLangText(const PathInfo& path, TextFormat format, LoadResult onDone, Language targetLang)
-    : LoadableObject(path.PathResource(targetLang)), _format(format), _targetLang(targetLang), _onDone(std::move(onDone)) {
-    if (!IsSupported(format)) kLocalizationLog.Error("LoadableLangText are not supported text format {}", EnumName(format));
+    : LoadableObject(path.PathResource(targetLang)),
+      _format(format),
+      _targetLang(targetLang),
+      _onDone(std::move(onDone)) {
+    if (!IsSupported(format))
+        kLocalizationLog.Error("LoadableLangText are not supported text format {}", EnumName(format));
 }
 
-float LoadableLangText::progress() const { return static_cast<float>(std::fmod(Time::Now(), 1.0)); }
+float LoadableLangText::progress() const {
+    return static_cast<float>(std::fmod(Time::Now(), 1.0));
+}
 
 std::filesystem::path LoadableLangText::GetCachePath(std::string_view url) {
     std::filesystem::path file;
@@ -63,7 +69,8 @@ Routine LoadableLangText::Download(std::filesystem::path cachePath) {
 
 std::optional<LocalizationText> LoadableLangText::LoadFromResources() const {
     std::optional<std::string> content;
-    Utils::Attempt("LoadableLangText: could not read resources " + identifier() + "\n", [&] { content = Resources::Load(identifier()); });
+    Utils::Attempt("LoadableLangText: could not read resources " + identifier() + "\n",
+                   [&] { content = Resources::Load(identifier()); });
     return content ? LocalizationText::TryParse(*content, _format) : std::nullopt;
 }
 

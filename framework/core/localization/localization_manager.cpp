@@ -17,7 +17,8 @@ struct Localization {
 
 void ComplainOfEarlyTry(std::string_view attempt, std::string_view subject) {
     kLocalizationLog.Error(
-        "You try to {} [{}] early. Resources are still being analyzed. Everything should be ready during the transition from the initialization scene.",
+        "You try to {} [{}] early. Resources are still being analyzed. Everything should be ready during the "
+        "transition from the initialization scene.",
         attempt, subject);
 }
 
@@ -32,7 +33,9 @@ void LocalizationManager::Initialize(std::shared_ptr<LocalizationStorage> storag
     target == Language::None ? storage()->InitLanguage() : storage()->InitLanguage(target);
 }
 
-LocalizationStorage* LocalizationManager::storage() { return Immortal<Localization>().storage.get(); }
+LocalizationStorage* LocalizationManager::storage() {
+    return Immortal<Localization>().storage.get();
+}
 
 Language LocalizationManager::GetLanguage() {
     return storage() ? storage()->GetLoadedLang() : Languages::DetectLanguage(false);
@@ -70,7 +73,9 @@ void LocalizationManager::AddSound(const AudioClipPtr& clip, bool multilanguage)
     LocalizationStorage::AddSound(clip, multilanguage ? storage()->language_sounds : storage()->nonlanguage_sounds);
 }
 
-std::optional<LocalizationText>& LocalizationManager::localization_text() { return Immortal<Localization>().text; }
+std::optional<LocalizationText>& LocalizationManager::localization_text() {
+    return Immortal<Localization>().text;
+}
 
 Language LocalizationManager::loaded_text_lang() {
     return localization_text() ? localization_text()->loaded_lang : Language::None;
@@ -79,10 +84,13 @@ Language LocalizationManager::loaded_text_lang() {
 void LocalizationManager::InitLanguageText(Language lang) {
     if (!AreTablesOn() || (localization_text() && loaded_text_lang() == lang)) return;
     const QuvSettingsData& settings = QuvSettings::settings();
-    std::make_shared<LoadableLangText>(settings.localized_text_path, settings.locale_text_format, &ResultLoadTextHandler, lang)->LoadOnZeroScene();
+    std::make_shared<LoadableLangText>(settings.localized_text_path, settings.locale_text_format,
+                                       &ResultLoadTextHandler, lang)
+        ->LoadOnZeroScene();
 }
 
-void LocalizationManager::ResultLoadTextHandler(std::optional<LocalizationText> result, bool successfully, Language lang) {
+void LocalizationManager::ResultLoadTextHandler(std::optional<LocalizationText> result, bool successfully,
+                                                Language lang) {
     if (successfully && result) {
         result->loaded_lang = lang;
         localization_text() = std::move(result);

@@ -19,7 +19,9 @@ LocalizationResources::LocalizationResources() {
     for (const auto& clip : AudioClip::LoadAll(kNonlanguagePath)) AddSound(clip, nonlanguage_sounds);
 }
 
-void LocalizationResources::InitLanguage() { InitLanguage(Languages::DetectLanguage()); }
+void LocalizationResources::InitLanguage() {
+    InitLanguage(Languages::DetectLanguage());
+}
 
 void LocalizationResources::InitLanguage(Language required_lang) {
     if (required_lang == loaded_lang) return;

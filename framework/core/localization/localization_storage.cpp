@@ -19,7 +19,9 @@ bool TryGet(const LocalizationStorage::SoundMap& map, std::string_view name, Aud
 
 }  // namespace
 
-SafeEvent<Language>& LocalizationStorage::OnLanguageLoaded() { return Immortal<LanguageLoadedEvent>(); }
+SafeEvent<Language>& LocalizationStorage::OnLanguageLoaded() {
+    return Immortal<LanguageLoadedEvent>();
+}
 
 Language LocalizationStorage::GetLoadedLang() const {
     return loaded_lang != Language::None ? loaded_lang : Languages::DetectLanguage(false);

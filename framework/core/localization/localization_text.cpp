@@ -48,7 +48,8 @@ std::optional<LocalizationText> ParseCsv(std::string_view content, std::string_v
 
 }  // namespace
 
-std::optional<LocalizationText> LocalizationText::TryParse(std::string_view content, TextFormat format, std::string_view lang_key) {
+std::optional<LocalizationText> LocalizationText::TryParse(std::string_view content, TextFormat format,
+                                                           std::string_view lang_key) {
     if (IsJson(format)) return ParseJson(content);
     if (IsXml(format)) return ParseXml(content);
     return format == TextFormat::Obsolete ? ParseCsv(content, lang_key) : std::nullopt;

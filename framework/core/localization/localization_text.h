@@ -21,7 +21,8 @@ struct LocalizationText {
     static constexpr std::string_view kEmpty = "####";
 
     /// Nothing for content that is not of that format. `lang_key` names the column of a comma-separated table.
-    static std::optional<LocalizationText> TryParse(std::string_view content, TextFormat format, std::string_view lang_key = {});
+    static std::optional<LocalizationText> TryParse(std::string_view content, TextFormat format,
+                                                    std::string_view lang_key = {});
 
     /// The first text under exactly that key. Otherwise `defVal`, or, when that is empty, an error and `kEmpty`.
     std::string Get(std::string_view key, std::string_view defVal = {}) const;

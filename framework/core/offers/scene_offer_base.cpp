@@ -11,7 +11,8 @@ namespace nursery {
 OfferReply SceneOfferBase::TryShow(const std::string& current_scene, const std::string& target_scene) {
     const std::string offerScene = OfferScene();
     if (target_scene == offerScene) {
-        kSceneLoaderLog.Error("You can't call transition to {}! You must configure offer handler in CustomSettings scripts.", offerScene);
+        kSceneLoaderLog.Error(
+            "You can't call transition to {}! You must configure offer handler in CustomSettings scripts.", offerScene);
         return OfferReply::Skipped;
     }
     const bool isReload = current_scene == target_scene;
@@ -37,7 +38,9 @@ void SceneOfferBase::OnComplete() {
     OnClose();
 }
 
-std::string SceneOfferBase::target_scene() { return SceneLoaderBase::GetTargetSceneName(); }
+std::string SceneOfferBase::target_scene() {
+    return SceneLoaderBase::GetTargetSceneName();
+}
 
 bool SceneOfferBase::IsInvalidOfferScene(const std::string& scene_name) {
     return scene_name.empty() || scene_name == kNoneScene || !SceneManager::CanLoad(scene_name);

@@ -15,7 +15,9 @@ public:
     bool IsEmpty() override { return IsInvalidScenesList(ScenesList()) || IsInvalidOfferScene(OfferScene()); }
     bool IsValid() override { return true; }
     OfferReply TryShow(const std::string& current_scene, const std::string& target_scene) override;
-    bool CanBeShown(const std::string& current_scene, const std::string&) override { return CanBeShownFrom(current_scene); }
+    bool CanBeShown(const std::string& current_scene, const std::string&) override {
+        return CanBeShownFrom(current_scene);
+    }
 
     /// While the device is online, from the listed scenes.
     virtual bool CanBeShownFrom(const std::string& current_scene);

@@ -33,7 +33,9 @@ std::string Describe(const ISceneOffer& offer) {
 
 }  // namespace
 
-void SceneOffers::AddMaker(std::function<SceneOfferPtr()> make) { State().makers.push_back(std::move(make)); }
+void SceneOffers::AddMaker(std::function<SceneOfferPtr()> make) {
+    State().makers.push_back(std::move(make));
+}
 
 void SceneOffers::InitializeSceneOffers() {
     for (const auto& make : std::exchange(State().makers, {})) {
@@ -66,9 +68,13 @@ std::vector<SceneOfferPtr> SceneOffers::OffersList() {
     return offers;
 }
 
-std::string SceneOffers::GetPreviousSceneName() { return State().previousScene; }
+std::string SceneOffers::GetPreviousSceneName() {
+    return State().previousScene;
+}
 
-std::string SceneOffers::GetSuspendedSceneName() { return State().suspendedScene; }
+std::string SceneOffers::GetSuspendedSceneName() {
+    return State().suspendedScene;
+}
 
 OfferReply SceneOffers::CheckAllOffers(const std::string& current_scene, const std::string& target_scene) {
     InitializeSceneOffers();
@@ -93,7 +99,8 @@ OfferReply SceneOffers::CheckAllOffers(const std::string& current_scene, const s
 
 int SceneOffers::GetOfferToShow(const std::string& current_scene, const std::string& target_scene) {
     InitializeSceneOffers();
-    const SceneOfferPtr found = FirstOfferThat([&](ISceneOffer& offer) { return offer.type() && offer.CanBeShown(current_scene, target_scene); });
+    const SceneOfferPtr found = FirstOfferThat(
+        [&](ISceneOffer& offer) { return offer.type() && offer.CanBeShown(current_scene, target_scene); });
     return found ? found->priority() : 0;
 }
 

@@ -4,7 +4,9 @@
 
 namespace nursery {
 
-void SleeplessSceneBaseOffer::SetNeverSleep(bool neverSleep) { Device::Current().SetKeepScreenOn(neverSleep); }
+void SleeplessSceneBaseOffer::SetNeverSleep(bool neverSleep) {
+    Device::Current().SetKeepScreenOn(neverSleep);
+}
 
 bool SleeplessSceneBaseOffer::IsEmpty() {
     if (!IsNeverSleepScreen()) return ScenesList().empty();

@@ -31,10 +31,12 @@ std::string Describe(const TransitionHandler& handler) {
 }  // namespace
 
 Ref<TransitionHandler> SceneLoaderBase::SwitchToScene(std::string target_scene, float fade_duration, LoadMode) {
-    return ApplyTransition(std::make_shared<TransitionHandlerMain>(std::move(target_scene), fade_duration, GetFadeType()));
+    return ApplyTransition(
+        std::make_shared<TransitionHandlerMain>(std::move(target_scene), fade_duration, GetFadeType()));
 }
 
-Ref<TransitionHandler> SceneLoaderBase::SwitchToScene(std::string target_scene, TransitionMethod transition_type, float fade_duration, LoadMode) {
+Ref<TransitionHandler> SceneLoaderBase::SwitchToScene(std::string target_scene, TransitionMethod transition_type,
+                                                      float fade_duration, LoadMode) {
     if (transition_type == TransitionMethod::Default) transition_type = QuvSettings::settings().transition_method;
     return SwitchToScene(std::move(target_scene), transition_type == TransitionMethod::None ? 0 : fade_duration);
 }
@@ -43,13 +45,17 @@ Ref<TransitionHandler> SceneLoaderBase::SwitchViaEmpty(std::string target_scene)
     return ApplyTransition(std::make_shared<TransitionViaEmpty>(std::move(target_scene), GetFadeType()));
 }
 
-Ref<TransitionHandler> SceneLoaderBase::SimulateTransition(Action on_screen_obscured, Action show_ads, float override_duration) {
+Ref<TransitionHandler> SceneLoaderBase::SimulateTransition(Action on_screen_obscured, Action show_ads,
+                                                           float override_duration) {
     const FadeType fade = show_ads && AdsInterop::isChildrenAudience() ? FadeType::FillAmount : FadeType::Standard;
-    return ApplyTransition(std::make_shared<SimulationTransitionHandler>(std::move(on_screen_obscured), std::move(show_ads), override_duration, fade));
+    return ApplyTransition(std::make_shared<SimulationTransitionHandler>(std::move(on_screen_obscured),
+                                                                         std::move(show_ads), override_duration, fade));
 }
 
-Ref<TransitionHandler> SceneLoaderBase::SimulateTransition(std::string name, Action on_screen_obscured, float override_duration) {
-    return ApplyTransition(std::make_shared<SimulationTransitionOffersHandler>(std::move(name), std::move(on_screen_obscured), override_duration, GetFadeType()));
+Ref<TransitionHandler> SceneLoaderBase::SimulateTransition(std::string name, Action on_screen_obscured,
+                                                           float override_duration) {
+    return ApplyTransition(std::make_shared<SimulationTransitionOffersHandler>(
+        std::move(name), std::move(on_screen_obscured), override_duration, GetFadeType()));
 }
 
 Ref<TransitionHandler> SceneLoaderBase::ApplyTransition(std::shared_ptr<TransitionHandler> handler) {
@@ -70,9 +76,13 @@ FadeType SceneLoaderBase::GetFadeType() {
     return priority < 0 ? FadeType::FillAmount : FadeType::Standard;
 }
 
-Ref<TransitionHandler> SceneLoaderBase::GetTransitionHandler() { return State().transition.get(); }
+Ref<TransitionHandler> SceneLoaderBase::GetTransitionHandler() {
+    return State().transition.get();
+}
 
-std::string SceneLoaderBase::GetCurrentSceneName() { return SceneManager::Active().name(); }
+std::string SceneLoaderBase::GetCurrentSceneName() {
+    return SceneManager::Active().name();
+}
 
 std::string SceneLoaderBase::GetTargetSceneName() {
     return IsLoadingLevel() ? State().transition->target_scene : GetCurrentSceneName();
@@ -88,16 +98,25 @@ void SceneLoaderBase::SetTargetScene(std::string scene) {
 
 bool SceneLoaderBase::IsSceneActive(std::string_view scene_name) {
     const std::string active = GetCurrentSceneName();
-    return EqualsIgnoringCase(active, scene_name) || (SceneManager::IndexOf(active) == 0 && EqualsIgnoringCase(scene_name, kNoneScene));
+    return EqualsIgnoringCase(active, scene_name) ||
+           (SceneManager::IndexOf(active) == 0 && EqualsIgnoringCase(scene_name, kNoneScene));
 }
 
-std::string SceneLoaderBase::first_scene() { return QuvSettings::settings().first_scene_name; }
+std::string SceneLoaderBase::first_scene() {
+    return QuvSettings::settings().first_scene_name;
+}
 
-float SceneLoaderBase::transition_duration() { return QuvSettings::settings().transition_duration; }
+float SceneLoaderBase::transition_duration() {
+    return QuvSettings::settings().transition_duration;
+}
 
-SafeEvent<>& SceneLoaderBase::OnScreenObscured() { return State().screenObscured; }
+SafeEvent<>& SceneLoaderBase::OnScreenObscured() {
+    return State().screenObscured;
+}
 
-Event<float>& SceneLoaderBase::OnLoadProgressChange() { return State().loadProgressChange; }
+Event<float>& SceneLoaderBase::OnLoadProgressChange() {
+    return State().loadProgressChange;
+}
 
 void SceneLoaderBase::StaticAwake() {
     AwakeStatic::Done();
@@ -114,7 +133,8 @@ void SceneLoaderBase::ChangeLoadProgress(float percent) {
 }
 
 void SceneLoaderBase::CompleteTransition() {
-    if (const auto ended = std::exchange(State().transition, nullptr)) kSceneLoaderLog.Log("Complete {}", Describe(*ended));
+    if (const auto ended = std::exchange(State().transition, nullptr))
+        kSceneLoaderLog.Log("Complete {}", Describe(*ended));
 }
 
 }  // namespace nursery

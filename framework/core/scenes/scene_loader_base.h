@@ -20,17 +20,21 @@ namespace nursery {
 class SceneLoaderBase : public SceneOffers, public LoadableQueue {
 public:
     /// The load mode makes no difference.
-    static Ref<TransitionHandler> SwitchToScene(std::string target_scene, float fade_duration = -1, LoadMode = LoadMode::Single);
-    static Ref<TransitionHandler> SwitchToScene(std::string target_scene, TransitionMethod transition_type, float fade_duration, LoadMode = LoadMode::Single);
+    static Ref<TransitionHandler> SwitchToScene(std::string target_scene, float fade_duration = -1,
+                                                LoadMode = LoadMode::Single);
+    static Ref<TransitionHandler> SwitchToScene(std::string target_scene, TransitionMethod transition_type,
+                                                float fade_duration, LoadMode = LoadMode::Single);
     /// Unloads the present scene before the offers run.
     static Ref<TransitionHandler> SwitchViaEmpty(std::string target_scene);
     static Ref<TransitionHandler> SwithToFirstScene() { return SwitchToScene(first_scene()); }
 
     /// Only fades. `show_ads`, if any, is called in the dark and must end by setting the full-screen ad invisible.
     /// Despite its name, `on_screen_obscured` runs just after the fade back has begun.
-    static Ref<TransitionHandler> SimulateTransition(Action on_screen_obscured, Action show_ads, float override_duration = -1);
+    static Ref<TransitionHandler> SimulateTransition(Action on_screen_obscured, Action show_ads,
+                                                     float override_duration = -1);
     /// Only fades, but tries the offers as if a scene of that name were being left.
-    static Ref<TransitionHandler> SimulateTransition(std::string name, Action on_screen_obscured, float override_duration = -1);
+    static Ref<TransitionHandler> SimulateTransition(std::string name, Action on_screen_obscured,
+                                                     float override_duration = -1);
 
     static Ref<TransitionHandler> ApplyTransition(std::shared_ptr<TransitionHandler> handler);
 

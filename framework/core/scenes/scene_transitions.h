@@ -15,7 +15,8 @@ public:
     TransitionHandler& AllowSceneActivation(bool allow) override;
 
 protected:
-    /// Waits for the loadables, loads the target and completes. The scene's own progress is reported scaled and shifted.
+    /// Waits for the loadables, loads the target and completes. The scene's own progress is reported scaled and
+    /// shifted.
     Routine LoadTarget(float progressScale, float progressShift);
 
 private:

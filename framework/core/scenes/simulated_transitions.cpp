@@ -10,7 +10,8 @@
 
 namespace nursery {
 
-SimulatedTransition::SimulatedTransition(std::string name, Action screen_changed, float override_duration, FadeType fade_type)
+SimulatedTransition::SimulatedTransition(std::string name, Action screen_changed, float override_duration,
+                                         FadeType fade_type)
     : TransitionHandler(std::move(name), override_duration, fade_type), _screenChanged(std::move(screen_changed)) {
     _visibleLoadingUI = false;
     _fadeColor = Color{0, 0, 0, 1};
@@ -36,8 +37,10 @@ void SimulatedTransition::CompleteAndCallBack() {
     kSceneLoaderLog.Attempt("On Screen Changed", _screenChanged);
 }
 
-SimulationTransitionHandler::SimulationTransitionHandler(Action screen_changed, Action show_ads, float override_duration, FadeType fade_type)
-    : SimulatedTransition(kTransitionSimulation, std::move(screen_changed), override_duration, fade_type), _showAds(std::move(show_ads)) {}
+SimulationTransitionHandler::SimulationTransitionHandler(Action screen_changed, Action show_ads,
+                                                         float override_duration, FadeType fade_type)
+    : SimulatedTransition(kTransitionSimulation, std::move(screen_changed), override_duration, fade_type),
+      _showAds(std::move(show_ads)) {}
 
 void SimulationTransitionHandler::OnDark() {
     ScreenObscured();
@@ -52,8 +55,10 @@ Routine SimulationTransitionHandler::LoadAction() {
     CompleteAndCallBack();
 }
 
-SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string transition_name, Action screen_changed, float override_duration, FadeType fade_type)
-    : SimulatedTransition(transition_name, std::move(screen_changed), override_duration, fade_type), _transitionName(std::move(transition_name)) {}
+SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string transition_name, Action screen_changed,
+                                                                     float override_duration, FadeType fade_type)
+    : SimulatedTransition(transition_name, std::move(screen_changed), override_duration, fade_type),
+      _transitionName(std::move(transition_name)) {}
 
 void SimulationTransitionOffersHandler::OnDark() {
     ScreenObscured();

@@ -35,7 +35,8 @@ private:
 /// A fade that tries the offers. An offer's scene is shown on top of the current one.
 class SimulationTransitionOffersHandler final : public SimulatedTransition {
 public:
-    SimulationTransitionOffersHandler(std::string transition_name, Action screen_changed, float override_duration, FadeType fade_type);
+    SimulationTransitionOffersHandler(std::string transition_name, Action screen_changed, float override_duration,
+                                      FadeType fade_type);
 
     void CompleteOffer(ISceneOffer& sceneOffer) override;
 

@@ -19,21 +19,45 @@ float OrSettings(float duration) {
 }  // namespace
 
 TransitionHandler::TransitionHandler(std::string scene, float duration, FadeType fade_type)
-    : target_scene(std::move(scene)), _fadeType(fade_type), _fadeInDuration(OrSettings(duration)), _fadeOutDuration(_fadeInDuration) {}
+    : target_scene(std::move(scene)),
+      _fadeType(fade_type),
+      _fadeInDuration(OrSettings(duration)),
+      _fadeOutDuration(_fadeInDuration) {}
 
-TransitionHandler& TransitionHandler::VisibleLoading(bool visible_loading_ui) { _visibleLoadingUI = visible_loading_ui; return *this; }
+TransitionHandler& TransitionHandler::VisibleLoading(bool visible_loading_ui) {
+    _visibleLoadingUI = visible_loading_ui;
+    return *this;
+}
 
-TransitionHandler& TransitionHandler::FadeColor(Color fade_color) { _fadeColor = fade_color; return *this; }
+TransitionHandler& TransitionHandler::FadeColor(Color fade_color) {
+    _fadeColor = fade_color;
+    return *this;
+}
 
-TransitionHandler& TransitionHandler::HandleILoadable(bool handle_all_resources) { _handleLoadables = handle_all_resources; return *this; }
+TransitionHandler& TransitionHandler::HandleILoadable(bool handle_all_resources) {
+    _handleLoadables = handle_all_resources;
+    return *this;
+}
 
-TransitionHandler& TransitionHandler::AnimationDuration(float duration) { _animationDuration = duration; return *this; }
+TransitionHandler& TransitionHandler::AnimationDuration(float duration) {
+    _animationDuration = duration;
+    return *this;
+}
 
-TransitionHandler& TransitionHandler::FadeInDuration(float in_fade) { _fadeInDuration = OrSettings(in_fade); return *this; }
+TransitionHandler& TransitionHandler::FadeInDuration(float in_fade) {
+    _fadeInDuration = OrSettings(in_fade);
+    return *this;
+}
 
-TransitionHandler& TransitionHandler::FadeOutDuration(float out_fade) { _fadeOutDuration = OrSettings(out_fade); return *this; }
+TransitionHandler& TransitionHandler::FadeOutDuration(float out_fade) {
+    _fadeOutDuration = OrSettings(out_fade);
+    return *this;
+}
 
-TransitionHandler& TransitionHandler::AllowScreenObscuredEvent(bool allow) { _allowScreenObscuredEvent = allow; return *this; }
+TransitionHandler& TransitionHandler::AllowScreenObscuredEvent(bool allow) {
+    _allowScreenObscuredEvent = allow;
+    return *this;
+}
 
 TransitionHandler& TransitionHandler::AllowSceneActivation(bool allow) {
     kSceneLoaderLog.Log("Allow scene activation state changed to {}", TrueOrFalse(allow));
@@ -64,7 +88,9 @@ bool TransitionHandler::IsValid() {
     return true;
 }
 
-bool TransitionHandler::IsRunning() const { return SceneLoaderBase::GetTransitionHandler().get() == this; }
+bool TransitionHandler::IsRunning() const {
+    return SceneLoaderBase::GetTransitionHandler().get() == this;
+}
 
 void TransitionHandler::NextFrameInit() {
     if (!IsRunning()) return;
@@ -86,11 +112,13 @@ void TransitionHandler::Complete() {
 
 void TransitionHandler::FadeIn(void (TransitionHandler::*then)()) {
     Fade(1, _fadeInDuration, Unowned([self = shared_from_this(), then] {
-        if (self->IsRunning()) (*self.*then)();
-    }));
+             if (self->IsRunning()) (*self.*then)();
+         }));
 }
 
-void TransitionHandler::FadeOut() { Fade(0, _fadeOutDuration, nullptr); }
+void TransitionHandler::FadeOut() {
+    Fade(0, _fadeOutDuration, nullptr);
+}
 
 void TransitionHandler::Fade(float target, float duration, Action callback) const {
     if (_fadeType == FadeType::Standard) {
@@ -129,7 +157,9 @@ void TransitionHandler::OnAdVisibilityChanged(bool visible) {
 void TransitionHandler::ContinueLoading() {
     if (!IsRunning()) return;
     if (std::exchange(_hasLoadStarted, true)) {
-        kSceneLoaderLog.Log("The call to continue loading the scene, after processing the Scene Offers, was ignored since the load already started.");
+        kSceneLoaderLog.Log(
+            "The call to continue loading the scene, after processing the Scene Offers, was ignored since the load "
+            "already started.");
         return;
     }
     kSceneLoaderLog.Log("Start coroutine of Load scene resources");

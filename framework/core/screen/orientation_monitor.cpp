@@ -26,7 +26,9 @@ EventAccess<> OrientationMonitor::OnOrientationChanged() {
             }};
 }
 
-bool OrientationMonitor::CheckLandscapeOrientation() { return Screen::WindowSize().x >= Screen::WindowSize().y; }
+bool OrientationMonitor::CheckLandscapeOrientation() {
+    return Screen::WindowSize().x >= Screen::WindowSize().y;
+}
 
 void OrientationMonitor::Update() {
     if (_landscape == CheckLandscapeOrientation() || !Changed()) return;

@@ -24,7 +24,9 @@ std::uint32_t ConstSettings::GetVersionNumber(std::string_view version_str) {
     return ParseNumber<std::uint32_t>(digits).value_or(1);
 }
 
-std::uint32_t ConstSettings::GetVersionNumber() { return GetVersionNumber(Application::Version()); }
+std::uint32_t ConstSettings::GetVersionNumber() {
+    return GetVersionNumber(Application::Version());
+}
 
 std::string ConstSettings::GetApplicationAlias(RuntimePlatform platform) {
     // The iPhone's store knows an app by a number, which only the store's own description of it gives.
@@ -42,8 +44,9 @@ std::string ConstSettings::GetMarketURL(const std::string& app_alias, RuntimePla
     return store.empty() ? "" : store + app_alias;
 }
 
-std::string ConstSettings::GetUTMLink(const std::string& app_alias, const std::string& utm_source, const std::string& utm_medium,
-                                      const std::string& utm_campaign, const std::string& bundleName, RuntimePlatform platform) {
+std::string ConstSettings::GetUTMLink(const std::string& app_alias, const std::string& utm_source,
+                                      const std::string& utm_medium, const std::string& utm_campaign,
+                                      const std::string& bundleName, RuntimePlatform platform) {
     std::string market = GetMarketURL(app_alias, platform);
     if (market.empty() || utm_source.empty()) return market;
     if (platform == RuntimePlatform::Android) {

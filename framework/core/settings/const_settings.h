@@ -22,11 +22,12 @@ public:
     static std::uint32_t GetVersionNumber();
 
     static std::string GetApplicationAlias(RuntimePlatform platform = Utils::GetTargetPlatform());
-    static std::string GetMarketURL(const std::string& app_alias, RuntimePlatform platform = Utils::GetTargetPlatform());
+    static std::string GetMarketURL(const std::string& app_alias,
+                                    RuntimePlatform platform = Utils::GetTargetPlatform());
     /// The same link, telling the store where the visitor came from.
-    static std::string GetUTMLink(const std::string& app_alias, const std::string& utm_source, const std::string& utm_medium,
-                                  const std::string& utm_campaign, const std::string& bundleName,
-                                  RuntimePlatform platform = Utils::GetTargetPlatform());
+    static std::string GetUTMLink(const std::string& app_alias, const std::string& utm_source,
+                                  const std::string& utm_medium, const std::string& utm_campaign,
+                                  const std::string& bundleName, RuntimePlatform platform = Utils::GetTargetPlatform());
     static std::string GetApplicationMarketURL();
 
     /// Where an app's icon is cached; empty for an empty alias, or when the folder cannot be made.

@@ -62,9 +62,11 @@ std::string PathInfo::Path(Language lang, std::string_view platform, std::string
     return Path(lang, StreamingAssetsFolder(), platform, version);
 }
 
-std::string PathInfo::Path(Language lang, std::string_view local_root, std::string_view platform, std::string_view version, bool allow_local_lang) const {
+std::string PathInfo::Path(Language lang, std::string_view local_root, std::string_view platform,
+                           std::string_view version, bool allow_local_lang) const {
     const std::string root = GetRoot(lang, allow_local_lang).value_or("");
-    const std::string folder = root.empty() ? Folder(local_root) + Folder(platform) : root + Folder(platform) + Folder(version);
+    const std::string folder =
+        root.empty() ? Folder(local_root) + Folder(platform) : root + Folder(platform) + Folder(version);
     return folder + LanguagePart(lang) + postfix;
 }
 
@@ -77,8 +79,12 @@ std::string PathInfo::GetRootForResource(Language lang, bool allow_local_lang, b
     return root && !force_local ? *root : LocalForm(BaseOf(*this));
 }
 
-std::string PathInfo::GetPlatformFolderName(RuntimePlatform platform) { return PlatformName(platform) + "Bundles"; }
+std::string PathInfo::GetPlatformFolderName(RuntimePlatform platform) {
+    return PlatformName(platform) + "Bundles";
+}
 
-std::string PathInfo::StreamingAssetsFolder() { return (ContentFolder::Get().root / baked::kResourcesFolder / "StreamingAssets").string(); }
+std::string PathInfo::StreamingAssetsFolder() {
+    return (ContentFolder::Get().root / baked::kResourcesFolder / "StreamingAssets").string();
+}
 
 }  // namespace nursery

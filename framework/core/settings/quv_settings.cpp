@@ -24,6 +24,8 @@ struct LoadedSettings {
 
 }  // namespace
 
-QuvSettingsData& QuvSettings::settings() { return Immortal<LoadedSettings>().data; }
+QuvSettingsData& QuvSettings::settings() {
+    return Immortal<LoadedSettings>().data;
+}
 
 }  // namespace nursery

@@ -18,7 +18,8 @@ T Convert(const Json& json, const T& /*shape*/) {
     } else if constexpr (std::same_as<T, PathInfo>) {
         return {json.value("prefix", ""), json.value("postfix", "")};
     } else if constexpr (std::same_as<T, AudioGroupSettings>) {
-        return {json.value("isMusicLike", false), json.value("isSoloGroup", false), json.value("volume_multiplier", 1.0f)};
+        return {json.value("isMusicLike", false), json.value("isSoloGroup", false),
+                json.value("volume_multiplier", 1.0f)};
     } else {
         return json.get<T>();
     }

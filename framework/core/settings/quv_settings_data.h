@@ -9,6 +9,7 @@
 #include "framework/core/ads/ad_type_flags.h"
 #include "framework/core/localization/language.h"
 #include "framework/core/localization/text_format.h"
+#include "framework/core/settings/audio_group_settings.h"
 #include "framework/core/settings/path_info.h"
 
 namespace nursery {
@@ -16,12 +17,6 @@ namespace nursery {
 /// `Default` takes the settings' method, and `None` switches without a fade.
 enum class TransitionMethod { Default, Tween, None };
 NURSERY_ENUM_NAMES(TransitionMethod, Default, Tween, None)
-
-struct AudioGroupSettings {
-    bool isMusicLike = false;
-    bool isSoloGroup = false;
-    float volume_multiplier = 1;
-};
 
 /// Everything that configures the framework. The resource "ProjectSettings" is a JSON object with any of these
 /// fields; enumerations are written by name.

@@ -17,7 +17,8 @@ public:
     static RoutineHandle StartOnScene(Routine routine) { return Start(std::move(routine), true); }
 
     /// Waits, then calls back. Unlike the above, these are bound to the scene unless told otherwise.
-    static RoutineHandle Start(Instruction instruction, Action callback, bool bindOnScene = true, bool repeating = false);
+    static RoutineHandle Start(Instruction instruction, Action callback, bool bindOnScene = true,
+                               bool repeating = false);
     static RoutineHandle Start(const Wait& wait, Action callback, bool bindOnScene = true);
 
     static void Stop(RoutineHandle handle) { handle.Stop(); }

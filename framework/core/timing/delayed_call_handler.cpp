@@ -31,7 +31,8 @@ RoutineHandle DelayedCallHandler::Invoke(Action callback, float time, bool realt
     return CoroutineHandler::Start(Delay(time, realtime), std::move(callback), !undestroyable);
 }
 
-RoutineHandle DelayedCallHandler::InvokeRepeating(Action callback, float repeat_rate, bool realtime, bool undestroyable) {
+RoutineHandle DelayedCallHandler::InvokeRepeating(Action callback, float repeat_rate, bool realtime,
+                                                  bool undestroyable) {
     RequireCallback(callback);
     if (!(repeat_rate > 0)) throw std::invalid_argument("repeat_rate cannot be zero");
     return CoroutineHandler::Start(Delay(repeat_rate, realtime), std::move(callback), !undestroyable, true);

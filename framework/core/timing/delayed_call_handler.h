@@ -15,7 +15,8 @@ public:
     static RoutineHandle Invoke(Action callback, float time, bool realtime = false, bool undestroyable = false);
 
     /// Throws for an empty callback, and unless the rate is above 0.
-    static RoutineHandle InvokeRepeating(Action callback, float repeat_rate, bool realtime = false, bool undestroyable = false);
+    static RoutineHandle InvokeRepeating(Action callback, float repeat_rate, bool realtime = false,
+                                         bool undestroyable = false);
 
     /// In real time.
     static RoutineHandle DelayedCall(Action callback, float t, bool undestroyable = true);

@@ -40,7 +40,8 @@ Text& AddLabel(RectTransform& control, std::string label) {
 
 }  // namespace
 
-CanvasConstructor::CanvasConstructor(std::string nameObj) : CanvasConstructor(std::move(nameObj), ServiceContainer::canvas()) {}
+CanvasConstructor::CanvasConstructor(std::string nameObj)
+    : CanvasConstructor(std::move(nameObj), ServiceContainer::canvas()) {}
 
 CanvasConstructor::CanvasConstructor(std::string nameObj, RectTransform& canvasRect)
     : baseTran(AddObject(std::move(nameObj), canvasRect, {})) {
@@ -111,7 +112,8 @@ Button& CanvasConstructor::AddButton(RectTransform& parent, std::string label, A
     return button;
 }
 
-Toggle& CanvasConstructor::AddToggle(RectTransform& parent, std::string label, bool isOn, Callback<ChangeToggle&, bool> onChange) {
+Toggle& CanvasConstructor::AddToggle(RectTransform& parent, std::string label, bool isOn,
+                                     Callback<ChangeToggle&, bool> onChange) {
     auto& toggle = AddBox("Toggle", parent, kControlColor).object().Add<Toggle>();
     auto& state = toggle.object().Add<ChangeToggle>();
     state.background = AddObject("Flag", toggle.rect(), {}).object().Add<Image>(kOffColor);

@@ -53,7 +53,8 @@ public:
     Ref<RectTransform> baseTran;
 
     /// At the top of the active scene.
-    static Canvas& CreateCanvas(std::string nameObj, RenderMode mode, int sortingOrder = 0, Vec2 reference = Canvas::kDefaultReference);
+    static Canvas& CreateCanvas(std::string nameObj, RenderMode mode, int sortingOrder = 0,
+                                Vec2 reference = Canvas::kDefaultReference);
     /// An overlay of 700 by 700 units beneath the others.
     static RectTransform& CreateSimpleCanvas();
 
@@ -71,7 +72,8 @@ public:
 
     static Button& AddButton(RectTransform& parent, std::string label, Action onClick);
     /// `onChange` is not called for the first state.
-    static Toggle& AddToggle(RectTransform& parent, std::string label, bool isOn, Callback<ChangeToggle&, bool> onChange);
+    static Toggle& AddToggle(RectTransform& parent, std::string label, bool isOn,
+                             Callback<ChangeToggle&, bool> onChange);
     /// A window that scrolls up and down.
     static RectView AddRectView(RectTransform& parent, float contentHeight);
     static InputField& AddInputField(RectTransform& parent);

@@ -1,8 +1,8 @@
 #include "framework/core/utils/encodings.h"
 
-#include <array>
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <array>
 #include <stdexcept>
 
 namespace nursery::Utils {

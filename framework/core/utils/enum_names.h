@@ -25,15 +25,17 @@ struct EnumTable {
 ///
 ///     enum class Meal { Milk, Porridge = 5 };
 ///     NURSERY_ENUM_NAMES(Meal, Milk, Porridge)
-#define NURSERY_ENUM_NAMES(Enum, ...) \
-    [[maybe_unused]] inline const ::nursery::EnumTable<Enum>& EnumTableOf(Enum) { \
-        using enum Enum; \
+#define NURSERY_ENUM_NAMES(Enum, ...)                                               \
+    [[maybe_unused]] inline const ::nursery::EnumTable<Enum>& EnumTableOf(Enum) {   \
+        using enum Enum;                                                            \
         static const ::nursery::EnumTable<Enum> table({__VA_ARGS__}, #__VA_ARGS__); \
-        return table; \
+        return table;                                                               \
     }
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { EnumTableOf(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    EnumTableOf(value);
+};
 
 template <NamedEnum E>
 const std::vector<E>& EnumValues() {

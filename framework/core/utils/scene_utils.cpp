@@ -9,7 +9,8 @@ namespace nursery {
 
 float Utils::GetAspectDelta(float min_aspect, float max_aspect) {
     const Ref<Camera> camera = Camera::Main();
-    return camera ? InverseLerp(std::min(min_aspect, max_aspect), std::max(min_aspect, max_aspect), camera->Aspect()) : 0;
+    return camera ? InverseLerp(std::min(min_aspect, max_aspect), std::max(min_aspect, max_aspect), camera->Aspect())
+                  : 0;
 }
 
 Routine Utils::FadeAction(Ref<CanvasGroup> group, float target, float duration, Action callback, bool toggle_object) {

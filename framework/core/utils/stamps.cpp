@@ -1,7 +1,7 @@
 #include "framework/core/utils/stamps.h"
 
-#include <cstdint>
 #include <fmt/format.h>
+#include <cstdint>
 #include <random>
 
 #include "engine/platform/device.h"

@@ -10,7 +10,9 @@ namespace nursery {
 namespace {
 
 struct ViewStack {
-    ViewStack() { AdsInterop::OnFullscreenAdVisibilityChanged() += &OrderedViewsManager::OnFullscreenAdVisibilityChanged; }
+    ViewStack() {
+        AdsInterop::OnFullscreenAdVisibilityChanged() += &OrderedViewsManager::OnFullscreenAdVisibilityChanged;
+    }
 
     std::vector<OrderedViewsManager::NodePtr> nodes;
     bool isVisible = !AdsInterop::isFullscreenAdVisible();
@@ -18,25 +20,39 @@ struct ViewStack {
 
 void LogLowOrder(int order, const OrderedViewsManager::ViewNode& top) {
     const IOrderedView* topView = top.value().get();
-    Log::Info("Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}", order,
-              top.order, topView ? TypeName(typeid(*topView)) : "");
+    Log::Info("Ordered Views: You added new View with low order and call hide.\nYour order: {} < top order: {} of {}",
+              order, top.order, topView ? TypeName(typeid(*topView)) : "");
 }
 
 }  // namespace
 
-void IOrderedView::AddView(int order) { OrderedViewsManager::AddView(this, order); }
+void IOrderedView::AddView(int order) {
+    OrderedViewsManager::AddView(this, order);
+}
 
-void IOrderedView::RemoveView() { OrderedViewsManager::RemoveView(this); }
+void IOrderedView::RemoveView() {
+    OrderedViewsManager::RemoveView(this);
+}
 
-std::vector<OrderedViewsManager::NodePtr>& OrderedViewsManager::Nodes() { return Immortal<ViewStack>().nodes; }
+std::vector<OrderedViewsManager::NodePtr>& OrderedViewsManager::Nodes() {
+    return Immortal<ViewStack>().nodes;
+}
 
-OrderedViewsManager::NodePtr OrderedViewsManager::topNode() { return Nodes().empty() ? nullptr : Nodes().front(); }
+OrderedViewsManager::NodePtr OrderedViewsManager::topNode() {
+    return Nodes().empty() ? nullptr : Nodes().front();
+}
 
-OrderedViewsManager::NodePtr OrderedViewsManager::lowestNode() { return Nodes().empty() ? nullptr : Nodes().back(); }
+OrderedViewsManager::NodePtr OrderedViewsManager::lowestNode() {
+    return Nodes().empty() ? nullptr : Nodes().back();
+}
 
-bool OrderedViewsManager::IsVisibilityAny() { return Immortal<ViewStack>().isVisible && !Nodes().empty(); }
+bool OrderedViewsManager::IsVisibilityAny() {
+    return Immortal<ViewStack>().isVisible && !Nodes().empty();
+}
 
-int OrderedViewsManager::GetNextOrder() { return Nodes().empty() ? 1 : topNode()->order + 1; }
+int OrderedViewsManager::GetNextOrder() {
+    return Nodes().empty() ? 1 : topNode()->order + 1;
+}
 
 void OrderedViewsManager::SetVisibility(bool visible) {
     if (std::exchange(Immortal<ViewStack>().isVisible, visible) != visible) Refresh();

@@ -9,10 +9,13 @@ namespace nursery {
 using ViewNode = OrderedViewsManager::ViewNode;
 
 std::ptrdiff_t ViewNode::Position() const {
-    return std::find_if(Nodes().begin(), Nodes().end(), [this](auto& node) { return node.get() == this; }) - Nodes().begin();
+    return std::find_if(Nodes().begin(), Nodes().end(), [this](auto& node) { return node.get() == this; }) -
+           Nodes().begin();
 }
 
-bool ViewNode::IsLinked() const { return Position() < std::ssize(Nodes()); }
+bool ViewNode::IsLinked() const {
+    return Position() < std::ssize(Nodes());
+}
 
 OrderedViewsManager::NodePtr ViewNode::Neighbour(int offset) const {
     const auto position = Position() + offset;
