@@ -1,10 +1,11 @@
 #include "app/registry.h"
 #include "framework/core/offers/scene_offers.h"
+#include "framework/services/scenes/sleepless_scene_offer.h"
 
 namespace nursery {
 
 void RegisterOffers() {
-    // One line for each class of offer: SceneOffers::InitializeSceneOffer<Offer>();
+    SceneOffers::InitializeSceneOffer<SleeplessSceneOffer>();
 }
 
 }  // namespace nursery

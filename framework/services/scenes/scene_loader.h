@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/core/scenes/scene_loader_base.h"
+#include "framework/services/scenes/scenes.h"
+
+namespace nursery {
+
+/// The scene loader, in terms of `Scenes`.
+class SceneLoader : public SceneLoaderBase {
+public:
+    using SceneLoaderBase::SwitchToScene;
+
+    static Ref<TransitionHandler> SwitchToScene(Scenes target_scene, float fade_duration = -1,
+                                                LoadMode = LoadMode::Single);
+    static Ref<TransitionHandler> SwitchToScene(Scenes target_scene, TransitionMethod transition_type,
+                                                float fade_duration = -1, LoadMode = LoadMode::Single);
+
+    /// `Scenes::None` in a scene that is not listed there.
+    static Scenes GetCurrentScene();
+    /// Raised with the old and the new scene whenever the active one changes.
+    static Event<Scenes, Scenes>& OnSceneLoaded();
+};
+
+}  // namespace nursery
