@@ -1,6 +1,7 @@
 #include "app/registry.h"
 #include "framework/core/developer/core_toggles.h"
 #include "framework/core/developer/hidden_menu_extensions.h"
+#include "framework/services/audio/audio_controller_base.h"
 
 namespace nursery {
 
@@ -14,6 +15,8 @@ void RegisterMenuExtensions() {
     HiddenMenuExtensions::AddUtility("QuvDebugExtensions.AddDebugToggleToHiddenMenu", AddDebugToggleToHiddenMenu,
                                      kFirst);
     HiddenMenuExtensions::AddUtility("QuvSettings.AddUnlockProgressToHiddenMenu", AddUnlockProgressToHiddenMenu);
+    HiddenMenuExtensions::AddUtility("AudioControllerBase.AddMuteMusicToHiddenMenu",
+                                     AudioControllerBase::AddMuteMusicToHiddenMenu);
 }
 
 }  // namespace nursery

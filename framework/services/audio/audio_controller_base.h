@@ -10,6 +10,8 @@
 
 namespace nursery {
 
+class RectTransform;
+
 /// The entry to the audio core: the groups, the master volume, and the gate that keeps transitions quiet. It sets
 /// itself up at first use. Sounds go by name in any letter case, and a name that has no clip is a logged error.
 class AudioControllerBase {
@@ -68,7 +70,7 @@ public:
     static void OnSceneLoadProgressChange(float percent);
 
     /// Adds the music switch to a row of the developer menu.
-    static void AddMuteMusicToHiddenMenu(SceneObject& parent);
+    static void AddMuteMusicToHiddenMenu(RectTransform& parent);
 };
 
 }  // namespace nursery
