@@ -5,6 +5,7 @@
 #include "framework/core/pause/pause_manager.h"
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/core/startup/splash_movie.h"
+#include "game/state/finger/finger_manager.h"
 
 namespace nursery {
 
@@ -16,6 +17,7 @@ void RegisterStartupHooks() {
     StartupHooks::Add(AfterFirstScene, "SceneLoaderBase.StaticAwake", SceneLoaderBase::StaticAwake);
     StartupHooks::Add(AfterFirstScene, "InitLocalization.Init", InitLocalization::Init);
     StartupHooks::Add(AfterFirstScene, "GlidekitInit.InitDefault", GlidekitInit::InitDefault);
+    StartupHooks::Add(StartupWave::BeforeFirstScene, "FingerManager.Init", finger::FingerManager::Init);
 }
 
 }  // namespace nursery

@@ -3,12 +3,14 @@
 #include "framework/core/fade/fade_screen.h"
 #include "framework/core/fade/service_fade.h"
 #include "framework/core/messages/service_message.h"
+#include "game/state/finger/finger_manager.h"
 
 namespace nursery {
 
 void RegisterTemplates() {
     Templates::Register(ServiceFade::kPrefabPath, FadeScreenTemplate);
     Templates::Register(ServiceMessage::kPrefabPath, ServiceMessageTemplate);
+    Templates::Register(finger::FingerManager::PREFAB_PATH, finger::MakeFinger);
 }
 
 }  // namespace nursery

@@ -1,4 +1,4 @@
-// The half of the probe that needs only the engine: what is on the screen, and where.
+// The half of the probe that looks: what is on the screen, and where.
 
 #include "engine/input/touch_targets.h"
 #include "engine/platform/screen.h"
@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
+#include "game/state/hints/hands.h"
 #include "tools/drive/game_probe.h"
 
 namespace nursery::probe {
@@ -25,7 +26,9 @@ std::vector<Target> Targets() {
 }
 
 std::vector<Vec2> Hints() {
-    return {};
+    std::vector<Vec2> tips = VisibleFingertips();
+    for (Vec2& tip : tips) tip = Screen::ToWindow(tip);
+    return tips;
 }
 
 std::vector<std::string> Texts() {

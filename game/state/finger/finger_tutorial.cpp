@@ -1,0 +1,110 @@
+#include "game/state/finger/finger_tutorial.h"
+
+#include <stdexcept>
+
+#include "game/state/finger/finger_manager.h"
+
+namespace nursery::finger {
+
+FingerTutorial::FingerTutorial(Chain primitives) : _primitiveList(std::move(primitives)) {
+    if (_primitiveList.empty()) throw std::invalid_argument("A finger tutorial needs at least one gesture");
+    _finger = FingerManager::GetAvaliableFinger();
+    for (std::size_t i = 0; i < _primitiveList.size(); ++i) {
+        _primitiveList[i]->SetFinger(_finger);
+        _primitiveList[i]->completed += Bind(this, [this, i] { StepCompleted(i); });
+    }
+}
+
+FingerTutorial::~FingerTutorial() {
+    DropTimers();
+    if (_finger && _holdsFinger) _finger->Release();
+}
+
+FingerTutorial& FingerTutorial::SetLoops(int loops) {
+    _loops = loops;
+    return *this;
+}
+
+FingerTutorial& FingerTutorial::OnUpdate(Action callback) {
+    for (const auto& primitive : _primitiveList) primitive->updated += callback;
+    _onUpdateCallback = std::move(callback);
+    return *this;
+}
+
+FingerTutorial& FingerTutorial::OnComplete(Action callback) {
+    _onCompleteCallbacks += std::move(callback);
+    return *this;
+}
+
+void FingerTutorial::Play() {
+    _hideFingerTween.Kill();
+    if (_activePrimitive) _activePrimitive->Kill();
+    PlayStep(0);
+    if (_finger) _finger->Resume();
+    _isPlaying = true;
+}
+
+void FingerTutorial::Stop() {
+    for (const auto& primitive : _primitiveList) primitive->Kill();
+    // Killing a drag-and-drop completes it, which may have started the chain over.
+    DropTimers();
+    if (_finger) _finger->Release();
+    _holdsFinger = false;
+    _isPlaying = false;
+}
+
+void FingerTutorial::Pause() {
+    _hideFingerTween.Kill();
+    if (_activePrimitive) _activePrimitive->Pause();
+    if (_finger) _finger->Pause();
+    _isPlaying = false;
+}
+
+void FingerTutorial::Hide() {
+    if (_activePrimitive) _activePrimitive->Kill();
+    if (_finger) _finger->Hide();
+    _hideFingerTween.Kill();
+    _hideFingerTween = Tween::Timer(FingerUtils::kInfinity).Loops(kForever).OwnedBy(this).OnUpdate(_onUpdateCallback);
+    _isPlaying = false;
+}
+
+void FingerTutorial::Show() {
+    _hideFingerTween.Kill();
+    if (!_activePrimitive) return;
+    if (_finger) _finger->Show();
+    _activePrimitive->Play();
+    _isPlaying = true;
+}
+
+void FingerTutorial::NextStep() {
+    _hideFingerTween.Kill();
+    if (_activePrimitive) _activePrimitive->Complete();
+}
+
+void FingerTutorial::PlayStep(std::size_t index) {
+    _activePrimitive = _primitiveList[index].get();
+    _activePrimitive->Play();
+}
+
+void FingerTutorial::StepCompleted(std::size_t index) {
+    if (index + 1 < _primitiveList.size()) {
+        Hide();
+        PlayStep(index + 1);
+    } else if (--_loops > 0) {
+        PlayStep(0);
+    } else {
+        Finish();
+    }
+}
+
+void FingerTutorial::Finish() {
+    Stop();
+    _onCompleteCallbacks.Raise();
+}
+
+void FingerTutorial::DropTimers() {
+    _hideFingerTween.Kill();
+    for (const auto& primitive : _primitiveList) primitive->Drop();
+}
+
+}  // namespace nursery::finger

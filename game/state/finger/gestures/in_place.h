@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+
+#include "game/state/finger/finger_utils.h"
+#include "game/state/finger/tutorial_primitive.h"
+
+// The gestures that loop one clip on one spot.
+namespace nursery::finger {
+
+enum class Directions { Up, Down, Left, Right };
+enum class RotationType { ClockWise, CounterClockWise };
+enum class ZoomType { In, Out };
+
+/// "Up", "Down", "Left" or "Right", as the clips' names have it.
+std::string NameOf(Directions direction);
+
+template <class T>
+class InPlace : public TutorialPrimitiveBase<T> {
+protected:
+    enum class Clock { AlwaysScaled, AsSet };
+
+    InPlace(Place place, std::string clip, float seconds, Clock clock)
+        : _position(place.position), _clip(std::move(clip)), _seconds(seconds), _clock(clock) {}
+
+    bool CanFollow() const override { return true; }
+    void DefineAnimation() override { this->_finger->SetAnimation(_clip, {}, true); }
+
+    Tween CreateTweens() override {
+        this->_finger->transform().SetPosition(_position);
+        const bool isUnscaled = _clock == Clock::AsSet && this->_unscaledTime;
+        return this->Hooked(Tween::Timer(_seconds)).SpeedBased(this->_speedBased).Unscaled(isUnscaled);
+    }
+
+private:
+    Vec3 _position;
+    std::string _clip;
+    float _seconds;
+    Clock _clock;
+};
+
+class Tap final : public InPlace<Tap> {
+public:
+    explicit Tap(Place tapPosition, bool scaleWhileTap = false);
+};
+
+class DoubleTap final : public InPlace<DoubleTap> {
+public:
+    explicit DoubleTap(Place tapPosition);
+};
+
+/// Presses anew in each loop. A negative duration holds as good as for ever.
+class TapNHold final : public InPlace<TapNHold> {
+public:
+    explicit TapNHold(Place tapPosition, float duration = -1);
+
+private:
+    void DefineAnimation() override;
+    void LoopEnded() override { DefineAnimation(); }
+};
+
+class Shake final : public InPlace<Shake> {
+public:
+    explicit Shake(Place shakePosition);
+};
+
+class Wipe final : public InPlace<Wipe> {
+public:
+    explicit Wipe(Place cleanPosition);
+};
+
+class Circle final : public InPlace<Circle> {
+public:
+    explicit Circle(Place position, RotationType direction = RotationType::ClockWise);
+
+private:
+    bool CanFollow() const override { return false; }
+};
+
+/// Turns the finger by the angle, and leaves it so for the gestures that follow.
+class Point final : public InPlace<Point> {
+public:
+    explicit Point(Place pointPosition, Directions pointDirection = Directions::Right, float angle = 0);
+
+private:
+    Tween CreateTweens() override;
+
+    float _angle;
+};
+
+class Twist final : public InPlace<Twist> {
+public:
+    Twist(Place twistPosition, RotationType rotationType);
+
+    /// Also makes the finger a child of the parent, so call it once the tutorial is built.
+    Twist& SetParent(Transform& parent);
+};
+
+class Zoom final : public InPlace<Zoom> {
+public:
+    Zoom(Place tapPosition, ZoomType zoomType);
+
+    /// Only makes the finger a child of the parent, so call it once the tutorial is built.
+    Zoom& SetParent(Transform& parent);
+};
+
+}  // namespace nursery::finger

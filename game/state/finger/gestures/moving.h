@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "game/state/finger/gestures/in_place.h"
+
+// The gestures that carry the finger along. `Tween::PointsOf` gives the positions of a scene's path marker.
+namespace nursery::finger {
+
+/// Slides through the positions, pressed all the way.
+class Drag final : public TutorialPrimitiveBase<Drag> {
+public:
+    Drag(std::vector<Vec3> positions, float duration, PathType type = PathType::Linear);
+    Drag(Place start, Place end, float duration, PathType type = PathType::Linear);
+
+private:
+    void DefineAnimation() override;
+    Tween CreateTweens() override;
+
+    std::vector<Vec3> _dragPositions;
+    float _duration;
+    PathType _type;
+};
+
+/// Presses, slides through the points and lets go, always in scaled time.
+class DragNDrop final : public TutorialPrimitiveBase<DragNDrop> {
+public:
+    DragNDrop(std::vector<Vec3> points, float duration, PathType type = PathType::CatmullRom);
+    DragNDrop(Place start, Place end, float duration, PathType type = PathType::CatmullRom);
+
+    DragNDrop& SetPathType(PathType type);
+
+    /// Unlike the other gestures, one whose loops are not endless is completed by this.
+    void Kill() override { timer().Kill(/*complete=*/true); }
+    void Pause() override;
+    void Complete() override;
+
+private:
+    void DefineAnimation() override;
+    Tween CreateTweens() override;
+    void LoopEnded() override { DefineAnimation(); }
+
+    Tween Slide();
+
+    std::vector<Vec3> _wayPoints;
+    float _duration;
+    PathType _type;
+};
+
+class Swipe final : public TutorialPrimitiveBase<Swipe> {
+public:
+    /// About one spot, turned by the angle; always in scaled time.
+    Swipe(Place swipePosition, Directions swipeDirection, float angle = 0);
+    Swipe(Place start, Place end);
+
+    /// Also turns the finger back upright.
+    void Kill() override;
+    void Pause() override;
+
+private:
+    bool CanFollow() const override { return !_end; }
+    void DefineAnimation() override;
+    Tween CreateTweens() override;
+
+    Vec3 _position;
+    std::optional<Vec3> _end;
+    Directions _direction;
+    float _angle = 0;
+};
+
+}  // namespace nursery::finger

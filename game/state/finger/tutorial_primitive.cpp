@@ -1,0 +1,45 @@
+#include "game/state/finger/tutorial_primitive.h"
+
+namespace nursery::finger {
+
+void TutorialPrimitive::Play() {
+    Drop();
+    if (!_finger) return;
+    DefineAnimation();
+    const auto endLoop = [this] {
+        LoopEnded();
+        stepCompleted.Raise();
+    };
+    const auto finish = [this] {
+        _timer.tween = {};
+        completed.Raise();
+    };
+    _timer.tween = CreateTweens().OwnedBy(_finger).Delay(_delay).Loops(_loops, _loopType);
+    _timer.tween.OnLoop(Bind(_finger, endLoop)).OnComplete(Bind(_finger, finish));
+}
+
+void TutorialPrimitive::Pause() {
+    if (_finger) _finger->Pause();
+}
+
+void TutorialPrimitive::Complete() {
+    Kill();
+    completed.Raise();
+}
+
+Tween TutorialPrimitive::Hooked(Tween tween) {
+    const auto start = [this] {
+        _finger->Show();
+        started.Raise();
+    };
+    const auto update = [this] {
+        if (_parent) _finger->transform().SetPosition(_parent->Position());
+        updated.Raise();
+    };
+    return tween.SetEase(_ease)
+        .OnStart(Bind(_finger, start))
+        .OnUpdate(Bind(_finger, update))
+        .OnWaypoint(Bind(_finger, [this] { waypointPassed.Raise(); }));
+}
+
+}  // namespace nursery::finger

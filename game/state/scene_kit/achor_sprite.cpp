@@ -1,0 +1,18 @@
+#include "game/state/scene_kit/achor_sprite.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace nursery {
+
+void AchorSprite::Wake() {
+    if (anchor != Anchor::Right && anchor != Anchor::Left) return;
+    const Renderer* measured = Find<SpriteRenderer>();
+    if (!measured) measured = mesh.get();
+    if (!measured) return Log::Error("\"{}\" has nothing to measure, so it is not pinned", object().Path());
+    const float x = ofset.x + Camera::Main()->View().max.x - measured->Bounds().Size().x / 2;
+    transform().SetPosition(Vec3(x, transform().Position().y, 0));
+}
+
+}  // namespace nursery
