@@ -16,12 +16,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "nursery-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make the folder " + pattern);
-    return pattern;
-}
-
 bool CanRun() {
     return !Application::IsPaused() && !Application::IsQuitRequested();
 }
@@ -39,19 +33,15 @@ Timings Summarise(std::vector<double> samples) {
 }  // namespace
 
 Driver::Driver(DriverOptions options) : _options(std::move(options)) {
-    if (_options.boot.dataFolder.empty()) _options.boot.dataFolder = _temporaryFolder = MakeTemporaryFolder();
+    if (_options.boot.dataFolder.empty()) _options.boot.dataFolder = _temporaryFolder.emplace().Path();
     ScriptedDevice& device = ScriptedDevice::Current();
     device.kind = _options.isPhone ? PlatformKind::Phone : PlatformKind::Desktop;
     device.languageCode = _options.language == "Russian" ? "ru" : "en";
+    if (_options.isPhone) _phone.Install();
     Random::Seed(_options.seed);
     Screen::SetWindowSize(_options.size);
     Screen::LayOutAnew();
     Boot(_options.boot);
-}
-
-Driver::~Driver() {
-    std::error_code ignored;
-    if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder, ignored);
 }
 
 int Driver::FramesIn(float seconds) const {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/boot.h"
 #include "engine/core/math.h"
+#include "engine/storage/temporary_folder.h"
+#include "tools/drive/scripted_phone.h"
 
 namespace nursery {
 
@@ -38,11 +41,12 @@ struct BenchResult {
 class Driver {
 public:
     explicit Driver(DriverOptions options = {});
-    ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
     const DriverOptions& options() const { return _options; }
+    /// In use only with `isPhone`.
+    ScriptedPhone& phone() { return _phone; }
     float FrameSeconds() const { return 1.0f / static_cast<float>(_options.framesPerSecond); }
     /// The number of frames that last that long; at least one for any time above 0.
     int FramesIn(float seconds) const;
@@ -67,7 +71,8 @@ public:
 
 private:
     DriverOptions _options;
-    std::filesystem::path _temporaryFolder;
+    std::optional<TemporaryFolder> _temporaryFolder;
+    ScriptedPhone _phone;
     bool _hasQuit = false;
 };
 
