@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace nursery {
+
+/// The thought bubble with the one thing that a baby wants. In the house it stays until it is hidden; anywhere else
+/// it goes by itself after two seconds. Its object is active exactly while it shows.
+class WishCloud final : public Component {
+public:
+    static constexpr char kShowClip[] = "PopUpCloud";
+    static constexpr char kHideClip[] = "HideCloudEmpty";
+
+    // Set by the scene.
+    Ref<SpriteRenderer> _wishImage;
+    /// Has a trigger and a clip of each of the two names above.
+    Ref<Animator> _animator;
+
+    /// Only in the house.
+    Event<> OnCloudShown;
+    /// Just before the object is deactivated.
+    Event<> OnCloudHidden;
+
+    /// Starts over if it is already showing or hiding.
+    void ShowCloud(Sprite wishIcon);
+    /// After a hold of a second, or at once in the house. Does nothing to a hidden cloud.
+    void HideCloud();
+    /// The same with a hold of two seconds.
+    void HideCloudAutomatic();
+    void ResetAnimationCoroutine() { _animationCoroutine.Stop(); }
+    Routine HideCloudCoroutine(float delay);
+    Routine HideCloudCoroutine();
+
+private:
+    Routine ShowCloudCoroutine();
+    void Run(Routine routine);
+
+    RoutineHandle _animationCoroutine;
+};
+
+/// Above a room's things and its baby, beneath the effects.
+inline constexpr int kCloudSortingOrder = 80;
+
+/// A finished, inactive cloud in the world. `place` is its smallest puff, in the parent's units; from there it reaches
+/// 3 units to the right and 2.6 up. Give it a negative x scale to reach left instead.
+WishCloud& AddWishCloud(SceneObject& parent, Vec2 place, int order = kCloudSortingOrder,
+                        std::string name = "WishCloud");
+
+}  // namespace nursery
