@@ -6,6 +6,9 @@ namespace nursery {
 
 void RegisterScenes([[maybe_unused]] bool isOlder) {
     SceneManager::Register(InitScene());
+    SceneManager::Register({.name = "MainMenu"});
+
+    SceneManager::Register({.name = "NewSelectionMenu"});
 }
 
 }  // namespace nursery
