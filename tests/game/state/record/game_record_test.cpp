@@ -79,7 +79,8 @@ TEST(GameRecord, SavedValuesOutOfRangeReadAsTheDefault) {
 TEST(PricesRecord, EveryTypeFindsItsOwnGroup) {
     PricesRecord prices;
     EXPECT_THAT(*prices.GetGroupProductsPricesByType(GameProductType::Mobile), ElementsAre(0, 20, 20, 20));
-    EXPECT_THAT(*prices.GetUnlockedProductsArrayByType(GameProductType::Puzzles), ElementsAre(true, false, false, false));
+    EXPECT_THAT(*prices.GetUnlockedProductsArrayByType(GameProductType::Puzzles),
+                ElementsAre(true, false, false, false));
     EXPECT_EQ(prices.GetGroupProductsPricesByType(GameProductType::Diapers)->size(), 7u);
     EXPECT_EQ(prices.GetGroupProductsPricesByType(GameProductType::None), nullptr);
 

@@ -46,13 +46,14 @@ TEST_F(Store, WritesTheAgreedShape) {
                                 "<IndicatorSatiety>0.25</IndicatorSatiety><ISResetProgres>false</ISResetProgres>"));
     EXPECT_THAT(game, HasSubstr("<Score_Global>50</Score_Global>"));
     EXPECT_THAT(game, HasSubstr("<_degreeCryingGiraffe>40</_degreeCryingGiraffe>"));
-    EXPECT_THAT(game, HasSubstr("<savedStepsKitty><int>4</int><int>5</int><int>6</int></savedStepsKitty><savedStepsTiba>"));
+    EXPECT_THAT(game,
+                HasSubstr("<savedStepsKitty><int>4</int><int>5</int><int>6</int></savedStepsKitty><savedStepsTiba>"));
     EXPECT_THAT(game, Not(HasSubstr("NextEvent")));
-    EXPECT_THAT(Preferences::GetString(kMolloKey),
-                HasSubstr("<Mollo><OnClothes>false</OnClothes><Tail>Tail2</Tail>"
-                          "<BClothes>PondFolk/Tiba/diapers3</BClothes></Mollo>"));
-    EXPECT_THAT(Preferences::GetString(kPricesKey),
-                HasSubstr("<sequence_PuzzlesArray><int>0</int><int>1</int><int>2</int><int>4</int></sequence_PuzzlesArray>"));
+    EXPECT_THAT(Preferences::GetString(kMolloKey), HasSubstr("<Mollo><OnClothes>false</OnClothes><Tail>Tail2</Tail>"
+                                                             "<BClothes>PondFolk/Tiba/diapers3</BClothes></Mollo>"));
+    EXPECT_THAT(
+        Preferences::GetString(kPricesKey),
+        HasSubstr("<sequence_PuzzlesArray><int>0</int><int>1</int><int>2</int><int>4</int></sequence_PuzzlesArray>"));
     EXPECT_THAT(Preferences::GetString(kPricesKey), HasSubstr("<is_BlanketUnlocked><boolean>true</boolean>"));
 }
 
@@ -62,7 +63,8 @@ TEST_F(Store, EveryKindOfFieldComesBackButNotTheResumePoint) {
     game.IndicatorVivacity = 0.1f;
     game.BibName = "<a & b>";
     game.ChoosedBabyes = Babyes::Giraffe;
-    game.eventNotifs = {{.NameNotif = "Eat", .DateEnd = local_days(2024y / 2 / 29) + 23h + 59s, .NameIcon = "icon_5"}, {}};
+    game.eventNotifs = {{.NameNotif = "Eat", .DateEnd = local_days(2024y / 2 / 29) + 23h + 59s, .NameIcon = "icon_5"},
+                        {}};
     game.NextEvent = game.eventNotifs[0];
     Progress::tutorial().IsCradleSound = true;
     Progress::mollo().HClothes = "Crown";
@@ -79,7 +81,8 @@ TEST_F(Store, EveryKindOfFieldComesBackButNotTheResumePoint) {
 TEST_F(Store, SavesAfterASceneLoadAndOnPauseAndResumeButNotBetween) {
     SceneManager::Register({.name = "Elsewhere"});
     const std::function<void()> savePoints[]{[] { SceneManager::LoadNow("Elsewhere"); },
-                                             [] { Application::SetPaused(true); }, [] { Application::SetPaused(false); }};
+                                             [] { Application::SetPaused(true); },
+                                             [] { Application::SetPaused(false); }};
     int coins = 100;
     for (const auto& savePoint : savePoints) {
         Progress::game().Score_Global = ++coins;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/core/dialogs/pause_panel.h"
+
+namespace nursery {
+
+/// Leaves for the house, unless a change of scene is under way.
+void GoHome();
+
+/// Adds "Pause" to the canvas, beside the home button, and the dialog that it and the back key open. The dialog has a
+/// canvas of its own, above the whole scene, with "Resume" and "Home".
+PausePanel& AddPause(SceneObject& canvas);
+
+}  // namespace nursery
