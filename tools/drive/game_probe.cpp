@@ -1,5 +1,6 @@
 #include "tools/drive/game_probe.h"
 
+#include "framework/core/timing/coroutine_handler.h"
 #include "framework/services/scenes/scene_loader.h"
 #include "game/state/campaign/game_manager.h"
 #include "game/state/needs/baby_need_controller.h"
@@ -9,15 +10,29 @@
 namespace nursery::probe {
 namespace {
 
-void RequireWayTo(const std::string& scene) {
+int waitingTrips = 0;
+
+bool IsLoaderBusy() {
+    return SceneLoader::IsLoadingLevel() || SceneName() == kZeroScene;
+}
+
+Routine TravelWhenFree(std::function<void()> depart) {
+    ++waitingTrips;
+    co_await Until([] { return !IsLoaderBusy(); });
+    --waitingTrips;
+    depart();
+}
+
+/// The loader refuses a second trip, so one that is asked for during start-up or a transition waits its turn.
+void Travel(const std::string& scene, std::function<void()> depart) {
     if (!SceneManager::CanLoad(scene)) throw std::invalid_argument("there is no scene named " + scene);
-    if (IsLoading()) throw std::runtime_error("a scene is still loading; wait first");
+    CoroutineHandler::Start(TravelWhenFree(std::move(depart)));
 }
 
 }  // namespace
 
 bool IsLoading() {
-    return SceneLoader::IsLoadingLevel();
+    return IsLoaderBusy() || waitingTrips > 0;
 }
 
 int Coins() {
@@ -30,17 +45,17 @@ void Enter(const std::string& baby, int step) {
     const auto need = static_cast<Task>(step);
     const Scenes room = BabyNeedController::GetTargetScene(need);
     if (room == Scenes::None) throw std::invalid_argument("the step must be from 0 to 6");
-    RequireWayTo(EnumName(room));
 
-    BabyNeedController::SetNeed(chosen, need);
-    CharacterSaver::SetCompletedTasks({need});
-    Progress::game().ChoosedBabyes = chosen;
-    GameManager::instance().StartGame(step);
+    Travel(EnumName(room), [chosen, need, step] {
+        BabyNeedController::SetNeed(chosen, need);
+        CharacterSaver::SetCompletedTasks({need});
+        Progress::game().ChoosedBabyes = chosen;
+        GameManager::instance().StartGame(step);
+    });
 }
 
 void Open(const std::string& scene) {
-    RequireWayTo(scene);
-    SceneLoader::SwitchToScene(scene);
+    Travel(scene, [scene] { SceneLoader::SwitchToScene(scene); });
 }
 
 }  // namespace nursery::probe
