@@ -51,8 +51,9 @@ Routine DoSmoothInstruction::Play(DoSmoothInstruction motion) {
 
 bool DoSmoothInstruction::Step() {
     _current = MoveTowards(_current, _target, (_unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * _multiplier);
+    if (glm::distance(_current, _target) < kArrivalDistance) _current = _target;
     _change(_current);
-    if (glm::distance(_current, _target) >= kArrivalDistance) return true;
+    if (_current != _target) return true;
     if (_loopCount == 0) return false;
 
     if (_likeYoyo) {
