@@ -1,0 +1,33 @@
+#include "framework/core/buttons/quality_settings_menu.h"
+
+#include <algorithm>
+
+#include "engine/render/quality_settings.h"
+#include "engine/storage/preferences.h"
+
+namespace nursery {
+
+void QualitySettingsMenu::Wake() {
+    _levelCount = static_cast<int>(QualitySettings::names.size()) - 1;
+    QualitySettings::level = std::clamp(Preferences::GetInt(settingLevelPref, QualitySettings::level), 0, _levelCount);
+    increaseLevel->OnClick(Bind(this, &QualitySettingsMenu::IncreaseLevel));
+    decreaseLevel->OnClick(Bind(this, &QualitySettingsMenu::DecreseLevel));
+}
+
+void QualitySettingsMenu::OnEnable() { SetLevel(QualitySettings::level); }
+
+void QualitySettingsMenu::OnDisable() { QualitySettings::level = std::clamp(targetLevel, 0, _levelCount); }
+
+void QualitySettingsMenu::SetLevel(int level) {
+    targetLevel = std::clamp(level, 0, _levelCount);
+    const float share = _levelCount == 0 ? 1 : static_cast<float>(targetLevel) / static_cast<float>(_levelCount);
+    fillProgress->SetAnchors(fillProgress->AnchorMin(), {share, 1});
+    levelName->text = GetLevelName(targetLevel);
+    Preferences::SetInt(settingLevelPref, targetLevel);
+}
+
+std::string QualitySettingsMenu::GetLevelName(int level) const {
+    return QualitySettings::names.at(static_cast<std::size_t>(level));
+}
+
+}  // namespace nursery

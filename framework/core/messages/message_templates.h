@@ -1,0 +1,8 @@
+#pragma once
+
+namespace nursery {
+
+/// Registers "WarningPanel" and "ServiceMessage".
+void RegisterMessageTemplates();
+
+}  // namespace nursery

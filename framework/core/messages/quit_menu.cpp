@@ -1,0 +1,34 @@
+#include "framework/core/messages/quit_menu.h"
+
+#include "engine/loop/application.h"
+#include "framework/core/localization/localization_manager.h"
+#include "framework/core/messages/warning_panel.h"
+#include "framework/core/pause/key_listener.h"
+
+namespace nursery {
+
+void QuitMenu::OnEnable() { KeyListener::AddKey(Key::Escape, Bind(this, &QuitMenu::KeyPressed)); }
+
+void QuitMenu::OnDisable() { KeyListener::OnKeyPressed() -= Bind(this, &QuitMenu::KeyPressed); }
+
+void QuitMenu::KeyPressed(Key key) {
+    if (key == Key::Escape) ShowQuitDialogue();
+}
+
+void QuitMenu::ShowQuitDialogue() {
+    if (_panel) {
+        _panel->HideMessage();
+        return;
+    }
+    _panel = WarningPanel::Show(LocalizationManager::GetString(localizationKey, defaultMessage), false)
+                 .OnAccept(&Application::RequestQuit, false)
+                 .OnCancel(nullptr)
+                 .OnFadeClick(nullptr, true);
+}
+
+void QuitMenu::HideDialogue() {
+    if (_panel) _panel->HideMessage();
+    _panel = nullptr;
+}
+
+}  // namespace nursery

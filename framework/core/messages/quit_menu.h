@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+
+namespace nursery {
+
+class WarningPanel;
+
+/// Answers the back key by asking whether to quit.
+class QuitMenu final : public Component {
+public:
+    std::string localizationKey = "quit_dialogue";
+    std::string defaultMessage = "Do you want to quit ?";
+
+    /// Opens the question, or closes it if it is there.
+    void ShowQuitDialogue();
+    void HideDialogue();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void KeyPressed(Key key);
+
+    Ref<WarningPanel> _panel;
+};
+
+}  // namespace nursery
