@@ -14,6 +14,7 @@ void Boot(const BootOptions& options) {
     ContentFolder::Get();
     InstallSceneArt();
     Storage::Open(options.dataFolder);
+    InstallPlatformServices();
     RegisterScenes(options.isOlder);
     RegisterTemplates();
     RegisterStartupHooks();

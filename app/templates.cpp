@@ -3,6 +3,8 @@
 #include "framework/core/fade/fade_screen.h"
 #include "framework/core/fade/service_fade.h"
 #include "framework/core/messages/service_message.h"
+#include "framework/core/messages/warning_panel.h"
+#include "framework/core/messages/warning_panel_template.h"
 #include "game/state/finger/finger_manager.h"
 
 namespace nursery {
@@ -10,6 +12,7 @@ namespace nursery {
 void RegisterTemplates() {
     Templates::Register(ServiceFade::kPrefabPath, FadeScreenTemplate);
     Templates::Register(ServiceMessage::kPrefabPath, ServiceMessageTemplate);
+    Templates::Register(WarningPanel::kPrefabPath, WarningPanelTemplate);
     Templates::Register(finger::FingerManager::PREFAB_PATH, finger::MakeFinger);
 }
 

@@ -49,16 +49,17 @@ void SetSafetyRules(CURL* transfer) {
 
 }  // namespace
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url, float timeoutSeconds) {
-    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), timeoutSeconds));
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, float timeoutSeconds, const std::string& userAgent) {
+    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), timeoutSeconds, userAgent));
 }
 
-WebRequest::WebRequest(std::string url, float timeoutSeconds) : _url(std::move(url)) {
+WebRequest::WebRequest(std::string url, float timeoutSeconds, const std::string& userAgent) : _url(std::move(url)) {
     CURLM* transfers = Transfers();
     _transfer = curl_easy_init();
     if (!_transfer) throw std::runtime_error("Cannot start a request for " + _url);
     SetSafetyRules(_transfer);
     curl_easy_setopt(_transfer, CURLOPT_URL, _url.c_str());
+    if (!userAgent.empty()) curl_easy_setopt(_transfer, CURLOPT_USERAGENT, userAgent.c_str());
     curl_easy_setopt(_transfer, CURLOPT_TIMEOUT_MS, std::lround(std::max(timeoutSeconds, 0.0f) * 1000.0f));
     curl_easy_setopt(_transfer, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     curl_easy_setopt(_transfer, CURLOPT_FORBID_REUSE, 1L);  // Nobody tends idle connections between requests.

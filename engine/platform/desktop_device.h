@@ -16,6 +16,9 @@ public:
     std::chrono::seconds UtcOffset() const override;
     std::string LanguageCode() const override;
     bool IsOnline() const override;
+    bool IsOnCarrierData() const override { return false; }
+    MachineInfo Machine() const override;
+    bool IsScreenKeptOn() const override;
     Rect SafeAreaShare() const override { return {{0, 0}, {1, 1}}; }
 
     void OpenUrl(const std::string& url) override;

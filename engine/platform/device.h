@@ -9,6 +9,16 @@
 namespace nursery {
 
 enum class PlatformKind { Desktop, Phone };
+enum class Reachability { NotReachable, CarrierData, LocalNetwork };
+
+/// For a tester's eyes. What the system does not tell is 0.
+struct MachineInfo {
+    std::string system;
+    int processors = 0;
+    int megahertz = 0;
+    int memoryMegabytes = 0;
+    int graphicsMegabytes = 0;
+};
 
 /// Everything that the game learns from, or asks of, the machine it runs on. Until another is installed it is a
 /// `ScriptedDevice`, so tests never depend on the real one.
@@ -32,6 +42,13 @@ public:
     /// A two-letter code such as "en" or "ru".
     virtual std::string LanguageCode() const = 0;
     virtual bool IsOnline() const = 0;
+    virtual bool IsOnCarrierData() const = 0;
+    Reachability NetworkReachability() const {
+        if (!IsOnline()) return Reachability::NotReachable;
+        return IsOnCarrierData() ? Reachability::CarrierData : Reachability::LocalNetwork;
+    }
+    virtual MachineInfo Machine() const = 0;
+    virtual bool IsScreenKeptOn() const = 0;
     /// The uncovered part of the screen, as shares of it from the bottom left.
     virtual Rect SafeAreaShare() const = 0;
 

@@ -19,6 +19,7 @@ public:
     std::chrono::seconds utcOffset{0};
     std::string languageCode = "en";
     bool isOnline = true;
+    bool isOnCarrierData = false;
     Rect safeAreaShare{{0, 0}, {1, 1}};
 
     std::vector<std::string> openedUrls;
@@ -35,6 +36,9 @@ public:
     std::chrono::seconds UtcOffset() const override { return utcOffset; }
     std::string LanguageCode() const override { return languageCode; }
     bool IsOnline() const override { return isOnline; }
+    bool IsOnCarrierData() const override { return isOnCarrierData; }
+    MachineInfo Machine() const override { return {.system = "Scripted"}; }
+    bool IsScreenKeptOn() const override { return isScreenKeptOn; }
     Rect SafeAreaShare() const override { return safeAreaShare; }
 
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }

@@ -5,6 +5,7 @@
 #include <net/if.h>
 
 #include <ctime>
+#include <fstream>
 
 #include "engine/core/log.h"
 
@@ -45,6 +46,17 @@ bool DesktopDevice::IsOnline() const {
     }
     return false;
 }
+
+MachineInfo DesktopDevice::Machine() const {
+    int kilohertz = 0;
+    std::ifstream("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq") >> kilohertz;
+    return {.system = SDL_GetPlatform(),
+            .processors = SDL_GetCPUCount(),
+            .megahertz = kilohertz / 1000,
+            .memoryMegabytes = SDL_GetSystemRAM()};
+}
+
+bool DesktopDevice::IsScreenKeptOn() const { return SDL_IsScreenSaverEnabled() == SDL_FALSE; }
 
 void DesktopDevice::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());

@@ -2,7 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "framework/core/ads/ads_interop.h"
-#include "framework/core/pause/key_listener.h"
+#include "framework/core/screen/key_listener.h"
 #include "framework/core/pause/pause_manager.h"
 
 namespace nursery {

@@ -4,7 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "framework/core/layout/safe_area_container.h"
-#include "framework/core/pause/get_screen.h"
+#include "framework/core/screen/get_screen.h"
 
 namespace nursery {
 

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "framework/core/pause/get_screen.h"
+#include "framework/core/screen/get_screen.h"
 #include "framework/core/timing/next_frame_call.h"
 
 namespace nursery {

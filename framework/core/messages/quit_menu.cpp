@@ -3,7 +3,7 @@
 #include "engine/loop/application.h"
 #include "framework/core/localization/localization_manager.h"
 #include "framework/core/messages/warning_panel.h"
-#include "framework/core/pause/key_listener.h"
+#include "framework/core/screen/key_listener.h"
 
 namespace nursery {
 

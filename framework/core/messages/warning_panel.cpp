@@ -28,7 +28,7 @@ void ShowText(Text& label, const std::string& message) {
 
 WarningPanel& WarningPanel::Show(bool layer_above_fade, bool isOrderedView) {
     agent = nullptr;
-    if (!CheckUIAgent(prefab_path, !layer_above_fade)) {
+    if (!CheckUIAgent(kPrefabPath, !layer_above_fade)) {
         CheckAgent()._isEmptyPrefab = true;
         return *agent;
     }

@@ -21,7 +21,7 @@ namespace nursery {
 /// a `Ref` to it. Without the template there is an empty panel, on which every setter does nothing.
 class WarningPanel final : public AgentObject<WarningPanel>, public IOrderedView, public IPointerClickHandler {
 public:
-    static constexpr const char* prefab_path = "WarningPanel";
+    static constexpr const char* kPrefabPath = "WarningPanel";
 
     // Set by the template.
     Ref<Animator> animator;

@@ -1,3 +1,4 @@
+#include "framework/core/app_store/application_info.h"
 #include "framework/core/settings/const_settings.h"
 
 #include "engine/core/log.h"
@@ -29,8 +30,11 @@ std::uint32_t ConstSettings::GetVersionNumber() {
 }
 
 std::string ConstSettings::GetApplicationAlias(RuntimePlatform platform) {
+    std::string bundle = Utils::GetApplicationBundle();
+    if (platform != RuntimePlatform::IPhonePlayer) return bundle;
     // The iPhone's store knows an app by a number, which only the store's own description of it gives.
-    return platform == RuntimePlatform::IPhonePlayer ? "" : Utils::GetApplicationBundle();
+    const auto info = ApplicationInfo::GetCurrent();
+    return info && info->bundleId == bundle ? info->trackId : "";
 }
 
 std::string ConstSettings::GetMarketURL(const std::string& app_alias, RuntimePlatform platform) {

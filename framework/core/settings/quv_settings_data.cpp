@@ -57,6 +57,10 @@ QuvSettingsData QuvSettingsData::Parse(std::string_view json) {
     READ(android_market_url);
     READ(ios_market_url);
     READ(ios_dynamic_link_url);
+    READ(android_store_url);
+    READ(ios_lookup_url);
+    READ(ios_app_page_url);
+    READ(ios_developer_url);
     READ(click_btn_sound);
     READ(audio_controller_debug);
     READ(audio_groups);

@@ -40,6 +40,11 @@ struct QuvSettingsData {
     std::string ios_market_url;
     /// The host of links that tell the iPhone's store where a visitor came from.
     std::string ios_dynamic_link_url;
+    /// The stores' web sites, each ending where a path or an id goes on.
+    std::string android_store_url;
+    std::string ios_lookup_url;
+    std::string ios_app_page_url;
+    std::string ios_developer_url;
 
     // Sound.
     std::string click_btn_sound = "Button - Click";

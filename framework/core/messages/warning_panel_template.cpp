@@ -1,12 +1,10 @@
-#include "framework/core/messages/message_templates.h"
+#include "framework/core/messages/warning_panel_template.h"
 
 #include "engine/content/content.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout/content_size_fitter.h"
 #include "engine/ui/layout/layout_group.h"
-#include "framework/core/agents/templates.h"
 #include "framework/core/buttons/pointer_click.h"
-#include "framework/core/messages/service_message.h"
 #include "framework/core/messages/warning_panel.h"
 
 namespace nursery {
@@ -48,7 +46,9 @@ void WireParts(WarningPanel& panel, SceneObject& box) {
     panel.cancel_button = box["Buttons/Cancel"].Add<Button>();
 }
 
-void MakeWarningPanel(SceneObject& root) {
+}  // namespace
+
+void WarningPanelTemplate(SceneObject& root) {
     Content::Build(root, "sheets/messages/WarningPanel");
     root.Add<Image>(kDim).rect().Stretch();
     root.Add<CanvasGroup>();
@@ -61,19 +61,6 @@ void MakeWarningPanel(SceneObject& root) {
     WireParts(panel, box);
     panel.animator = root.Add<Animator>(AnimatorController("clips/warning_panel").Once("Show").Once("Hide").TriggerEach());
     panel.animator->useUnscaledTime = true;
-}
-
-void MakeServiceMessage(SceneObject& root) {
-    Content::Build(root, "sheets/messages/ServiceMessage");
-    root.Add<CanvasGroup>().blocksRaycasts = false;
-    root.Add<ServiceMessage>().message = root["Message"].Get<Text>();
-}
-
-}  // namespace
-
-void RegisterMessageTemplates() {
-    Templates::Register(WarningPanel::prefab_path, MakeWarningPanel);
-    Templates::Register(ServiceMessage::prefab_path, MakeServiceMessage);
 }
 
 }  // namespace nursery

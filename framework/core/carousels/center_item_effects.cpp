@@ -1,0 +1,25 @@
+#include "framework/core/carousels/center_item_effects.h"
+
+#include "engine/animation/animator.h"
+
+namespace nursery {
+
+void UI_InfiniteScroll_Scale::SetItemsScale(int obj) {
+    const auto& carousel = Get<UI_InfiniteScroll>();
+    for (std::size_t i = 0; i < carousel.Items.size(); ++i) {
+        Transform& item = carousel.Items[i]->transform();
+        Tween::KillOn(item);
+        Tween::Scale(item, carousel.IsCenterItem(i, obj) ? centerObjectScale : sideObjectScale, tweenDuration);
+    }
+}
+
+void UI_InviniteScroll_Animation::InfiniteScroll_OnSnapStart(int obj) {
+    const auto& carousel = Get<UI_InfiniteScroll>();
+    for (std::size_t i = 0; i < carousel.Items.size(); ++i) {
+        if (auto* animator = carousel.Items[i]->Find<Animator>()) {
+            animator->SetBool(boolName, carousel.IsCenterItem(i, obj) == boolValue);
+        }
+    }
+}
+
+}  // namespace nursery

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace nursery {
-
-/// Registers "WarningPanel" and "ServiceMessage".
-void RegisterMessageTemplates();
-
-}  // namespace nursery

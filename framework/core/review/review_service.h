@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace nursery {
+
+/// Hears, once and on any thread, how a review ended.
+class IReviewListener {
+public:
+    virtual ~IReviewListener() = default;
+    /// The store's dialog has ended, whatever the parent did in it.
+    virtual void onComplete() = 0;
+    /// It never ran.
+    virtual void onFailed() = 0;
+};
+
+/// The store's own rating dialog.
+class IReviewService {
+public:
+    virtual ~IReviewService() = default;
+    virtual void Launch(std::shared_ptr<IReviewListener> listener) = 0;
+};
+
+/// A desktop has no store, so every review fails.
+class DesktopReview final : public IReviewService {
+public:
+    void Launch(std::shared_ptr<IReviewListener> listener) override { listener->onFailed(); }
+};
+
+/// A made-up store for tests and `drive --phone`.
+class ScriptedReview final : public IReviewService {
+public:
+    enum class Answer { Complete, Fail, None };
+
+    /// With `None`, the script answers through `launches`.
+    Answer answer = Answer::Complete;
+    std::vector<std::shared_ptr<IReviewListener>> launches;
+
+    void Launch(std::shared_ptr<IReviewListener> listener) override {
+        launches.push_back(listener);
+        if (answer == Answer::Complete) listener->onComplete();
+        if (answer == Answer::Fail) listener->onFailed();
+    }
+};
+
+}  // namespace nursery
