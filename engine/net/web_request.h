@@ -21,7 +21,8 @@ public:
     static constexpr float kDefaultTimeoutSeconds = 30.0f;
 
     /// Starts the request; it is never done inside this call. The limit is in real seconds, and 0 means none.
-    static std::shared_ptr<WebRequest> Get(std::string url, float timeoutSeconds = kDefaultTimeoutSeconds, const std::string& userAgent = {});
+    static std::shared_ptr<WebRequest> Get(std::string url, float timeoutSeconds = kDefaultTimeoutSeconds,
+                                           const std::string& userAgent = {});
 
     /// Trusts the authorities in this PEM file in place of the system's. Empty goes back to the system's.
     static void SetCertificateAuthorityFile(std::string file);

@@ -56,7 +56,9 @@ MachineInfo DesktopDevice::Machine() const {
             .memoryMegabytes = SDL_GetSystemRAM()};
 }
 
-bool DesktopDevice::IsScreenKeptOn() const { return SDL_IsScreenSaverEnabled() == SDL_FALSE; }
+bool DesktopDevice::IsScreenKeptOn() const {
+    return SDL_IsScreenSaverEnabled() == SDL_FALSE;
+}
 
 void DesktopDevice::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());

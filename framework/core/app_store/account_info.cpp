@@ -29,7 +29,8 @@ std::shared_ptr<WebRequest> AccountInfo::LoadMostImportantApp(const std::string&
     const std::string url = _platform == RuntimePlatform::Android
                                 ? StoreAddress(settings.android_store_url, accountID + "&hl=en")
                                 : StoreAddress(settings.ios_developer_url, accountID);
-    return RequestStorePage(url, Unowned([self = *this](const WebRequest& request) { self.OnAccountPageLoaded(&request); }));
+    return RequestStorePage(url,
+                            Unowned([self = *this](const WebRequest& request) { self.OnAccountPageLoaded(&request); }));
 }
 
 void AccountInfo::OnAccountPageLoaded(const WebRequest* operation) const {
@@ -40,7 +41,8 @@ void AccountInfo::OnAccountPageLoaded(const WebRequest* operation) const {
         Log::Warning("Load Account page error:{}", operation->Error());
         _result(std::nullopt);
     } else {
-        _result(_platform == RuntimePlatform::Android ? ParseAndroidPage(operation->Body()) : ParseiOSPage(operation->Body()));
+        _result(_platform == RuntimePlatform::Android ? ParseAndroidPage(operation->Body())
+                                                      : ParseiOSPage(operation->Body()));
     }
 }
 
@@ -51,8 +53,8 @@ std::optional<std::string> AccountInfo::ParseAndroidPage(std::string_view pageDa
 
 std::optional<std::string> AccountInfo::ParseiOSPage(std::string_view pageData) {
     PageReader page = ReadWithin(pageData, kIPhoneMargins);
-    const bool isFound = page.Skip("<a href=\"" + QuvSettings::settings().ios_app_page_url) &&
-                         page.Skip("&quot;targetId&quot;:&quot;");
+    const bool isFound =
+        page.Skip("<a href=\"" + QuvSettings::settings().ios_app_page_url) && page.Skip("&quot;targetId&quot;:&quot;");
     return isFound ? page.TakeUntil("&quot;") : std::nullopt;
 }
 

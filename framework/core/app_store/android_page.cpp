@@ -35,11 +35,13 @@ Found FindAccount(PageReader& page) {
 }
 
 Found FindScreenshot(PageReader& page) {
-    return page.Skip("data-screenshot-item-index=") && page.Skip("srcset=\"") ? page.TakeUntilAnyOf(" \"") : std::nullopt;
+    return page.Skip("data-screenshot-item-index=") && page.Skip("srcset=\"") ? page.TakeUntilAnyOf(" \"")
+                                                                              : std::nullopt;
 }
 
 Found FindDescription(PageReader& page) {
-    return page.Skip("<meta itemprop=\"description\"") && page.Skip("content=\"") ? page.TakeUntil("\">") : std::nullopt;
+    return page.Skip("<meta itemprop=\"description\"") && page.Skip("content=\"") ? page.TakeUntil("\">")
+                                                                                  : std::nullopt;
 }
 
 Found FindVersion(PageReader& page) {
@@ -47,7 +49,7 @@ Found FindVersion(PageReader& page) {
 }
 
 /// Moves on only if the whole search succeeds.
-Found Search(PageReader& page, Found (*find)(PageReader&)) {
+Found TryToFind(PageReader& page, Found (*find)(PageReader&)) {
     PageReader trial = page;
     Found found = find(trial);
     if (found) page = trial;
@@ -60,12 +62,14 @@ std::string Shorten(const std::string& text) {
         const bool isContinuation = (static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U;
         if (!isContinuation) characterStarts.push_back(i);
     }
-    return characterStarts.size() > kLongestDescription ? text.substr(0, characterStarts[kCutDescription]) + "..." : text;
+    return characterStarts.size() > kLongestDescription ? text.substr(0, characterStarts[kCutDescription]) + "..."
+                                                        : text;
 }
 
 void KeepForDeveloper(std::string_view page) {
     const auto file = Storage::TemporaryCacheFolder() / "LastPageAdContent.data";
-    if (const auto error = WriteFileSafely(file, page)) Log::Warning("Cannot write {}: {}", file.string(), error.message());
+    if (const auto error = WriteFileSafely(file, page))
+        Log::Warning("Cannot write {}: {}", file.string(), error.message());
 }
 
 }  // namespace
@@ -83,11 +87,12 @@ std::optional<ApplicationInfo> ApplicationInfoLoader::ParseAndroidPage(std::stri
 
     ApplicationInfo& app = info ? *info : info.emplace();
     app.iconURL() = *icon;
-    if (const Found name = Search(page, FindName)) app.name() = Utils::UnencodeHtml(*name);
-    if (const Found id = Search(page, FindAccount)) app.accountId() = std::string(ApplicationInfo::androidAccountIdPrefix) + *id;
-    if (const Found screenshot = Search(page, FindScreenshot)) app.SetImageURL(*screenshot);
-    if (const Found description = Search(page, FindDescription)) app.description = Shorten(*description);
-    if (const Found version = Search(page, FindVersion)) app.version = *version;
+    if (const Found name = TryToFind(page, FindName)) app.name() = Utils::UnencodeHtml(*name);
+    if (const Found id = TryToFind(page, FindAccount))
+        app.accountId() = std::string(ApplicationInfo::androidAccountIdPrefix) + *id;
+    if (const Found screenshot = TryToFind(page, FindScreenshot)) app.SetImageURL(*screenshot);
+    if (const Found description = TryToFind(page, FindDescription)) app.description = Shorten(*description);
+    if (const Found version = TryToFind(page, FindVersion)) app.version = *version;
     return info;
 }
 

@@ -67,7 +67,8 @@ std::optional<ApplicationInfo> ApplicationInfo::GetCurrentFromResources(RuntimeP
     if (platform != RuntimePlatform::Android && platform != RuntimePlatform::IPhonePlayer) return std::nullopt;
     std::optional<ApplicationInfo> shipped;
     Utils::Attempt("Read AppStore Info from Resources", [&] {
-        const auto json = Resources::Load((platform == RuntimePlatform::Android ? "Android" : "iOS") + std::string(fileName));
+        const auto json =
+            Resources::Load((platform == RuntimePlatform::Android ? "Android" : "iOS") + std::string(fileName));
         if (json && !json->empty()) Immortal<Known>().current = shipped = FromJson(*json);
     });
     return shipped;

@@ -8,7 +8,9 @@ namespace nursery {
 
 namespace {
 
-bool IsOnIPhone() { return Utils::GetTargetPlatform() == RuntimePlatform::IPhonePlayer; }
+bool IsOnIPhone() {
+    return Utils::GetTargetPlatform() == RuntimePlatform::IPhonePlayer;
+}
 
 void Open(const std::string& url) {
     if (!url.empty()) Device::Current().OpenUrl(url);
@@ -16,7 +18,9 @@ void Open(const std::string& url) {
 
 }  // namespace
 
-void OpenURL::Click(const PointerEvent&) { Open(IsOnIPhone() && !overrideForIOS.empty() ? overrideForIOS : URL); }
+void OpenURL::Click(const PointerEvent&) {
+    Open(IsOnIPhone() && !overrideForIOS.empty() ? overrideForIOS : URL);
+}
 
 std::string OpenPolicyURL::GetURL() const {
     const QuvSettingsData& settings = QuvSettings::settings();
@@ -24,7 +28,9 @@ std::string OpenPolicyURL::GetURL() const {
     return openTermsOfUse ? settings.android_terms_url : settings.android_policy_url;
 }
 
-void OpenPolicyURL::Click(const PointerEvent&) { Open(GetURL()); }
+void OpenPolicyURL::Click(const PointerEvent&) {
+    Open(GetURL());
+}
 
 void OpenPolicyURL::Start() {
     if (GetURL().empty()) object().SetActive(false);

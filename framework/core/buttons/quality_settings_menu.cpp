@@ -14,9 +14,13 @@ void QualitySettingsMenu::Wake() {
     decreaseLevel->OnClick(Bind(this, &QualitySettingsMenu::DecreseLevel));
 }
 
-void QualitySettingsMenu::OnEnable() { SetLevel(QualitySettings::level); }
+void QualitySettingsMenu::OnEnable() {
+    SetLevel(QualitySettings::level);
+}
 
-void QualitySettingsMenu::OnDisable() { QualitySettings::level = std::clamp(targetLevel, 0, _levelCount); }
+void QualitySettingsMenu::OnDisable() {
+    QualitySettings::level = std::clamp(targetLevel, 0, _levelCount);
+}
 
 void QualitySettingsMenu::SetLevel(int level) {
     targetLevel = std::clamp(level, 0, _levelCount);

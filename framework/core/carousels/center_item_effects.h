@@ -16,7 +16,9 @@ public:
     void SetItemsScale(int obj);
 
 private:
-    void Wake() override { Get<UI_InfiniteScroll>().OnSnapStart += Bind(this, &UI_InfiniteScroll_Scale::SetItemsScale); }
+    void Wake() override {
+        Get<UI_InfiniteScroll>().OnSnapStart += Bind(this, &UI_InfiniteScroll_Scale::SetItemsScale);
+    }
 };
 
 /// Beside a `UI_InfiniteScroll`: tells each item's animator whether it is the one snapped to.

@@ -30,8 +30,9 @@ void UI_InfiniteScroll::Init() {
     _scrollRect->movement = ScrollView::Movement::Unrestricted;
     for (const auto& child : _scrollRect->content->object().Children()) Items.emplace_back(child->Get<RectTransform>());
     if (_scrollRect->horizontal && _scrollRect->vertical) {
-        Log::Error("UI_InfiniteScroll doesn't support scrolling in both directions, plase choose one direction "
-                   "(horizontal or vertical)");
+        Log::Error(
+            "UI_InfiniteScroll doesn't support scrolling in both directions, plase choose one direction "
+            "(horizontal or vertical)");
     }
 }
 
@@ -115,7 +116,8 @@ void UI_InfiniteScroll::Update() {
     _driftDelayElapsed += Time::Delta();
     if (_isUserDragInProcess || _snapTween.IsPlaying()) return;
     if (isSnapEnabled && LastUserInputTimeElapsed >= snapDelay) StartSnapping();
-    if (isDriftEnabled && LastUserInputTimeElapsed >= driftDelay && _driftDelayElapsed >= driftInterval) DriftToNextItem();
+    if (isDriftEnabled && LastUserInputTimeElapsed >= driftDelay && _driftDelayElapsed >= driftInterval)
+        DriftToNextItem();
 }
 
 void UI_InfiniteScroll::OnDrag(const PointerEvent&) {

@@ -77,7 +77,9 @@ void AccessGateWindow::CancelGate() {
     }
 }
 
-void AccessGateWindow::DestroyWindow() { object().parent()->Destroy(); }
+void AccessGateWindow::DestroyWindow() {
+    object().parent()->Destroy();
+}
 
 void ReturnToScene(SceneObject& canvas, const std::string& scene) {
     if (SceneManager::LoadAsync(scene)) {

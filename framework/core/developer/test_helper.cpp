@@ -39,7 +39,8 @@ void TestHelper::SetShown(bool isShown) {
 
 void TestHelper::OnEnable() {
     const Vec2 screen = Screen::Size();
-    _mainBtnRect = {0.01f * screen.x, 0.5f * screen.y, 0.065f * std::max(screen.x, screen.y), 0.06f * std::min(screen.x, screen.y)};
+    _mainBtnRect = {0.01f * screen.x, 0.5f * screen.y, 0.065f * std::max(screen.x, screen.y),
+                    0.06f * std::min(screen.x, screen.y)};
     _style.fontSize = _mainBtnRect.height / 2;
     SceneLoaded();
 
@@ -55,7 +56,9 @@ void TestHelper::OnDisable() {
     if (_openErrorsLog) SetLogOpen(false);
 }
 
-void TestHelper::SceneLoaded() { _sceneLoadTime = Time::Now(); }
+void TestHelper::SceneLoaded() {
+    _sceneLoadTime = Time::Now();
+}
 
 void TestHelper::MessageLogged(LogLevel level, std::string_view message) {
     if (level != LogLevel::Error) return;
@@ -84,9 +87,10 @@ void TestHelper::FollowDrag() {
 
 void TestHelper::RefreshSummary() {
     const std::chrono::hh_mm_ss running(std::chrono::seconds(static_cast<int>(Time::UnscaledNow())));
-    _totalSystemInfo = fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{}", SceneManager::Active().name(),
-                                   static_cast<int>(Time::Now() - _sceneLoadTime), _interShownCount,
-                                   running.minutes().count(), running.seconds().count(), FrameRateText(_lastFPS));
+    _totalSystemInfo =
+        fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{}", SceneManager::Active().name(),
+                    static_cast<int>(Time::Now() - _sceneLoadTime), _interShownCount, running.minutes().count(),
+                    running.seconds().count(), FrameRateText(_lastFPS));
 }
 
 void TestHelper::Update() {
@@ -106,7 +110,8 @@ void TestHelper::Update() {
 void TestHelper::DrawTimeScale() {
     const auto [x, y, width, height] = _mainBtnRect;
     const GuiRect slider{x + 1.1f * width, y, 3 * width, height};
-    DebugGui::Label({slider.x, y - height, slider.width, height}, fmt::format("<b>Scale x{}</b>", Time::Scale()), _style);
+    DebugGui::Label({slider.x, y - height, slider.width, height}, fmt::format("<b>Scale x{}</b>", Time::Scale()),
+                    _style);
 
     const float shown = Time::Scale() / kTimeScaleStep;
     const float chosen = DebugGui::Slider(slider, shown, 0, kTimeScaleSteps);
@@ -118,7 +123,8 @@ void TestHelper::DrawTimeScale() {
 void TestHelper::DrawErrorButtons() {
     const auto [x, y, width, height] = _mainBtnRect;
     const float step = height + kButtonGap;
-    if (DebugGui::Button({x, y + step, 2 * width, height}, fmt::format("ERRORS: {}", _errorsCount), _style)) SetLogOpen(true);
+    if (DebugGui::Button({x, y + step, 2 * width, height}, fmt::format("ERRORS: {}", _errorsCount), _style))
+        SetLogOpen(true);
     if (DebugGui::Button({x, y + 2 * step, 2 * width, height}, "Click to copy", _style)) {
         Device::Current().CopyToClipboard(_errorsList);
     }

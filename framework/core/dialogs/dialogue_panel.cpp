@@ -5,9 +5,13 @@
 
 namespace nursery {
 
-void DialoguePanel::Wake() { _blockerHandler = blocker->GetOrAdd<PointerClickHandler>(); }
+void DialoguePanel::Wake() {
+    _blockerHandler = blocker->GetOrAdd<PointerClickHandler>();
+}
 
-void DialoguePanel::OnEnable() { _blockerHandler->click += Bind(this, &DialoguePanel::BlockerClick); }
+void DialoguePanel::OnEnable() {
+    _blockerHandler->click += Bind(this, &DialoguePanel::BlockerClick);
+}
 
 void DialoguePanel::OnDisable() {
     if (_blockerHandler) _blockerHandler->click -= Bind(this, &DialoguePanel::BlockerClick);

@@ -2,8 +2,8 @@
 
 #include "engine/platform/device.h"
 #include "framework/core/ads/ads_interop.h"
-#include "framework/core/screen/key_listener.h"
 #include "framework/core/pause/pause_manager.h"
+#include "framework/core/screen/key_listener.h"
 
 namespace nursery {
 
@@ -29,7 +29,9 @@ void PausePanel::KeyListener_OnKeyPressed(Key key) {
     if (key == Key::Escape) PauseManager::TogglePause();
 }
 
-void PausePanel::OnBlockerClick() { PauseManager::SetPause(false); }
+void PausePanel::OnBlockerClick() {
+    PauseManager::SetPause(false);
+}
 
 void PausePanel::OnAppPause(bool isPaused) {
     if (isPaused && !ignore_application_pause) PauseManager::SetPause(true);

@@ -46,7 +46,9 @@ void LangButton::OnEnable() {
     Languages::OnLangChange() += Bind(this, &LangButton::SetSprite);
 }
 
-void LangButton::OnDisable() { Languages::OnLangChange() -= Bind(this, &LangButton::SetSprite); }
+void LangButton::OnDisable() {
+    Languages::OnLangChange() -= Bind(this, &LangButton::SetSprite);
+}
 
 void LangButton::ParseIcons() {
     _langIcons.clear();

@@ -19,6 +19,8 @@ void LanguageTextKey::Refresh() {
     shown = LocalizationManager::GetString(text_key, defaultValue);
 }
 
-void LanguageText::Refresh() { Get<Text>().text = LocalizationManager::GetString(EnumName(alias), kNoTranslation); }
+void LanguageText::Refresh() {
+    Get<Text>().text = LocalizationManager::GetString(EnumName(alias), kNoTranslation);
+}
 
 }  // namespace nursery

@@ -8,13 +8,21 @@
 
 namespace nursery {
 
-Rect SafeAreaContainer::SafeArea() { return Screen::SafeArea(); }
+Rect SafeAreaContainer::SafeArea() {
+    return Screen::SafeArea();
+}
 
-Vec2 SafeAreaContainer::MinSafeAreaWorld() { return GetScreen::FindCamera()->ScreenToWorld(SafeArea().min); }
+Vec2 SafeAreaContainer::MinSafeAreaWorld() {
+    return GetScreen::FindCamera()->ScreenToWorld(SafeArea().min);
+}
 
-Vec2 SafeAreaContainer::MaxSafeAreaWorld() { return GetScreen::FindCamera()->ScreenToWorld(SafeArea().max); }
+Vec2 SafeAreaContainer::MaxSafeAreaWorld() {
+    return GetScreen::FindCamera()->ScreenToWorld(SafeArea().max);
+}
 
-Vec2 SafeAreaContainer::CenterSafeAreaWorld() { return GetScreen::FindCamera()->ScreenToWorld(SafeArea().Center()); }
+Vec2 SafeAreaContainer::CenterSafeAreaWorld() {
+    return GetScreen::FindCamera()->ScreenToWorld(SafeArea().Center());
+}
 
 void SafeAreaContainer::Wake() {
     _container = Find<RectTransform>();

@@ -7,9 +7,13 @@
 
 namespace nursery {
 
-void QuitMenu::OnEnable() { KeyListener::AddKey(Key::Escape, Bind(this, &QuitMenu::KeyPressed)); }
+void QuitMenu::OnEnable() {
+    KeyListener::AddKey(Key::Escape, Bind(this, &QuitMenu::KeyPressed));
+}
 
-void QuitMenu::OnDisable() { KeyListener::OnKeyPressed() -= Bind(this, &QuitMenu::KeyPressed); }
+void QuitMenu::OnDisable() {
+    KeyListener::OnKeyPressed() -= Bind(this, &QuitMenu::KeyPressed);
+}
 
 void QuitMenu::KeyPressed(Key key) {
     if (key == Key::Escape) ShowQuitDialogue();

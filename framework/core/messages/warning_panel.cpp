@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "framework/core/buttons/pointer_click.h"
 #include "framework/core/layout/endless_rotation.h"
+#include "framework/core/logging/catched_exception.h"
 #include "framework/core/timing/delayed_call_handler.h"
 #include "framework/core/timing/do_smooth_instruction.h"
 

@@ -55,7 +55,8 @@ public:
     WarningPanel& SetTitle(const std::string& message);
     WarningPanel& SetMessage(const std::string& message);
     /// An empty label hides the check box.
-    WarningPanel& SetToggle(const std::string& toggle_message, Callback<bool> on_toggle = nullptr, bool def_value = true);
+    WarningPanel& SetToggle(const std::string& toggle_message, Callback<bool> on_toggle = nullptr,
+                            bool def_value = true);
     /// Nothing on an empty panel.
     std::optional<bool> TryGetToggleValue() const;
     /// A tap on the picture counts as one on the accept button.

@@ -59,7 +59,8 @@ void WarningPanelTemplate(SceneObject& root) {
 
     auto& panel = root.Add<WarningPanel>();
     WireParts(panel, box);
-    panel.animator = root.Add<Animator>(AnimatorController("clips/warning_panel").Once("Show").Once("Hide").TriggerEach());
+    panel.animator =
+        root.Add<Animator>(AnimatorController("clips/warning_panel").Once("Show").Once("Hide").TriggerEach());
     panel.animator->useUnscaledTime = true;
 }
 

@@ -11,13 +11,16 @@ bool IsUsable(Reachability reachability) {
            (reachability == Reachability::CarrierData && !WaitAllowInternet::isUseWiFiOnly);
 }
 
-bool Allows(const WaitAllowInternet::Question& question) { return !question || question(); }
+bool Allows(const WaitAllowInternet::Question& question) {
+    return !question || question();
+}
 
 WarningPanel& AskAboutWiFi() {
     WarningPanel& panel = WarningPanel::Show(
         EnglishOrRussian("Recommended to use WiFi only", "Рекомендуется использовать только сеть WiFi"), true, false);
     return panel.SetToggle(EnglishOrRussian("Using WiFi only", "Использовать WiFi сеть"))
-        .OnAccept(Bind(panel, [&panel] { WaitAllowInternet::isUseWiFiOnly = panel.TryGetToggleValue().value_or(true); }))
+        .OnAccept(
+            Bind(panel, [&panel] { WaitAllowInternet::isUseWiFiOnly = panel.TryGetToggleValue().value_or(true); }))
         .OnCancel(&WaitAllowInternet::WarningMessageCancel);
 }
 

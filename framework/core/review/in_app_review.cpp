@@ -39,7 +39,9 @@ private:
 
 }  // namespace
 
-void InAppReview::Install(std::unique_ptr<IReviewService> service) { Immortal<Installed>().service = std::move(service); }
+void InAppReview::Install(std::unique_ptr<IReviewService> service) {
+    Immortal<Installed>().service = std::move(service);
+}
 
 IReviewService& InAppReview::Service() {
     const auto& service = Immortal<Installed>().service;

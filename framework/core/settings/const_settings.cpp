@@ -1,5 +1,5 @@
-#include "framework/core/app_store/application_info.h"
 #include "framework/core/settings/const_settings.h"
+#include "framework/core/app_store/application_info.h"
 
 #include "engine/core/log.h"
 #include "engine/loop/application.h"

@@ -39,14 +39,18 @@ void TutorialFocus::Focus(const FocusPoint& point) {
 
 TutorialFocus& AddSpotlight(SceneObject& canvas) {
     FocusPoint& rest = AddRoundFocusPoint(canvas, kRestingDiameter);
-    return Instantiate("Spotlight", [&rest](SceneObject& hole) {
-        auto& focus = hole.Add<TutorialFocus>();
-        focus.defaultFocus = rest;
-        focus._mask = hole.Add<Image>();
-        focus._transform = focus._mask->rect();
-        hole.Add<Mask>().showMaskGraphic = false;
-        AddRect(hole, "Shade", kShadeSize).object().Add<CustomImage>(kShade);
-    }, canvas).Get<TutorialFocus>();
+    return Instantiate(
+               "Spotlight",
+               [&rest](SceneObject& hole) {
+                   auto& focus = hole.Add<TutorialFocus>();
+                   focus.defaultFocus = rest;
+                   focus._mask = hole.Add<Image>();
+                   focus._transform = focus._mask->rect();
+                   hole.Add<Mask>().showMaskGraphic = false;
+                   AddRect(hole, "Shade", kShadeSize).object().Add<CustomImage>(kShade);
+               },
+               canvas)
+        .Get<TutorialFocus>();
 }
 
 FocusPoint& AddRoundFocusPoint(SceneObject& element, float diameter) {

@@ -1,7 +1,7 @@
 #include "framework/core/widgets/countdown_text.h"
 
-#include <chrono>
 #include <fmt/format.h>
+#include <chrono>
 
 namespace nursery {
 
