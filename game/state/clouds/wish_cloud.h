@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
-#include "engine/render/sprite_renderer.h"
+#include "game/state/clouds/cloud_picture.h"
 
 namespace nursery {
 
@@ -40,9 +40,6 @@ private:
 
     RoutineHandle _animationCoroutine;
 };
-
-/// Above a room's things and its baby, beneath the effects.
-inline constexpr int kCloudSortingOrder = 80;
 
 /// A finished, inactive cloud in the world. `place` is its smallest puff, in the parent's units; from there it reaches
 /// 3 units to the right and 2.6 up. Give it a negative x scale to reach left instead.

@@ -36,6 +36,9 @@ ItemSelectionPanel& FillColumnPanel(SceneObject& column, GameProductType product
 /// An inactive hand that taps the tray's first button. `tray` is the object of an `AddItemPanel` or `AddItemTray`.
 SceneObject& AddItemHand(SceneObject& tray);
 
+/// Makes an object on a canvas a hand that taps its origin.
+void FillTappingHand(SceneObject& hand);
+
 /// The upright green bar under the home button. Its star jumps when it becomes full.
 Slider& AddProgressBar(SceneObject& canvas, std::string name = "Progress");
 
