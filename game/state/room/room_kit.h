@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_definition.h"
+#include "game/state/clouds/wish_cloud.h"
 #include "game/state/minigames/final_minigame.h"
 #include "game/state/room/babies.h"
 #include "game/state/room/room_controller.h"
