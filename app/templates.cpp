@@ -6,6 +6,8 @@
 #include "framework/core/messages/warning_panel.h"
 #include "framework/core/messages/warning_panel_template.h"
 #include "game/state/finger/finger_manager.h"
+#include "game/state/panels/older/top_panel.h"
+#include "game/state/panels/panel_wiring.h"
 
 namespace nursery {
 
@@ -14,6 +16,7 @@ void RegisterTemplates() {
     Templates::Register(ServiceMessage::kPrefabPath, ServiceMessageTemplate);
     Templates::Register(WarningPanel::kPrefabPath, WarningPanelTemplate);
     Templates::Register(finger::FingerManager::PREFAB_PATH, finger::MakeFinger);
+    Templates::Register(TopPanel::kHandTemplate, FillTappingHand);
 }
 
 }  // namespace nursery

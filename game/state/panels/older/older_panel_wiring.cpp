@@ -1,0 +1,96 @@
+#include "game/state/panels/older/older_panel_wiring.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/controls/slider.h"
+#include "game/state/panels/hud_piece.h"
+#include "game/state/panels/item_tray.h"
+#include "game/state/products/goods_button.h"
+
+namespace nursery {
+namespace {
+
+constexpr Vec2 kLeftPanelPlace{104, -196};
+/// Five buttons must fit above the bottom edge.
+constexpr float kActivityScale = 0.88f;
+constexpr float kActivityPitch = 150;
+constexpr float kGaugeShift = 160;
+constexpr Color kLockedTint{1, 1, 1, 0.55f};
+
+constexpr Vec2 kTabPlace{-56, -100};
+constexpr Vec2 kTickPlace{-100, -300};
+constexpr Vec2 kTopPanelPlace{0, -92};
+
+Button& AddActivity(SceneObject& panel, const NamedPicture& activity, int row) {
+    SceneObject& object = panel.AddChild(activity.name);
+    Button& button = FillPlateButton(object, activity.sprite);
+    button.disabledTint = kLockedTint;
+    object.transform().SetLocalPosition(Vec2(0, -(static_cast<float>(row) + 0.5f) * kActivityPitch));
+    object.transform().SetLocalScale(kActivityScale);
+    object.Add<Animator>(AnimatorController("clips/activity_button").Loop("Breathe"));
+    return button;
+}
+
+void AddCategory(RightPanel& panel, ItemTray& tray, const RightPanelCategory& category) {
+    SceneObject& column = tray.Viewport().AddChild(category.content);
+    panel.scrollContents.emplace_back(FillTrayColumn(column));
+    RightPanel::ItemBtnRightPanel group{.type = category.type};
+    for (int item = 0; item < std::ssize(category.icons); ++item) {
+        group.buttons.emplace_back(AddGoodsButton(column, category.goods, item, category.icons[item]));
+    }
+    panel.btnsRightPanel.push_back(std::move(group));
+    if (category.goods == GameProductType::Cookie) panel.objBtnRightPanel_Cookies = column.Children();
+    column.SetActive(false);
+}
+
+}  // namespace
+
+LeftPanel& AddLeftPanel(SceneObject& canvas, const std::vector<NamedPicture>& activities) {
+    for (const auto& gauge : canvas.AllInChildren<Slider>()) {
+        RectTransform& rect = gauge->rect();
+        if (rect.AnchorMin() == hud::kTopLeft) rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(kGaugeShift, 0));
+    }
+    RectTransform& rect = AddRect(canvas, "LeftPanel", Vec2(0));
+    rect.SetAnchors(hud::kTopLeft, hud::kTopLeft);
+    rect.SetAnchoredPosition(kLeftPanelPlace);
+
+    auto& panel = rect.object().Add<LeftPanel>();
+    for (int row = 0; row < std::ssize(activities); ++row) {
+        panel.Buttons.emplace_back(AddActivity(rect.object(), activities[row], row));
+    }
+    return panel;
+}
+
+Button& AddGoodsButton(SceneObject& column, GameProductType goods, int item, Sprite icon) {
+    SceneObject& object = column.AddChild(std::to_string(item + 1));
+    Button& button = FillPlateButton(object, std::move(icon));
+    object["Lock"].SetAsFirstSibling();
+    if (goods != GameProductType::None) object.Add<GoodsButton>(goods, item);
+    return button;
+}
+
+RightPanel& AddRightPanel(SceneObject& canvas, const std::vector<RightPanelCategory>& categories) {
+    ItemTray& tray = AddItemTray(canvas, "RightPanel");
+    RectTransform& rect = tray.rect();
+    rect.SetPivotInPlace({1 + RightPanel::kOpenX / rect.Size().x, 1});
+    rect.SetAnchoredPosition({RightPanel::kClosedX, rect.AnchoredPosition().y});
+    SceneObject& tab = AddHudPiece(tray.object(), "Tab", "sheets/buttons/Right", hud::kTopLeft, kTabPlace);
+    SceneObject& tick = AddHudPiece(tray.object(), "Tick", "sheets/buttons/Tick", hud::kTopLeft, kTickPlace);
+
+    auto& panel = tray.object().Add<RightPanel>();
+    panel.rightPanel = rect;
+    panel.ScrollReck = tray.scroll;
+    panel.ImgCloseRightPanel = tab.Get<Image>();
+    panel.BtnCloseRightPanel = tab.Add<Button>();
+    panel.BtnClose = tick.Add<Button>();
+    for (const RightPanelCategory& category : categories) AddCategory(panel, tray, category);
+    return panel;
+}
+
+TopPanel& AddTopPanel(SceneObject& canvas) {
+    SceneObject& object = AddHudPiece(canvas, "HomeRooms", "sheets/hud/TopPanel", hud::kTop, kTopPanelPlace);
+    auto& panel = object.Add<TopPanel>();
+    for (const auto& room : object.Children()) panel.Buttons.emplace_back(room->Add<Button>());
+    return panel;
+}
+
+}  // namespace nursery
