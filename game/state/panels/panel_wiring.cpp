@@ -1,7 +1,6 @@
 #include "game/state/panels/panel_wiring.h"
 
-#include "engine/animation/skeleton.h"
-#include "engine/ui/canvas.h"
+#include "game/state/hints/hands.h"
 #include "game/state/panels/hud_piece.h"
 
 namespace nursery {
@@ -14,16 +13,10 @@ constexpr Vec2 kStepBarPlace{0, -70};
 constexpr Vec2 kItemHandPlace{-34, -140};
 /// Beyond the tray's own width, so that its tick and its hand leave the screen too.
 constexpr float kHidingDistance = 220;
-constexpr int kHandAboveCanvas = 10;
 
 constexpr Vec2 kStarJump{0.35f, 0.35f};
 constexpr float kStarJumpSeconds = 0.8f;
 constexpr int kStarSwings = 5;
-
-void RaiseAboveCanvas(SceneObject& hand) {
-    const auto* canvas = hand.FindInParents<Canvas>();
-    hand.FindInChildren<Skeleton>()->sortingOrder = (canvas ? canvas->sortingOrder : 0) + kHandAboveCanvas;
-}
 
 void FillItemButton(SceneObject& object) {
     FillPlateButton(object);
@@ -56,11 +49,10 @@ void AddCloseButton(ItemSelectionPanel& panel, ScreenEdge edge) {
     close["Rope"].Get<Image>().raycastTarget = false;
     panel._usedClosingByButton = true;
     panel._closeButton = close["Rope/Tick"].Add<Button>();
-    panel._tutorialHand = close["Rope/Hand"];
+    panel._tutorialHand = AddTapHand(close["Rope/HandPoint"]);
     panel.objCloseButtonInside = close["Rope"];
     panel.pointPosBtnBackInsideUp = close["Up"];
     panel.pointPosBtnBackInsideDown = close["Down"];
-    RaiseAboveCanvas(close["Rope/Hand"]);
 }
 
 Slider& MakeGauge(SceneObject& bar, FillMethod direction) {
@@ -105,16 +97,14 @@ ItemSelectionPanel& FillColumnPanel(SceneObject& column, GameProductType product
 
 SceneObject& AddItemHand(SceneObject& tray) {
     const float toFirstColumn = std::floor(tray.Get<RectTransform>().Size().x / ItemTray::kCell - 1) / 2;
-    const Vec2 place = kItemHandPlace - Vec2(toFirstColumn * ItemTray::kCell, 0);
-    SceneObject& hand = AddHudPiece(tray, "ItemHand", "sheets/hud/Hand", hud::kTop, place);
-    RaiseAboveCanvas(hand);
-    hand.SetActive(false);
-    return hand;
+    RectTransform& point = AddRect(tray, "ItemHandPoint", Vec2(0));
+    point.SetAnchors(hud::kTop, hud::kTop);
+    point.SetAnchoredPosition(kItemHandPlace - Vec2(toFirstColumn * ItemTray::kCell, 0));
+    return AddTapHand(point.object(), "ItemHand");
 }
 
 void FillTappingHand(SceneObject& hand) {
-    Content::Build(hand, "sheets/hud/Hand");
-    RaiseAboveCanvas(hand);
+    AddTapHand(hand).SetActive(true);
 }
 
 Slider& AddProgressBar(SceneObject& canvas, std::string name) {

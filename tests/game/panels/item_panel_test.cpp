@@ -78,7 +78,7 @@ TEST_P(ItemPanelOnScreen, AChildScrollsToTheLastItemPicksItAndFollowsTheHandToTh
     room.Wait(1.1f);
     room.Look("closed");
     EXPECT_EQ(room.hidden, 1);
-    EXPECT_FALSE(room.IsActive("Rope/Hand"));
+    EXPECT_FALSE(room.IsActive("HandPoint/Hand"));
     EXPECT_EQ(room.Find("Tick").transform().LocalScale(), Vec2(1));
 }
 
@@ -142,7 +142,7 @@ TEST(ItemPanel, AnotherChoiceCancelsTheWaitingHand) {
     room.panel.ShowButtonCloseHelper();
     room.Tap("Item0");
     room.Wait(12);
-    EXPECT_FALSE(room.IsActive("Rope/Hand"));
+    EXPECT_FALSE(room.IsActive("HandPoint/Hand"));
     EXPECT_TRUE(room.IsTarget("Tick"));
 }
 

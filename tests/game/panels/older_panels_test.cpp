@@ -19,8 +19,8 @@ struct View final : Component, IRightPanelView {
 
     void Wake() override {
         LeftPanel::BtnLeftPanelClick() += Bind(this, [this](const std::string& name) { heard.push_back(name); });
-        RightPanel::OnBtnOfTypeClick() +=
-            Bind(this, [this](const std::string& type, const std::string& name) { heard.push_back(type + "/" + name); });
+        RightPanel::OnBtnOfTypeClick() += Bind(
+            this, [this](const std::string& type, const std::string& name) { heard.push_back(type + "/" + name); });
         RightPanel::OnClosePanel() += Bind(this, [this] { heard.emplace_back("closed"); });
         RightPanel::OnClosePanelNoChoseItem() += Bind(this, [this] { heard.emplace_back("closed empty"); });
     }
