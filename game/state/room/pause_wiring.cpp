@@ -2,6 +2,7 @@
 
 #include "framework/core/buttons/pause_buttons.h"
 #include "framework/core/ui/canvas_constructor.h"
+#include "framework/services/audio/button_click_sound.h"
 #include "framework/services/scenes/scene_loader.h"
 #include "game/state/panels/hud_piece.h"
 #include "game/state/utils/my_utils.h"
@@ -27,6 +28,7 @@ RectTransform& AddDialog(SceneObject& canvas) {
     SceneObject& dialog = AddHudPiece(canvas, "Dialog", "sheets/room/PauseDialog", hud::kMiddle, Vec2(0));
     dialog["Resume"].Add<PauseButton>().pause = false;
     dialog["Home"].Add<Button>().OnClick += &GoHome;
+    for (const char* button : {"Resume", "Home"}) dialog[button].Add<ButtonClickSound>();
     dialog.SetActive(false);
     return dialog.Get<RectTransform>();
 }
@@ -41,6 +43,7 @@ PausePanel& AddPause(SceneObject& canvas) {
     SceneObject& button = AddHudPiece(canvas, "Pause", "sheets/buttons/Pause", hud::kTopLeft, kButtonPlace);
     button.transform().SetLocalScale(kButtonScale);
     button.Add<PauseButton>().pause = true;
+    button.Add<ButtonClickSound>();
 
     SceneObject& overlay = CanvasConstructor::CreateCanvas("PausePanel", RenderMode::Overlay, kDialogOrder).object();
     auto& panel = overlay.Add<PausePanel>();

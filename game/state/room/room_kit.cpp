@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "framework/services/audio/button_click_sound.h"
 #include "game/state/coins/coin_wiring.h"
 #include "game/state/effects/effects.h"
 #include "game/state/panels/panel_wiring.h"
@@ -37,7 +38,9 @@ RoomKit AddRoomKit(Scene& scene) {
     scene.Create("Camera").Add<Camera>();
 
     SceneObject& hud = scene["Hud"];
-    AddHomeButton(hud).OnClick += &GoHome;
+    Button& home = AddHomeButton(hud);
+    home.OnClick += &GoHome;
+    home.object().GetOrAdd<ButtonClickSound>();
     AddPause(hud);
     AddRoomCoinCounter(hud);
 

@@ -42,6 +42,10 @@ TEST_F(Porch, AWrongButtonMakesTheBabySulkOnce) {
     game.Wait(15);
     EXPECT_EQ(baby.CurrentClip(), "4_Idle");
     EXPECT_FALSE(baby.IsFinished());
+
+    baby.Get<BaseMiniGamePerson>()._failTutorialPhrases.clear();
+    game.Tap("PlayButton");
+    EXPECT_EQ(baby.CurrentClip(), "4_FailPlay") << "it sulks also with nothing to say";
 }
 
 TEST_F(Porch, GoingHomeKeepsTheNeedAndThePlaceInTheRow) {

@@ -1,0 +1,65 @@
+#include "game/state/minigames/random_game_action.h"
+
+#include <gmock/gmock.h>
+
+#include "game/state/panels/older/left_panel.h"
+#include "game/state/record/progress.h"
+#include "tests/support/frames.h"
+
+namespace nursery {
+namespace {
+
+using testing::ElementsAre;
+
+class FreePlay : public testing::Test {
+protected:
+    FreePlay() {
+        Progress::game().typeGame = TypeGame::Random;
+        panel.Buttonpressed.IsPressed = true;
+        play.EndAllGame += Note("ran out");
+        play.EndGameAction = Note("cut short");
+    }
+
+    Action Note(std::string what) {
+        return Unowned([this, what] { happened.push_back(what); });
+    }
+    void Ask(const std::string& name) { play.StartMiniGame(name, Note(name)); }
+    void End() {
+        play.EndMiniGame(1);
+        RunSeconds(1.1f);
+    }
+
+    LeftPanel& panel = NewScene().Create("LeftPanel").Add<LeftPanel>();
+    RandomGameAction play;
+    std::vector<std::string> happened;
+};
+
+TEST_F(FreePlay, TheLastActivityAskedForFollowsTheRunningOne) {
+    for (const char* name : {"Bib", "Bottle", "Blender"}) Ask(name);
+    End();
+    EXPECT_THAT(happened, ElementsAre("Bib", "cut short", "Blender"));
+
+    Ask("Blender");
+    End();
+    EXPECT_THAT(happened, ElementsAre("Bib", "cut short", "Blender", "cut short", "ran out"));
+    EXPECT_FALSE(panel.Buttonpressed.IsPressed);
+}
+
+TEST_F(FreePlay, AFollowUpIsDroppedOnceItsButtonIsLetGo) {
+    Ask("Bib");
+    Ask("Bottle");
+    panel.Buttonpressed.IsPressed = false;
+    End();
+    Ask("Blender");
+    EXPECT_THAT(happened, ElementsAre("Bib", "cut short", "ran out"));
+}
+
+TEST_F(FreePlay, TheCampaignIgnoresIt) {
+    Progress::game().typeGame = TypeGame::Campaign;
+    Ask("Bib");
+    End();
+    EXPECT_THAT(happened, ElementsAre());
+}
+
+}  // namespace
+}  // namespace nursery
