@@ -20,9 +20,8 @@ constexpr float kSideMargin = 33;
 constexpr float kOverhang = 120;
 constexpr float kWindowInset = 5;
 constexpr float kColumnPadding = 18;
-constexpr float kSmallestTrayRows = 1;
 
-constexpr float kArrowInset = 14;
+constexpr float kArrowInset = 22;
 constexpr float kBobHeight = 6;
 constexpr float kBobRate = 5;
 /// An arrow shows once this much of the column is out of sight.
@@ -66,7 +65,7 @@ void ItemTray::FitHeight() {
     const float whole = scroll->content->Size().y + 2 * kWindowInset;
     const float lead = kColumnPadding + 2 * kWindowInset;
     const float rowsWithAHalf = std::floor((room - lead) / kCell - 0.5f) + 0.5f;
-    const float height = std::max(whole <= room ? whole : lead + rowsWithAHalf * kCell, kSmallestTrayRows * kCell);
+    const float height = std::max(whole <= room ? whole : lead + rowsWithAHalf * kCell, kCell);
     if (height != rect().Size().y) rect().SetSize({rect().Size().x, height});
 }
 

@@ -10,7 +10,7 @@ constexpr Vec2 kHomePlace{104, -100};
 constexpr Vec2 kBarPlace{104, -518};
 constexpr Vec2 kStepBarPlace{0, -70};
 /// On the first button, low and to the left so that its icon stays in sight.
-constexpr Vec2 kItemHandPlace{-34, -140};
+constexpr Vec2 kItemHandPlace{-20, -118};
 /// Beyond the tray's own width, so that its tick and its hand leave the screen too.
 constexpr float kHidingDistance = 220;
 

@@ -2,6 +2,7 @@
 
 #include "game/state/coins/coin_wiring.h"
 #include "game/state/coins/coins_text.h"
+#include "game/state/coins/notification_adding_coins.h"
 #include "game/state/panels/panel_wiring.h"
 #include "tests/game/panels/panel_stage.h"
 
@@ -69,6 +70,18 @@ TEST(CoinCounter, InARoomItIsThereButNotShown) {
     PanelStage room([](SceneObject& canvas) { AddRoomCoinCounter(canvas); });
     ASSERT_TRUE(ScorePanelAndPurshase::instance);
     EXPECT_FALSE(room.IsActive("CoinCounter"));
+}
+
+TEST(NotificationBonus, IsSetOnlyByTheCoinIntentAndNeverAddsUp) {
+    PanelStage game([](SceneObject&) {});
+    const auto launchWith = [](std::optional<std::string> intent) {
+        Instantiate("Bonus", [&](SceneObject& object) { object.Add<NotificationAddingCoins>(intent); });
+        return Progress::game().Score_Bonus;
+    };
+    EXPECT_EQ(launchWith(std::nullopt), 0);
+    EXPECT_EQ(launchWith("Feed"), 0);
+    EXPECT_EQ(launchWith("AddCoins"), 50);
+    EXPECT_EQ(launchWith("AddCoins"), 50);
 }
 
 TEST(CoinsText, WritesTheAmountWithTheLanguagesWord) {

@@ -73,6 +73,7 @@ TEST_P(ItemPanelOnScreen, AChildScrollsToTheLastItemPicksItAndFollowsTheHandToTh
     room.panel.ShowButtonCloseHelper();
     EXPECT_TRUE(room.IsPlaying("tg-56"));
     const Vec2 tip = room.WaitForHint();
+    room.Wait(0.5f);
     room.Look("tick");
     room.TapAt(tip);
     room.Wait(1.1f);
@@ -153,6 +154,23 @@ TEST(ItemPanel, UnlockedItemsGoLastAndSurplusFlagsAreIgnored) {
     std::vector<std::string> order;
     for (const auto& item : room.Find("Column").Children()) order.push_back(item->name());
     EXPECT_THAT(order, ElementsAre("Item0", "Item1", "Item3", "Item2"));
+}
+
+TEST(ItemTray, TakesTheSizeOfWhicheverColumnItShows) {
+    PanelStage room([](SceneObject& canvas) { AddItemTray(canvas, "Tray"); });
+    auto& tray = room.The<ItemTray>("Tray");
+    for (const auto& [name, count] : {std::pair{"Juices", 8}, {"Mixes", 2}}) {
+        if (tray.scroll->content) tray.scroll->content->object().SetActive(false);
+        auto& panel = FillColumnPanel(tray.Viewport().AddChild(name), GameProductType::Juice);
+        panel.Initialize(false);
+        panel.AddProductByList(std::vector(count, PlainProduct(GameProductType::Juice, PanelStage::Icons(1)[0])));
+        tray.scroll->content = panel.rect();
+        room.Tap(std::string(name) + "1");
+        room.Look(name);
+        EXPECT_TRUE(room.IsActive(std::string(name) + "1/Chosen"));
+        EXPECT_EQ(room.IsActive("MoreBelow"), count == 8);
+        EXPECT_EQ(tray.rect().Size().y < 3 * ItemTray::kCell, count == 2);
+    }
 }
 
 TEST(ItemPanel, ItsDelayedCallsDieWithIt) {
