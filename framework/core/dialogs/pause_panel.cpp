@@ -18,7 +18,6 @@ void PausePanel::OnDisable() {
     DialoguePanel::OnDisable();
     PauseManager::OnPause() -= Bind(this, &PausePanel::OnPause);
     if (PauseManager::IsPaused()) PauseManager::SetPause(false);
-    if (isVisible()) KeepScreenOn(false);
     if (show_on_esc) KeyListener::OnKeyPressed() -= Bind(this, &PausePanel::KeyListener_OnKeyPressed);
 }
 

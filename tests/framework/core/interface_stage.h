@@ -29,7 +29,13 @@ protected:
             SceneObject& hud = scene.Create("Hud").Add<Canvas>().object();
             if (wire) wire(hud);
         }});
+        WaitForStage();
+    }
+
+    /// Also waits for the fader to clear, which takes touches until then.
+    void WaitForStage() {
         game->WaitForScene("MainMenu");
+        game->Wait(0.6f);
     }
 
     static SceneObject& AddPicture(SceneObject& parent, std::string name, Vec2 place, const char* sprite = "Blank") {

@@ -59,7 +59,7 @@ TEST_F(DeveloperMenu, SixQuickTapsAndTheRightCodeOpenIt) {
     std::string closedIn;
     HiddenMenuExtensions::AddOnClosed("Test.Closed", [&closedIn] { closedIn += ActiveScene(); });
     TapText("Close");
-    game->WaitForScene("MainMenu");
+    WaitForStage();
     EXPECT_EQ(closedIn, "HiddenMenu");
     EXPECT_TRUE(game->IsTarget("Version"));
 }
@@ -70,7 +70,7 @@ TEST_F(DeveloperMenu, AnEmptyCodeLetsNobodyInAndCancelGoesBack) {
     EnterCode("");
     EXPECT_FALSE(HiddenInformation::isOpened());
     TapText("Cancel");
-    game->WaitForScene("MainMenu");
+    WaitForStage();
 }
 
 TEST_F(DeveloperMenu, TapsDuringATransitionDoNotCount) {
@@ -103,7 +103,7 @@ TEST_F(DeveloperMenu, TheOverlayOutlivesThePageAndShowsErrorsAndSetsTheTimeScale
     OpenPage();
     TapText("Test Helper");
     TapText("Close");
-    game->WaitForScene("MainMenu");
+    WaitForStage();
     const ExpectedLog error("Something broke");
     Log::Warning("Something creaked");
     Log::Error("Something broke");
