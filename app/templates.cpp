@@ -5,16 +5,27 @@
 #include "framework/core/messages/service_message.h"
 #include "framework/core/messages/warning_panel.h"
 #include "framework/core/messages/warning_panel_template.h"
+#include "framework/services/audio/button_click_sound.h"
 #include "game/state/finger/finger_manager.h"
 #include "game/state/panels/older/top_panel.h"
 #include "game/state/panels/panel_wiring.h"
 
 namespace nursery {
 
+namespace {
+
+/// The panel's own layer has no sound.
+void WarningPanelWithClicks(SceneObject& root) {
+    WarningPanelTemplate(root);
+    for (const auto& control : root.AllInChildren<Pressable>()) control->object().Add<ButtonClickSound>();
+}
+
+}  // namespace
+
 void RegisterTemplates() {
     Templates::Register(ServiceFade::kPrefabPath, FadeScreenTemplate);
     Templates::Register(ServiceMessage::kPrefabPath, ServiceMessageTemplate);
-    Templates::Register(WarningPanel::kPrefabPath, WarningPanelTemplate);
+    Templates::Register(WarningPanel::kPrefabPath, WarningPanelWithClicks);
     Templates::Register(finger::FingerManager::PREFAB_PATH, finger::MakeFinger);
     Templates::Register(TopPanel::kHandTemplate, FillTappingHand);
 }

@@ -12,7 +12,7 @@ namespace nursery {
 namespace {
 
 constexpr Color kDim = Color::Hex(0x4a3340, 0.55f);
-constexpr Padding kBoxPadding{.left = 70, .right = 70, .top = 84, .bottom = 56};
+constexpr Padding kBoxPadding{.left = 70, .right = 70, .top = 84, .bottom = 66};
 constexpr float kRowSpacing = 36;
 constexpr float kButtonSpacing = 110;
 

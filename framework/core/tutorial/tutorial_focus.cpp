@@ -33,8 +33,14 @@ void TutorialFocus::Focus(const FocusPoint& point) {
     _tween = Tween::Sequence()
                  .Append(Tween::Move(transform(), Vec2(point.Position()), kGlideSeconds))
                  .Join(Tween::Resize(_transform, point.SizeDelta(), kGlideSeconds))
-                 .OnComplete(Bind(this, &TutorialFocus::UnblockScreen));
+                 .OnComplete(Bind(this, [this, isAtRest = &point == defaultFocus.get()] { Arrived(isAtRest); }));
     _mask->sprite = point.Shape();
+}
+
+void TutorialFocus::Arrived(bool isAtRest) {
+    UnblockScreen();
+    // At rest nothing of it shows, yet it would be drawn over the whole screen twice a frame.
+    if (isAtRest) _transform->object().SetActive(false);
 }
 
 TutorialFocus& AddSpotlight(SceneObject& canvas) {

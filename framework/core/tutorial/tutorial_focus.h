@@ -48,6 +48,8 @@ public:
 private:
     void Wake() override;
 
+    void Arrived(bool isAtRest);
+
     Tween _tween;
 };
 

@@ -25,10 +25,10 @@ protected:
     void Start(const std::function<void(SceneObject& hud)>& wire = {}, DriverOptions options = {}) {
         game.emplace(std::move(options));
         SceneManager::Register({.name = "MainMenu", .wire = [wire](Scene& scene) {
-            scene.Create("Camera").Add<Camera>();
-            SceneObject& hud = scene.Create("Hud").Add<Canvas>().object();
-            if (wire) wire(hud);
-        }});
+                                    scene.Create("Camera").Add<Camera>();
+                                    SceneObject& hud = scene.Create("Hud").Add<Canvas>().object();
+                                    if (wire) wire(hud);
+                                }});
         WaitForStage();
     }
 

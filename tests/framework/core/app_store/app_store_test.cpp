@@ -38,7 +38,8 @@ TEST_F(AppStore, RefreshesShareARequestAndAreKeptForTwoDays) {
     EXPECT_TRUE(Refresh(false));
     EXPECT_EQ(server.RequestCount(kLookup), 1);
     EXPECT_EQ(ConstSettings::GetApplicationAlias(RuntimePlatform::IPhonePlayer), "123456");
-    EXPECT_EQ(ApplicationInfo::FromJson(*ReadFile(Storage::TemporaryCacheFolder() / "AppStoreInfo.json")).trackId, "123456");
+    EXPECT_EQ(ApplicationInfo::FromJson(*ReadFile(Storage::TemporaryCacheFolder() / "AppStoreInfo.json")).trackId,
+              "123456");
 
     ScriptedDevice::Current().launchTime += std::chrono::days(3);
     EXPECT_TRUE(Refresh(false));
@@ -70,9 +71,10 @@ TEST_F(AppStore, AnAndroidPageIsReadWhereverItIsCutOff) {
     std::string description;
     for (int i = 0; i < 120; ++i) description += "я";
     const std::string icons = R"(<img src="logo"><img src="icon=w240">)";
-    const std::string page = icons + R"(<h1 itemprop="name"><span>Nursery</span><a href="/store/apps/dev?id=7">)" +
-                             R"(<i data-screenshot-item-index="0" srcset="shot 2x"><meta itemprop="description" content=")" +
-                             description + R"("><p>Current Version</p><b>1.4.2</b>)";
+    const std::string page =
+        icons + R"(<h1 itemprop="name"><span>Nursery</span><a href="/store/apps/dev?id=7">)" +
+        R"(<i data-screenshot-item-index="0" srcset="shot 2x"><meta itemprop="description" content=")" + description +
+        R"("><p>Current Version</p><b>1.4.2</b>)";
     const auto parse = [](std::string_view text) {
         return ApplicationInfoLoader(RuntimePlatform::Android, nullptr).ParseAndroidPage(text);
     };

@@ -85,12 +85,16 @@ TEST_F(DeveloperMenu, ALongPageWithAFailingExtensionIsBuiltAndScrolls) {
     const ExpectedLog failure("Hidden menu attach Utility extension failed. Target: Test.Broken");
     HiddenMenuExtensions::AddUtility("Test.Broken", [](RectTransform&) { throw std::runtime_error("broken"); });
     for (int i = 0; i < 8; ++i) {
-        HiddenMenuExtensions::AddUtility("Test.More", [](RectTransform& row) { CanvasConstructor::AddButton(row, "More", nullptr); });
+        HiddenMenuExtensions::AddUtility(
+            "Test.More", [](RectTransform& row) { CanvasConstructor::AddButton(row, "More", nullptr); });
     }
-    HiddenMenuExtensions::AddGUIBlock("Test.Block", [](RectTransform& content, float top) {
-        CanvasConstructor::AddText("The end", content, 70, top + 900).object().SetName("End");
-        return top + 970;
-    }, -1000);
+    HiddenMenuExtensions::AddGUIBlock(
+        "Test.Block",
+        [](RectTransform& content, float top) {
+            CanvasConstructor::AddText("The end", content, 70, top + 900).object().SetName("End");
+            return top + 970;
+        },
+        -1000);
     OpenPage();
     game->Look("long page");
     EXPECT_GT(game->PlaceOf("End").y, 720);

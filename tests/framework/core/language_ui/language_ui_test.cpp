@@ -28,7 +28,8 @@ protected:
         panel.slide_direction = {2, 0};
 
         auto& button = AddPicture(hud, "Language", {-400, 0}).Add<LangButton>();
-        button.lang_array = {Content::GetSprite("sheets/buttons/English"), Content::GetSprite("sheets/buttons/Russian")};
+        button.lang_array = {Content::GetSprite("sheets/buttons/English"),
+                             Content::GetSprite("sheets/buttons/Russian")};
         button.language_text = AddLabel(hud, "Caption");
         button.object().Add<Button>().OnClick += Bind(panel, &SlidingPanel::ShowMenu);
     }

@@ -20,7 +20,8 @@ TEST_F(Layout, TheSafeAreaIsFollowedOnTheAxesThatAreNotIgnored) {
     EXPECT_TRUE(IsNear(rect.ScreenRect().max, {1689.1f, 1000}, 1));
 
     using Safe = SafeAreaAlignment;
-    const Vec3 pinned = Safe::CalculatePosition({0, 3, 7}, camera, Safe::hAlignment::right, Safe::vAlignment::none, -1, 0, true);
+    const Vec3 pinned =
+        Safe::CalculatePosition({0, 3, 7}, camera, Safe::hAlignment::right, Safe::vAlignment::none, -1, 0, true);
     EXPECT_TRUE(IsNear(pinned, {7, 3}, 0.02f));
     EXPECT_EQ(pinned.z, 7);
 }
@@ -41,7 +42,8 @@ TEST_F(Layout, AlignmentsAndTheirOffsetsUndoEachOther) {
 }
 
 TEST_F(Layout, TheCameraFitsItselfToTheScreensShape) {
-    const std::pair<IVec2, float> cases[] = {{{1920, 1080}, 1}, {{2340, 1080}, 0.901f}, {{2048, 1536}, 1.143f}, {{1920, 1200}, 1.111f}};
+    const std::pair<IVec2, float> cases[] = {
+        {{1920, 1080}, 1}, {{2340, 1080}, 0.901f}, {{2048, 1536}, 1.143f}, {{1920, 1200}, 1.111f}};
     for (const auto& [size, factor] : cases) {
         auto& fitted = SceneOfSize(size).Create("Camera").Add<Camera>();
         fitted.SetOrthographicSize(5);

@@ -45,23 +45,31 @@ TEST_F(Messages, OnlyTheTickOfTheQuitQuestionQuits) {
     game->Look("quit");
     game->Tap("Accept");
     EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_TRUE(game->IsPlaying("Button - Click"));
 }
 
 TEST_F(Messages, EveryPresetFitsTheScreenInRussian) {
     Start({}, {.size = {960, 720}, .language = "Russian"});
-    const std::function<WarningPanel&()> presets[] = {
-        WarningPanel::ShowUpdateApplication, []() -> auto& { return WarningPanel::ShowWarningTryLater(); },
-        []() -> auto& { return WarningPanel::ShowPleaseWait(); }, []() -> auto& { return WarningPanel::ShowNoConnection(); }};
-    for (const auto& show : presets) {
-        WarningPanel& panel = show();
-        game->Wait(0.5f);
-        game->Look("preset");
-        const Rect box = panel.panel->ScreenRect();
-        EXPECT_EQ(box.Intersection(Screen::SafeArea()), box);
-        panel.HideMessage();
-        game->Wait(0.6f);
-    }
+    const std::function<WarningPanel&()> presets[] = {WarningPanel::ShowUpdateApplication,
+                                                      []() -> auto& {return WarningPanel::ShowWarningTryLater();
 }
+, []() -> auto& {
+    return WarningPanel::ShowPleaseWait();
+}
+, []() -> auto& {
+    return WarningPanel::ShowNoConnection();
+}
+};  // namespace
+for (const auto& show : presets) {
+    WarningPanel& panel = show();
+    game->Wait(0.5f);
+    game->Look("preset");
+    const Rect box = panel.panel->ScreenRect();
+    EXPECT_EQ(box.Intersection(Screen::SafeArea()), box);
+    panel.HideMessage();
+    game->Wait(0.6f);
+}
+}  // namespace nursery
 
 TEST_F(Messages, TheNewestPanelIsCurrentAndPanelsCloseDuringAPause) {
     Start();
@@ -91,7 +99,8 @@ TEST_F(Messages, WithoutTheTemplateEverySetterIsHarmless) {
     Start();
     Templates::Register(WarningPanel::kPrefabPath, nullptr);
     const ExpectedLog warning("Prefab not found to path WarningPanel");
-    const Ref<WarningPanel> panel = WarningPanel::ShowPleaseWait().SetTitle("a").SetToggle("b").SetProgress(1).OnCancel(nullptr);
+    const Ref<WarningPanel> panel =
+        WarningPanel::ShowPleaseWait().SetTitle("a").SetToggle("b").SetProgress(1).OnCancel(nullptr);
     EXPECT_FALSE(panel->TryGetToggleValue());
     panel->HideMessage();
     game->Step();

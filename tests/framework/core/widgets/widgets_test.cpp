@@ -51,6 +51,10 @@ TEST_F(Widgets, TheSpotlightLetsTouchesOnlyThroughItsHoleAndNoneWhileItGlides) {
     game->Wait(0.4f);
     game->Look("spotlight at rest");
     EXPECT_EQ(tapBoth(), "LD");
+
+    spotlight->Focus(AddRoundFocusPoint(game->Find("Dark"), 240));
+    game->Wait(0.4f);
+    EXPECT_EQ(tapBoth(), "D");
 }
 
 TEST_F(Widgets, TheLastClickedButtonThrobsUntilItIsClickedAgain) {
@@ -84,7 +88,8 @@ TEST_F(Widgets, APulseKeepsGameTimeAndAPunchDoesNot) {
 
 TEST_F(Widgets, ACountdownDropsWholeDaysAndCountsUpAfterZero) {
     Start();
-    const std::tuple<float, float, const char*> cases[] = {{90, 0.1f, "01:29:59"}, {1500, 0.1f, "00:59:59"}, {0.05f, 5.5f, "00:00:02"}};
+    const std::tuple<float, float, const char*> cases[] = {
+        {90, 0.1f, "01:29:59"}, {1500, 0.1f, "00:59:59"}, {0.05f, 5.5f, "00:00:02"}};
     for (const auto& [minutes, seconds, expected] : cases) {
         Text& label = AddLabel(game->Find("Hud"), "Countdown");
         Wire([&label, span = minutes] { label.object().Add<CountdownText>().timeSpanMinutes = span; });
