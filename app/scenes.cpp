@@ -1,12 +1,13 @@
 #include "app/registry.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/core/startup/init_scene.h"
+#include "game/menu/main_menu_scene.h"
 
 namespace nursery {
 
 void RegisterScenes([[maybe_unused]] bool isOlder) {
     SceneManager::Register(InitScene());
-    SceneManager::Register({.name = "MainMenu"});
+    SceneManager::Register(MainMenuScene());
 
     SceneManager::Register({.name = "NewSelectionMenu"});
 }

@@ -12,12 +12,12 @@ namespace nursery {
 void RegisterStartupHooks() {
     using enum StartupWave;
     StartupHooks::Add(BeforeFirstScene, "SplashMovie.Play", SplashMovie::Play);
+    StartupHooks::Add(BeforeFirstScene, "FingerManager.Init", finger::FingerManager::Init);
 
     StartupHooks::Add(AfterFirstScene, "PauseManager.StaticAwake", PauseManager::StaticAwake);
     StartupHooks::Add(AfterFirstScene, "SceneLoaderBase.StaticAwake", SceneLoaderBase::StaticAwake);
     StartupHooks::Add(AfterFirstScene, "InitLocalization.Init", InitLocalization::Init);
     StartupHooks::Add(AfterFirstScene, "GlidekitInit.InitDefault", GlidekitInit::InitDefault);
-    StartupHooks::Add(StartupWave::BeforeFirstScene, "FingerManager.Init", finger::FingerManager::Init);
 }
 
 }  // namespace nursery

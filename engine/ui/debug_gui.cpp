@@ -115,7 +115,7 @@ Rect GuiRect::OnScreen() const {
 }
 
 void DebugGui::Label(const GuiRect& rect, std::string_view text, const GuiStyle& style) {
-    AddText(rect, kClear, text, style, TextAnchor::UpperLeft);
+    AddText(rect, kClear, text, style, style.alignment);
 }
 
 void DebugGui::Box(const GuiRect& rect, std::string_view title, const GuiStyle& style) {

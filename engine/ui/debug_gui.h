@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/ui/text_anchor.h"
 
 namespace nursery {
 
@@ -21,6 +22,7 @@ struct GuiRect {
 struct GuiStyle {
     float fontSize = 16;
     Color color;
+    TextAnchor alignment = TextAnchor::UpperLeft;  ///< Of a label.
 };
 
 /// Plain widgets for developers, drawn over everything. Call them from `Update` in each frame that they should show.

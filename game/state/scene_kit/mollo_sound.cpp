@@ -22,7 +22,7 @@ void MolloSound::Listen() {
     animMollo->OnClipEvent += Bind(this, &MolloSound::PlayEvent);
 }
 
-void MolloSound::PlayEvent(const TrackEntry&, const std::string& name) {
+void PlaySoundEvent(const std::string& name) {
     if (name.find("sound") != std::string::npos) AudioController::PlaySound(name);
 }
 

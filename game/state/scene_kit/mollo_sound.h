@@ -6,8 +6,10 @@
 
 namespace nursery {
 
-/// Gives the rig on its object a voice: a clip event whose name contains "sound" plays the effect of that name.
-/// It listens from a tenth of a second after each activation.
+/// If the name of a clip's event contains "sound", plays the effect of that name.
+void PlaySoundEvent(const std::string& name);
+
+/// Plays the sound events of the rig on its object, from a tenth of a second after each activation.
 class MolloSound final : public Component {
 public:
     Ref<Skeleton> animMollo;
@@ -18,7 +20,7 @@ private:
     void OnDisable() override;
 
     void Listen();
-    void PlayEvent(const TrackEntry&, const std::string& name);
+    void PlayEvent(const TrackEntry&, const std::string& name) { PlaySoundEvent(name); }
 };
 
 }  // namespace nursery

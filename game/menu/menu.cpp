@@ -1,0 +1,52 @@
+#include "game/menu/menu.h"
+
+#include "engine/core/random.h"
+#include "framework/services/audio/audio_controller.h"
+#include "game/state/rattles/rattle_minigame_person.h"
+#include "game/state/scene_kit/mollo_sound.h"
+
+namespace nursery {
+namespace {
+
+constexpr const char* kSkins[] = {"Tiba", "ancore", "cat", "dog", "jiraf"};
+constexpr char kPlayClip[] = "0_Play";
+constexpr char kRattleClip[] = "0_Beanbag";
+constexpr float kGreetingDelay = 3;
+constexpr float kPauseBeforeEachLine = 8;
+
+}  // namespace
+
+void Menu::Wake() {
+    animMollo->SetSkin(Random::Pick(kSkins));
+    animMollo->SetToSetupPose();
+    animMollo->Get<RattleMinigamePerson>().SetRattleSkin(0);
+}
+
+void Menu::Start() {
+    AudioController::PlayMusic("Kid lounge 4");
+    animMollo->OnClipCompleted += Bind(this, &Menu::ClipCompleted);
+    animMollo->OnClipEvent += Bind(this, [](const TrackEntry&, const std::string& name) { PlaySoundEvent(name); });
+    Invoke(&Menu::Greet, kGreetingDelay);
+}
+
+void Menu::Greet() {
+    AudioController::PlaySound({"tg-1", "tg-2", "tg-3"}, StreamGroup::VOICE, kPauseBeforeEachLine);
+}
+
+void Menu::ClipCompleted(const TrackEntry& entry) {
+    if (entry.track != 0) return;
+    if (entry.name == kMenuIdleClip) {
+        animMollo->SetClip(_isPlayNext ? kPlayClip : kRattleClip);
+        _isPlayNext = !_isPlayNext;
+    } else if (entry.name == kPlayClip || entry.name == kRattleClip) {
+        animMollo->SetClip(kMenuIdleClip);
+    }
+}
+
+void MMenuRandBabyes::Start() {
+    const Ref<SceneObject> figure = Random::Pick(objBabyes);
+    figure->SetActive(true);
+    _menu->animMollo = figure->Get<Skeleton>();
+}
+
+}  // namespace nursery

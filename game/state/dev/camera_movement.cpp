@@ -1,0 +1,36 @@
+#include "game/state/dev/camera_movement.h"
+
+#include "engine/core/clock.h"
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/debug_gui.h"
+
+namespace nursery {
+namespace {
+
+constexpr float kDrag = 1.5f;
+constexpr float kAcceleration = 10;
+constexpr float kTopSpeed = 10;
+constexpr float kLeftEnd = -34;
+constexpr float kRightEnd = 33;
+constexpr float kLabelHeight = 100;
+constexpr GuiStyle kLabelStyle{.fontSize = 32, .alignment = TextAnchor::UpperCenter};
+
+float Steering() {
+    if (Input::IsKeyHeld(Key::LeftArrow)) return -1;
+    return Input::IsKeyHeld(Key::RightArrow) ? 1 : 0;
+}
+
+}  // namespace
+
+void CameraMovement::Update() {
+    const float seconds = Time::Delta();
+    _speed -= _speed * kDrag * seconds;
+    _speed = std::clamp(_speed + Steering() * kAcceleration * seconds, -kTopSpeed, kTopSpeed);
+    _position.x = std::clamp(_position.x + _speed * seconds, kLeftEnd, kRightEnd);
+    transform().SetPosition(_position);
+    DebugGui::Label({0, 0, Screen::Width(), kLabelHeight}, "Use LEFT and RIGHT arrow to move with the camera.",
+                    kLabelStyle);
+}
+
+}  // namespace nursery
