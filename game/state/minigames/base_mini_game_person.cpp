@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "framework/services/audio/audio_controller.h"
+#include "game/state/scene_kit/mollo_sound.h"
 
 namespace nursery {
 namespace {
@@ -48,9 +49,7 @@ void BaseMiniGamePerson::SayFailPhrase() const {
 }
 
 bool BaseMiniGamePerson::PlayEventSound(const std::string& name) {
-    const bool isSound = name.find("sound") != std::string::npos;
-    if (isSound) AudioController::PlaySound(name);
-    return isSound;
+    return nursery::PlaySoundEvent(name);
 }
 
 }  // namespace nursery

@@ -22,8 +22,10 @@ void MolloSound::Listen() {
     animMollo->OnClipEvent += Bind(this, &MolloSound::PlayEvent);
 }
 
-void PlaySoundEvent(const std::string& name) {
-    if (name.find("sound") != std::string::npos) AudioController::PlaySound(name);
+bool PlaySoundEvent(const std::string& name) {
+    const bool isSound = name.find("sound") != std::string::npos;
+    if (isSound) AudioController::PlaySound(name);
+    return isSound;
 }
 
 }  // namespace nursery

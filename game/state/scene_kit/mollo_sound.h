@@ -6,8 +6,8 @@
 
 namespace nursery {
 
-/// If the name of a clip's event contains "sound", plays the effect of that name.
-void PlaySoundEvent(const std::string& name);
+/// If the name of a clip's event contains "sound", plays the effect of that name and answers true.
+bool PlaySoundEvent(const std::string& name);
 
 /// Plays the sound events of the rig on its object, from a tenth of a second after each activation.
 class MolloSound final : public Component {
