@@ -1,0 +1,48 @@
+#pragma once
+
+#include <queue>
+
+#include "game/state/minigames/base_mini_game.h"
+#include "game/state/panels/item_selection_panel.h"
+
+namespace nursery::kitchen {
+
+/// The child picks cookies from a panel, one at a time, and each flies to the baby's mouth.
+class CookiesFeedingMinigame final : public BaseMiniGame {
+public:
+    /// The cookie that flies is the one that the panel shows.
+    class CookieSkin final : public PlainProduct {
+    public:
+        explicit CookieSkin(Sprite cookie) : PlainProduct(GameProductType::Cookie, std::move(cookie)) {}
+        Sprite CookieSprite() const { return GetProductIcon(); }
+    };
+
+    static inline Ref<CookiesFeedingMinigame> Instance;
+
+    // Set by the scene.
+    Ref<ItemSelectionPanel> _cookiesPanel;
+    Ref<SceneObject> _selectionTutorial;
+    std::vector<CookieSkin> _availableCookies;
+    /// On an overlay canvas, above the panel.
+    Ref<SceneObject> _cookiesContainer;
+    int _targetFeededCookies = 3;
+    std::vector<std::string> _feedingAnimationsSequnce{"3_Cookie", "3_Like", "3_Idle"};
+
+    void Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) override;
+    void BeginMinigameSelection() override;
+    void ShowMinigame() override;
+
+private:
+    void Wake() override { Instance = this; }
+
+    void FillCookiesQueue();
+    void FeedCookie(int cookieIndex);
+    void ThrowCookie(std::size_t index);
+    Routine Munch();
+
+    std::queue<Ref<Image>> _cookiesQueue;
+    int _currentFeededCookies = 0;
+    bool _isMinigameSelected = false;
+};
+
+}  // namespace nursery::kitchen

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/rooms/common/insect/insect_minigame.h"
+
+namespace nursery::kitchen {
+
+/// A fly makes for the baby's nose. If it gets to bite, the dummy takes over.
+class FlyCatchMinigame final : public InsectMinigame {
+public:
+    // Set by the scene.
+    Ref<BaseMiniGame> _nippleMinigame;
+
+    /// Ends its turn and brings the dummy.
+    void Cry();
+
+private:
+    Habits InsectHabits() const override;
+    Vec2 LandingPoint() const override;
+    void Announce() override;
+    void Land() override;
+    void Bite() override;
+    void CatchReaction() override;
+};
+
+}  // namespace nursery::kitchen

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/ui/controls/slider.h"
+#include "game/state/room/room_controller.h"
+
+namespace nursery::kitchen {
+
+enum class KitchenType { PorridgeSequence, BottleSequence };
+
+/// Runs a meal: the bottle run or the porridge run, whichever the baby came for. It keeps the satiety slider, which
+/// the row's feeding minigames fill in equal shares, and makes the baby impatient while one waits for the child.
+class KitchenController final : public RoomController {
+public:
+    /// Empty in the older kitchen.
+    static inline Ref<KitchenController> Instance;
+
+    KitchenController() : RoomController(Scenes::Kitchen) {}
+
+    // Set by the scene.
+    Ref<nursery::Slider> Slider;
+    Minigames _bottleFeedSequence;
+    Minigames _porridgeDeedSequence;
+    float _angryDelayDelta = 5;
+
+    /// While spoonfuls are awaited.
+    bool isSpoon = false;
+    /// While the baby's patience is running out.
+    bool IsAngry = false;
+
+    KitchenType KitchenSequenceType() const { return _sequenceType; }
+    /// One feeding minigame's share of the slider, in whole percent.
+    float DynamicPercent() const;
+
+    /// Raises the slider by `persent` percent over `time` seconds, and then saves it.
+    void SetIndicator(float time, float persent) { StartRoutine(MoveIndicator(time, persent)); }
+    /// Raises it at once, by that part of its length, and saves it.
+    void AddSatiety(float amount);
+
+private:
+    void Wake() override;
+    void Start() override { StartRoutine(OpenVisit()); }
+    void Update() override;
+
+    const VisitRows& Rows() const override;
+    Routine StartNextMinigame() override;
+    TasksNames FinishedTask(Babyes baby) const override;
+    bool IsRowPlayed() const override { return _counterForGameIndex > _muchAllGames; }
+    void MinigameBeginHandler(BaseMiniGame& begunMinigame) override;
+    void MinigameShownHandler(BaseMiniGame& shownMinigame) override;
+
+    Routine OpenVisit();
+    void ChooseRun();
+    void RestoreSatiety();
+    Routine MoveIndicator(float time, float persent);
+    bool IsBottleRun() const { return _sequenceType == KitchenType::BottleSequence; }
+
+    KitchenType _sequenceType = KitchenType::PorridgeSequence;
+    /// How many of the row's minigames feed the baby, and how many lie between the bib and the finale.
+    int _muchGamesSatiety = 0;
+    int _muchAllGames = 0;
+    float _currentAngryTime = 0;
+};
+
+}  // namespace nursery::kitchen

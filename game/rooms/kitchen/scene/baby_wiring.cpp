@@ -1,0 +1,65 @@
+#include "game/rooms/kitchen/scene/baby_wiring.h"
+
+#include "engine/content/content.h"
+#include "game/rooms/kitchen/kitchen_person.h"
+
+namespace nursery::kitchen {
+namespace {
+
+constexpr int kLegsTrack = 1;
+constexpr float kMouthRadius = 0.6f;
+constexpr Vec2 kDirtArea{1.6f, 0.7f};
+constexpr float kPupilReach = 0.08f;
+
+/// An inactive child of the bone, which things can meet but fingers pass through.
+SceneObject& AddSensor(SceneObject& bone, std::string name) {
+    SceneObject& sensor = bone.AddChild(std::move(name));
+    sensor.SetActive(false);
+    sensor.SetLayer("Zone");
+    return sensor;
+}
+
+Collider2D& AddMouth(Skeleton& rig) {
+    SceneObject& mouth = AddSensor(rig.Bone("Mouth"), "MouthCollider");
+    mouth.SetTag("Mouth");
+    return mouth.Add<CircleCollider2D>(kMouthRadius);
+}
+
+Dirt& AddDirt(Skeleton& rig) {
+    SceneObject& dirt = AddSensor(rig.Bone("FaceDirt"), "Dirt");
+    dirt.Add<SpriteRenderer>(Content::GetSprite("sheets/kitchen/FaceDirt"));
+    dirt.Add<BoxCollider2D>(kDirtArea);
+    return dirt.Add<Dirt>();
+}
+
+void Dress(KitchenPerson& baby, Scene& scene) {
+    Skeleton& rig = baby.AnimMollo();
+    SeatInHighChair(rig);
+    baby._bibRenderer = rig.Bone("Bib").AddChild("WornBib").Add<SpriteRenderer>();
+    baby._bibSkins = MinigameInstrumentSkin::FromSheet(GameProductType::Bib, "sheets/bibs");
+    baby._nippleRenderer =
+        rig.Bone("Pacifier").AddChild("Dummy").Add<SpriteRenderer>(Content::GetSprite("sheets/kitchen/Dummy"));
+    baby.ShowNipple(false);
+    baby.biteMark = AddBiteMark(rig);
+    baby._mosuitoSitTarget = rig.Bone("Nose").transform();
+    baby._mouthCollider = AddMouth(rig);
+    baby._dirtOnFace = AddDirt(rig);
+    baby._cookiesFeedingRoute = scene["CookieRoute"];
+
+    for (const char* pupil : {"PupilL", "PupilR"}) baby._pupils.emplace_back(rig.Bone(pupil).Add<BoneTarget>(kPupilReach));
+    baby.SetEyesFocusObject(scene["Spoon"].transform());
+    baby.ChangeFocus(false, 0);
+}
+
+}  // namespace
+
+void SeatInHighChair(Skeleton& baby) {
+    baby.SetClip("in_high_chair", true, kLegsTrack);
+}
+
+Babies AddKitchenBabies(Scene& scene) {
+    return AddBabies<KitchenPerson>(scene["Baby"], {.clip = "3_Idle", .failSequence = {"3_DontLike", "3_Idle"}},
+                                    [&scene](KitchenPerson& baby) { Dress(baby, scene); });
+}
+
+}  // namespace nursery::kitchen
