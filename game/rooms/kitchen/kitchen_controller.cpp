@@ -54,7 +54,6 @@ const VisitRows& KitchenController::Rows() const {
 }
 
 Routine KitchenController::OpenVisit() {
-    Progress::game().isWinWithoutBonus = false;
     ResumeVisit();
     co_await NextFrame();
     InitalizeMinigames();

@@ -1,0 +1,181 @@
+#include "engine/content/content.h"
+#include "tests/playthroughs/kitchen/meal.h"
+
+namespace nursery::kitchen {
+namespace {
+
+TEST(KitchenActivities, BibsAreTriedOnUntilTheTickIsTapped) {
+    Meal meal;
+    meal.Begin(kBottle, 0);
+    meal.WaitForSound("tg-7");
+    meal.Wait(1);
+    meal.Look("wish for a bib");
+    meal.WaitForHint();
+    meal.Look("bib panel");
+    EXPECT_FALSE(meal.IsTarget("BibGame"));
+    meal.WaitForSound("knockstable");
+
+    meal.Tap("Bibs0");
+    meal.Tap("Bibs2");
+    EXPECT_EQ(Progress::game().BibName, "3");
+    EXPECT_EQ(Meal::Baby()._bibRenderer->sprite, Content::GetSprite("sheets/bibs/Dots"));
+    EXPECT_FALSE(KitchenController::Instance->IsAngry);
+    meal.Wait(0.7f);
+    meal.Look("bib on");
+    meal.Tap("Tick");
+    meal.WaitForSound("tg-17");
+}
+
+TEST(KitchenActivities, MilkTakesFourTapsAndLeavesAMessToWipe) {
+    Meal meal;
+    meal.Begin(kBottle, 0, "Panda");
+    meal.PlayUpTo("Mix1");
+    meal.WaitForHint();
+    meal.Look("mixes");
+    meal.Tap("Mix1");
+    EXPECT_FALSE(meal.IsTarget("Mix0"));
+    meal.Wait(2.5f);
+    meal.Look("powder");
+    meal.WaitForHint();
+    meal.Look("shake hint");
+
+    const Vec2 bottle = meal.PlaceOf("ShakeHint");
+    for (int tap = 0; tap < 4; ++tap) {
+        meal.WaitForTarget("ShakeButton", 2);
+        meal.TapAt(bottle);
+        meal.TapAt(bottle);  // Too soon to count.
+        meal.Tap("BtnTopBottle");  // Must not start the bottle over.
+    }
+    meal.WaitForSound("suck_sound", 4);
+    meal.Wait(0.6f);
+    meal.Look("drinking");
+    meal.WaitForHint();
+    meal.Wait(0.8f);
+    meal.Look("dirty");
+    EXPECT_EQ(Meal::Satiety(), 1);
+
+    meal.player.WipeFace(0.3f);
+    meal.Wait(0.2f);
+    EXPECT_TRUE(meal.IsActive("Dirt"));
+    EXPECT_TRUE(meal.IsActive("Wiping"));
+    EXPECT_FALSE(meal.IsPlaying("CleenFace"));
+    meal.Look("half wiped");
+    meal.player.WipeFace(0.5f);
+    meal.Wait(0.2f);
+    EXPECT_FALSE(meal.IsActive("Dirt")) << "more than half is enough";
+    EXPECT_TRUE(meal.IsPlaying("tadam6"));
+    meal.Wait(0.9f);
+    meal.Look("napkin thrown");
+    meal.WaitForSound("SalfetkaInMusor", 2);
+}
+
+TEST(KitchenActivities, JuiceIsPouredAndPorridgeIsFedInFiveSpoonfuls) {
+    Meal meal;
+    meal.Begin(kPorridge, 0, "Unicorn");
+    meal.PlayUpTo("Juice2");
+    meal.Tap("Juice2");
+    meal.Wait(1.3f);
+    meal.Look("fruit");
+    meal.player.PlayUntil([&] { return meal.IsPlaying("pourInBotle"); }, "the pouring");
+    meal.Wait(0.3f);
+    meal.Look("pouring");
+
+    meal.PlayUpTo("Pap1");
+    meal.Tap("Pap1");
+    meal.Wait(1.2f);
+    meal.Look("flakes");
+    meal.PlayUpTo("Spoon");
+    EXPECT_TRUE(meal.IsPlaying("tg-47"));
+    meal.WaitForHint();
+    meal.Look("porridge served");
+    const float before = Meal::Satiety();
+    const Vec2 rest = meal.PlaceOf("Spoon");
+
+    meal.Drag("Spoon", meal.PlaceOf("MouthCollider"));
+    EXPECT_EQ(Meal::Satiety(), before) << "an empty spoon feeds nobody";
+    meal.Grab("Spoon");
+    meal.SlideTo(meal.PlaceOf("Plate"));
+    meal.Wait(0.6f);
+    meal.Look("spoonful");
+    meal.Release();
+    meal.Wait(0.1f);
+    EXPECT_LT(glm::distance(meal.PlaceOf("Spoon"), rest), 1);
+
+    for (int spoonful = 1; spoonful <= 4; ++spoonful) {
+        meal.player.FeedSpoonful();
+        EXPECT_NEAR(Progress::game().IndicatorSatiety, before + 0.1f * static_cast<float>(spoonful), 0.001f);
+    }
+    meal.Look("nearly eaten");
+    meal.player.FeedSpoonful();
+    meal.WaitUntil([&] { return meal.IsActive("Splash"); }, "the splash", 2);
+    meal.Wait(0.1f);
+    meal.Look("sink");
+    meal.WaitForSound("tadam6", 3);
+}
+
+TEST(KitchenActivities, ThreeCookiesAreEatenOneAtATime) {
+    Meal meal;
+    meal.Begin(kBottle, 1, "Puppy");
+    meal.PlayUpTo("Cookies1");
+    for (int cookie = 1; cookie <= 3; ++cookie) {
+        meal.Tap("Cookies1");
+        meal.Wait(0.5f);
+        if (cookie == 1) meal.Look("cookie in flight");
+        meal.Wait(3);
+        EXPECT_FALSE(meal.IsTarget("Cookies0"));
+        EXPECT_NEAR(Meal::Satiety(), 0.17f * static_cast<float>(cookie), 0.01f);
+    }
+    meal.WaitForSound("tg-17", 2);
+}
+
+TEST(KitchenActivities, ABiteIsSoothedByTheDummy) {
+    Meal meal;
+    meal.Begin(kBottle, 2, "Kitty");
+    meal.PlayUpTo("Fly");
+    meal.Wait(2);
+    meal.Look("fly");
+    meal.WaitUntil([] { return Meal::Baby().NameCurrentAnim() == "3_Eyes"; }, "the landing");
+    meal.Wait(1);
+    meal.Look("landed");
+    meal.WaitForTarget("DummyButton");
+    meal.Wait(1.2f);
+    meal.Look("bitten");
+    EXPECT_TRUE(meal.IsActive("Bite"));
+
+    meal.Tap("DummyButton");
+    meal.TapAt(meal.PlaceOf("Fly"));  // Too late to end the step, and it must not end it twice.
+    meal.Wait(0.36f);
+    meal.Look("swat");
+    meal.Wait(4);
+    EXPECT_FALSE(meal.IsActive("Fly"));
+    EXPECT_TRUE(Meal::Baby()._nippleRenderer->IsEnabled());
+    EXPECT_FALSE(meal.IsTarget("Mix0") || meal.IsPlaying("tg-17"));
+    meal.Look("dummy");
+    meal.WaitForSound("tg-17", 7);
+    EXPECT_FALSE(Meal::Baby()._nippleRenderer->IsEnabled());
+}
+
+TEST(KitchenActivities, AFlySwattedAtTheLastMomentDoesNotBite) {
+    Meal meal;
+    meal.Begin(kBottle, 2);
+    meal.PlayUpTo("Fly");
+    meal.WaitUntil([] { return Meal::Baby().NameCurrentAnim() == "3_Eyes"; }, "the landing");
+    meal.Wait(2.8f);
+    meal.TapAt(meal.PlaceOf("Fly"));
+    EXPECT_FALSE(meal.IsPlaying("Fly_sound"));
+    meal.WaitForSound("tg-17", 3.2f);
+    EXPECT_FALSE(Meal::Baby().IsBIttenByMosquito);
+}
+
+TEST(KitchenActivities, AButtonOutOfTurnIsRefusedAndTheHintStillComes) {
+    Meal meal;
+    meal.Begin(kBottle, 0);
+    meal.WaitForTarget("Bibs0");
+    meal.Tap("BtnTopPorridge");
+    EXPECT_EQ(Meal::Baby().NameCurrentAnim(), "3_DontLike");
+    meal.TapAt(meal.WaitForHint(3));
+    EXPECT_TRUE(Meal::Baby()._bibRenderer->sprite);
+}
+
+}  // namespace
+}  // namespace nursery::kitchen
