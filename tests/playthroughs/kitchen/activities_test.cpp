@@ -11,6 +11,7 @@ TEST(KitchenActivities, BibsAreTriedOnUntilTheTickIsTapped) {
     meal.Wait(1);
     meal.Look("wish for a bib");
     meal.WaitForHint();
+    meal.Wait(0.4f);
     meal.Look("bib panel");
     EXPECT_FALSE(meal.IsTarget("BibGame"));
     meal.WaitForSound("knockstable");
@@ -31,19 +32,21 @@ TEST(KitchenActivities, MilkTakesFourTapsAndLeavesAMessToWipe) {
     meal.Begin(kBottle, 0, "Panda");
     meal.PlayUpTo("Mix1");
     meal.WaitForHint();
+    meal.Wait(0.4f);
     meal.Look("mixes");
     meal.Tap("Mix1");
     EXPECT_FALSE(meal.IsTarget("Mix0"));
     meal.Wait(2.5f);
     meal.Look("powder");
     meal.WaitForHint();
+    meal.Wait(0.4f);
     meal.Look("shake hint");
 
     const Vec2 bottle = meal.PlaceOf("ShakeHint");
     for (int tap = 0; tap < 4; ++tap) {
         meal.WaitForTarget("ShakeButton", 2);
         meal.TapAt(bottle);
-        meal.TapAt(bottle);  // Too soon to count.
+        meal.TapAt(bottle);        // Too soon to count.
         meal.Tap("BtnTopBottle");  // Must not start the bottle over.
     }
     meal.WaitForSound("suck_sound", 4);
@@ -87,6 +90,7 @@ TEST(KitchenActivities, JuiceIsPouredAndPorridgeIsFedInFiveSpoonfuls) {
     meal.PlayUpTo("Spoon");
     EXPECT_TRUE(meal.IsPlaying("tg-47"));
     meal.WaitForHint();
+    meal.Wait(0.4f);
     meal.Look("porridge served");
     const float before = Meal::Satiety();
     const Vec2 rest = meal.PlaceOf("Spoon");

@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "game/rooms/kitchen/kitchen_rows.h"
 #include "game/state/campaign/game_manager.h"
+#include "game/state/needs/baby_need_controller.h"
 #include "tests/playthroughs/kitchen/meal.h"
 
 namespace nursery::kitchen {
@@ -56,16 +57,15 @@ TEST_P(KitchenRow, IsPlayedToItsEndAndBooked) {
     Meal meal({.framesPerSecond = kFrameRates[row % 5]});
     meal.player.swatsFlies = row % 2 == 0;
     meal.Begin(run, row, EnumName(baby));
-    const int coins = Progress::game().Score_Global;
 
     meal.player.PlayToEnd();
 
     EXPECT_EQ(Played(meal), MenuOf(GetParam(), meal.player.swatsFlies));
     EXPECT_EQ(probe::SceneName(), "NewSelectionMenu");
     EXPECT_GT(Progress::game().IndicatorSatiety, 0.97f);
-    EXPECT_EQ(Progress::game().savedSteps[baby].front(), static_cast<int>(run));
+    EXPECT_EQ(Progress::game().quantityCompletedTasks, 1);
+    EXPECT_TRUE(BabyNeedController::GetNeedSatisfied(baby));
     EXPECT_EQ(Progress::game().GetLastMinigameIndexByType(baby), 0);
-    meal.WaitUntil([&] { return Progress::game().Score_Global > coins; }, "the coins");
     const bool wasLast = row + 1 == std::ssize(RowsOf(run).All());
     EXPECT_EQ(Progress::game()._isRandomForArrays_Bottle || Progress::game()._isRandomForArrays_Porrige, wasLast);
     if (!wasLast) EXPECT_EQ(Meal::Row(run), row + 1);

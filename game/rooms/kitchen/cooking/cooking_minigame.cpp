@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "framework/services/audio/audio_controller.h"
+#include "game/rooms/kitchen/kitchen_person.h"
 #include "game/rooms/kitchen/kitchen_tutorials.h"
 #include "game/state/hints/hints.h"
 #include "game/state/utils/my_utils.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float kBounceHeight = 100;
 constexpr float kBounceSeconds = 1;
+constexpr float kGlanceSeconds = 0.2f;
 
 /// 0 for any other event.
 int StopMarkOf(std::string_view event) {
@@ -60,6 +62,8 @@ void CookingMinigame::ShowMinigame() {
     _makingAnimation->SetClip(_recipe.idleClip, true);
     _makingAnimation->SetToSetupPose();
     SetOut();
+    PersonAs<KitchenPerson>().SetEyesFocusObject(transform());
+    PersonAs<KitchenPerson>().ChangeFocus(true, kGlanceSeconds);
 }
 
 void CookingMinigame::BouncePanel() const {
@@ -145,6 +149,7 @@ void CookingMinigame::ShowFinalParticle(float delay) {
 void CookingMinigame::ClearTable() {
     object().SetActive(false);
     _foodConstructor->Hide();
+    PersonAs<KitchenPerson>().ChangeFocus(false, kGlanceSeconds);
     EnabledState = false;
 }
 

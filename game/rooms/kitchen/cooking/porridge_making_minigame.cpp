@@ -1,6 +1,5 @@
 #include "game/rooms/kitchen/cooking/porridge_making_minigame.h"
 
-
 namespace nursery::kitchen {
 namespace {
 

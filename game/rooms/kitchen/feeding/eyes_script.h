@@ -21,7 +21,8 @@ private:
         const Transform& watched = Obj ? *Obj : Spoon->_foodInSpoon->transform();
         Vec2 offset = Vec2(watched.Position()) - _origin;
         if (glm::length(offset) > maxDistance) offset = glm::normalize(offset) * maxDistance;
-        transform().SetPosition(glm::mix(Vec2(transform().Position()), _origin + offset, Clamp01(speed * Time::Delta())));
+        transform().SetPosition(
+            glm::mix(Vec2(transform().Position()), _origin + offset, Clamp01(speed * Time::Delta())));
     }
 
     Vec2 _origin{0};

@@ -73,6 +73,7 @@ void PorrigeFeedingMinigame::TakeSpoonWithFoodHandler() {
 
     auto& baby = PersonAs<KitchenPerson>();
     baby.AddAnim(_eatingAnimations, true);
+    baby.SetEyesFocusObject(_spoon->transform());
     baby.ChangeFocus(true, kLookSeconds);
 }
 

@@ -46,8 +46,8 @@ void Dress(KitchenPerson& baby, Scene& scene) {
     baby._dirtOnFace = AddDirt(rig);
     baby._cookiesFeedingRoute = scene["CookieRoute"];
 
-    for (const char* pupil : {"PupilL", "PupilR"}) baby._pupils.emplace_back(rig.Bone(pupil).Add<BoneTarget>(kPupilReach));
-    baby.SetEyesFocusObject(scene["Spoon"].transform());
+    for (const char* pupil : {"PupilL", "PupilR"})
+        baby._pupils.emplace_back(rig.Bone(pupil).Add<BoneTarget>(kPupilReach));
     baby.ChangeFocus(false, 0);
 }
 
