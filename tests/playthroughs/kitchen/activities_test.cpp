@@ -1,4 +1,8 @@
+#include <set>
+
 #include "engine/content/content.h"
+#include "game/rooms/kitchen/cooking/cooking_minigame.h"
+#include "game/state/record/goods_groups.h"
 #include "tests/playthroughs/kitchen/meal.h"
 
 namespace nursery::kitchen {
@@ -25,6 +29,23 @@ TEST(KitchenActivities, BibsAreTriedOnUntilTheTickIsTapped) {
     meal.Look("bib on");
     meal.Tap("Tick");
     meal.WaitForSound("tg-17");
+}
+
+TEST(KitchenActivities, EveryProductIsOfferedAndEveryTasteHasASkinOfItsOwn) {
+    Meal meal;
+    meal.Begin(kBottle, 0);
+    meal.WaitForSound("tg-7");
+    const auto panels = SceneManager::Active().root().AllInChildren<ItemSelectionPanel>();
+    EXPECT_EQ(panels.size(), 5U);
+    for (const auto& panel : panels) EXPECT_EQ(panel->ProductsItemsButtons().size(), GoodsCount(panel->productType));
+
+    for (const auto& cooking : meal.Find("Worktop").AllInChildren<CookingMinigame>()) {
+        std::set<std::string> skins;
+        for (const FoodConstructorSkin& taste : cooking->GetProducts()) {
+            EXPECT_TRUE(cooking->Get<Skeleton>().HasSkin(taste.BottleSkinName())) << taste.BottleSkinName();
+            EXPECT_TRUE(skins.insert(taste.BottleSkinName()).second) << taste.BottleSkinName();
+        }
+    }
 }
 
 TEST(KitchenActivities, MilkTakesFourTapsAndLeavesAMessToWipe) {

@@ -108,6 +108,15 @@ TEST_P(KitchenRun, MischiefAtEveryStepLeavesNothingStuck) {
     EXPECT_EQ(Meal::Row(GetParam().run), GetParam().row + 1);
 }
 
+TEST_P(KitchenRun, AChildWhoTouchesAtRandomGetsThroughInTheEnd) {
+    Meal meal({.framesPerSecond = 20});
+    meal.Begin(GetParam().run, GetParam().row);
+    while (Progress::game().quantityCompletedTasks == 0) {
+        if (Time::UnscaledNow() > 1500) meal.Stuck("the end of the meal");
+        meal.PlayMonkey(1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kitchen, KitchenRun,
                          testing::Values(Visit{kBottle, 4}, Visit{kBottle, 6}, Visit{kPorridge, 10},
                                          Visit{kPorridge, 13}),
