@@ -23,6 +23,16 @@ float Saturated(float value) {
     return value > 0 ? std::min(value, 1.0f) : 0;
 }
 
+bool IsOutside(const Quad& quad, const Rect& view) {
+    Vec2 low = quad[0].position;
+    Vec2 high = low;
+    for (const Vertex& corner : quad) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    return high.x < view.min.x || high.y < view.min.y || low.x > view.max.x || low.y > view.max.y;
+}
+
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -80,6 +90,8 @@ Pixels GlPainter::ReadFrame() const {
 }
 
 void GlPainter::DrawQuad(Texture* texture, const Quad& quad) {
+    // A closed panel's items would each cost a change of texture.
+    if (IsOutside(quad, _view)) return;
     UseTexture(texture);
     NoteShrinking(quad[0], quad[2]);
     const std::array corners{ToGpu(quad[0]), ToGpu(quad[1]), ToGpu(quad[2]), ToGpu(quad[3])};
