@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/rooms/bathroom/pistol/pistol.h"
+#include "game/rooms/bathroom/toys/animated_bathroom_minigames.h"
+#include "game/state/room/room_kit.h"
+
+namespace nursery::bathroom {
+
+// The two that are played with. Both list themselves in `gamesPanel`, in the order in which they are initialized.
+
+/// Adds the panel "Toys".
+AnimatedBathroomMinigames& WireToys(const RoomKit& kit, ItemSelectionPanel& gamesPanel);
+Pistol& WirePistol(Scene& scene, ItemSelectionPanel& gamesPanel);
+
+}  // namespace nursery::bathroom

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "game/rooms/bathroom/shampoo/head_washing_minigame.h"
+#include "game/rooms/bathroom/washing/body_washing_minigame.h"
+
+namespace nursery::bathroom {
+
+// The three that wash. They need no controller, and each comes with its icon and its hands.
+
+Shower& WireShower(Scene& scene);
+BodyWashingMinigame& WireBodyWash(Scene& scene, Shower& shower);
+HeadWashingMinigame& WireHeadWash(Scene& scene, Shower& shower);
+
+}  // namespace nursery::bathroom
