@@ -2,6 +2,7 @@
 #include "engine/scene/scene_manager.h"
 #include "framework/core/startup/init_scene.h"
 #include "game/menu/main_menu_scene.h"
+#include "game/rooms/bathroom/bathroom_scene.h"
 #include "game/rooms/kitchen/kitchen_scene.h"
 
 namespace nursery {
@@ -13,6 +14,8 @@ void RegisterScenes([[maybe_unused]] bool isOlder) {
     SceneManager::Register({.name = "NewSelectionMenu"});
 
     SceneManager::Register(kitchen::KitchenScene());
+    SceneManager::Register(bathroom::BathroomScene());
+    SceneManager::Register({.name = "Diapers"});
 }
 
 }  // namespace nursery

@@ -10,10 +10,8 @@
 #include "game/state/hints/hands.h"
 #include "game/state/panels/panel_wiring.h"
 
-namespace nursery {
+namespace nursery::bathroom {
 namespace {
-
-using namespace bathroom;
 
 BathroomDiapersMinigame& WireTowel(Scene& scene) {
     auto& towel = scene.Create("Towel").Add<BathroomDiapersMinigame>();
@@ -26,7 +24,8 @@ void WireHints(const RoomKit& kit) {
     // Every step shows by itself, so the five hints for start buttons have only the wish to point at.
     const Ref<SceneObject> wish = kit.scene["Wish"];
     auto& hints = kit.scene.Create("Tutorials").Add<BathsRoomTutorials>();
-    hints.objPoints = {wish, wish, wish, wish, wish, AddItemPoint(games, 0), AddItemPoint(games, 1), AddItemPoint(kit.hud["Toys"], 0)};
+    hints.objPoints = {
+        wish, wish, wish, wish, wish, AddItemPoint(games, 0), AddItemPoint(games, 1), AddItemPoint(kit.hud["Toys"], 0)};
     hints.objTutorialUI = AddTapHand(kit.hud, "PanelHand");
 }
 
@@ -63,4 +62,4 @@ SceneDefinition BathroomScene() {
     return RoomScene(Scenes::BathsRoom, "scenes/bathroom", WireBathroom, {"sheets/bath", "sheets/bath_foam"});
 }
 
-}  // namespace nursery
+}  // namespace nursery::bathroom

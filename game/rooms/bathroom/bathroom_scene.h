@@ -2,9 +2,9 @@
 
 #include "engine/scene/scene_definition.h"
 
-namespace nursery {
+namespace nursery::bathroom {
 
 /// "BathsRoom": the baby in the tub.
 SceneDefinition BathroomScene();
 
-}  // namespace nursery
+}  // namespace nursery::bathroom

@@ -95,12 +95,16 @@ ItemSelectionPanel& FillColumnPanel(SceneObject& column, GameProductType product
     return AddPanel(column, column, productType);
 }
 
-SceneObject& AddItemHand(SceneObject& tray) {
+SceneObject& AddItemPoint(SceneObject& tray, int row) {
     const float toFirstColumn = std::floor(tray.Get<RectTransform>().Size().x / ItemTray::kCell - 1) / 2;
     RectTransform& point = AddRect(tray, "ItemHandPoint", Vec2(0));
     point.SetAnchors(hud::kTop, hud::kTop);
-    point.SetAnchoredPosition(kItemHandPlace - Vec2(toFirstColumn * ItemTray::kCell, 0));
-    return AddTapHand(point.object(), "ItemHand");
+    point.SetAnchoredPosition(kItemHandPlace - Vec2(toFirstColumn, row) * ItemTray::kCell);
+    return point.object();
+}
+
+SceneObject& AddItemHand(SceneObject& tray) {
+    return AddTapHand(AddItemPoint(tray, 0), "ItemHand");
 }
 
 void FillTappingHand(SceneObject& hand) {

@@ -33,6 +33,9 @@ ItemSelectionPanel& AddItemPanel(SceneObject& canvas, std::string name, const It
 /// Makes a child of a tray's viewport a panel that is only a column, for a tray that shows one of several.
 ItemSelectionPanel& FillColumnPanel(SceneObject& column, GameProductType productType);
 
+/// Where a hand taps the first button of that row, while the tray is not scrolled.
+SceneObject& AddItemPoint(SceneObject& tray, int row);
+
 /// An inactive hand that taps the tray's first button. `tray` is the object of an `AddItemPanel` or `AddItemTray`.
 SceneObject& AddItemHand(SceneObject& tray);
 

@@ -34,7 +34,8 @@ AnimatedBathroomMinigames& WireToys(const RoomKit& kit, ItemSelectionPanel& game
     auto& toys = kit.scene.Create("ToyPlay").Add<AnimatedBathroomMinigames>();
     toys._minigameIcon = Content::GetSprite("sheets/bath/Toys");
     toys._bathroomGamesSelectionPanel = gamesPanel;
-    toys._animatedGamesSelectionPanel = AddItemPanel(kit.hud, "Toys", {.productType = GameProductType::BathToy, .hasCloseButton = true});
+    toys._animatedGamesSelectionPanel =
+        AddItemPanel(kit.hud, "Toys", {.productType = GameProductType::BathToy, .hasCloseButton = true});
     toys._wishCloud = kit.wishCloud;
     return toys;
 }

@@ -29,7 +29,8 @@ void BathroomDiapersMinigame::Show() {
     Progress::game().preScene = Scenes::BathsRoom;
     _minigamePerson->AddAnim({"6_Happy", "6_Idle"}, true);
     if (BathroomController::instance) BathroomController::instance->Celebrate();
-    DelayedCallHandler::Invoke(Bind(this, &BathroomDiapersMinigame::LeaveForDiapers), RoomController::kCelebrationSeconds);
+    DelayedCallHandler::Invoke(Bind(this, &BathroomDiapersMinigame::LeaveForDiapers),
+                               RoomController::kCelebrationSeconds);
 }
 
 void BathroomDiapersMinigame::LeaveForDiapers() {

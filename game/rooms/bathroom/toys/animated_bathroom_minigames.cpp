@@ -81,8 +81,10 @@ void AnimatedBathroomMinigames::StartAnimatedGame(int gameIndex) {
 void AnimatedBathroomMinigames::Play(const BathroomAnimatedGame& toy) {
     const GameAnimation& play = toy._gameAnimation;
     if (!play._gameSoundsNames.empty()) {
-        _animationSound =
-            AudioController::Play(play._gameSoundsNames).Group(StreamGroup::FX).Intervals(play._gameSoundDelays).Start();
+        _animationSound = AudioController::Play(play._gameSoundsNames)
+                              .Group(StreamGroup::FX)
+                              .Intervals(play._gameSoundDelays)
+                              .Start();
     }
     _bathroomPerson->AddAnim(play._gameAnimationNames, true);
     _currentGame = &toy;

@@ -50,7 +50,8 @@ Routine BodyWashingMinigame::StartMinigame() {
     _sponge->transform().SetPosition(_spongeStartPosition);
     _sponge->object().SetActive(true);
     co_await NextFrame();
-    if (!std::exchange(Progress::tutorial().IsWashclothSound, true)) AudioController::PlaySound("tg-64", StreamGroup::VOICE);
+    if (!std::exchange(Progress::tutorial().IsWashclothSound, true))
+        AudioController::PlaySound("tg-64", StreamGroup::VOICE);
     EnableFoamOnBody(true);
 }
 

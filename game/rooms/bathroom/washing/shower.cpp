@@ -37,7 +37,8 @@ Routine Shower::StartMinigame() {
     AudioController::Play("Dush").Group(StreamGroup::FX).Volume(kWaterVolume).Loop(true).AllowDuplicate(false).Start();
     _isWashingEnd = false;
     Water->SetActive(true);
-    if (!std::exchange(Progress::tutorial().IsShowerSound, true)) AudioController::PlaySound("tg-51", StreamGroup::VOICE);
+    if (!std::exchange(Progress::tutorial().IsShowerSound, true))
+        AudioController::PlaySound("tg-51", StreamGroup::VOICE);
 }
 
 void Shower::OfferHint() {
