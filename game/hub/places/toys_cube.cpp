@@ -1,0 +1,39 @@
+#include "game/hub/places/toys_cube.h"
+
+namespace nursery::hub {
+
+void ToysCube::Wake() {
+    _toy->OnTouchUP += Bind(this, &ToysCube::ToyMoved);
+    _toy->OnPutToBox += Bind(this, [this] { SetInBox(true); });
+    _toy->OnGetFromBox += Bind(this, [this] { SetInBox(false); });
+}
+
+void ToysCube::StartAction(Character& character) {
+    SetBuisy(true);
+    character.Loop(_animationInZone);
+    character.transform().SetPosition(_pointCharacter->Position());
+    character.Turn(kFacingLeft);
+    _toys->SetActive(false);
+    _cameraFollowBehavior->SetLocked(true);
+}
+
+void ToysCube::EndAction(Character&) {
+    _toys->SetActive(true);
+    _cameraFollowBehavior->SetLocked(false);
+    SetBuisy(false);
+    if (_isToyMoved) ToyMoved();
+}
+
+void ToysCube::ToyMoved() {
+    _isToyMoved = true;
+    if (!_pointObj) return;
+    _pointObj->SetBuisy(true);
+    _pointObj->ChangeType(PointType::None);
+}
+
+void ToysCube::SetInBox(bool isInBox) {
+    _isInBox = isInBox;
+    SetBuisy(isInBox || !_toys->IsActiveSelf());
+}
+
+}  // namespace nursery::hub

@@ -1,0 +1,79 @@
+#include "game/hub/scene/house_scene.h"
+
+#include "engine/input/event_system.h"
+#include "framework/services/audio/audio_controller.h"
+#include "framework/services/scenes/scene_loader.h"
+#include "game/hub/babies/characters_drag_controller.h"
+#include "game/hub/needs/new_selection_menu.h"
+#include "game/hub/scene/wiring.h"
+#include "game/hub/touch/raycast_output.h"
+#include "game/state/coins/coin_wiring.h"
+#include "game/state/panels/panel_wiring.h"
+
+namespace nursery::hub {
+
+namespace {
+
+void LeaveForMenu() {
+    if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchToScene(Scenes::MainMenu);
+}
+
+CharacterPlacer& WirePlacer(Scene& house, const Characters& babies) {
+    auto& nanny = house["Nanny"].Add<Nanny>();
+    nanny._skeletonAnimation = nanny.Get<Skeleton>();
+
+    auto& placer = house["Hub"].Add<CharacterPlacer>();
+    placer._nanny = nanny;
+    placer._charactersPanel = WireBedPanel(house);
+    placer.m_Movement = babies;
+    return placer;
+}
+
+void WireTouches(Scene& house, const Characters& babies) {
+    house["Hub"].Add<CharactersDragController>()._characters = babies;
+    auto& rays = house["Hub"].Add<RaycastOutput>();
+    rays.ignoreLayerMask = LayerMask::Only({kZoneLayer});
+    rays._ignoreCanvas = {house["Hud"].Get<Canvas>(), house["BedPanel"].Get<Canvas>()};
+}
+
+void WireVisit(Scene& house) {
+    SceneObject& hud = house["Hud"];
+    AddHomeButton(hud).OnClick += LeaveForMenu;
+    auto& visit = house["Hub"].Add<NewSelectionMenu>();
+    visit._babies = house.root().AllInChildren<BabySelectMenu>();
+    visit._videoFor2XPanel = AddRewardPanel(hud, AddHubCoinCounter(hud));
+}
+
+void WireHouse(Scene& house) {
+    for (const auto& collider : house.root().AllInChildren<Collider2D>()) Meet(collider->object(), {});
+    house.Create("Hub");
+    WireWaypoints(house);
+    WirePlayPlaces(house);
+    const Characters babies = WireBabies(house);
+    WireTouches(house, babies);
+    WireToys(house);
+    WireLaundry(house);
+    WireCamera(house);
+    WireDrawing(house);
+    WireRoomZones(house, WirePlacer(house, babies));
+    // Last, so that all else has started when the visit begins.
+    WireVisit(house);
+}
+
+}  // namespace
+
+void Meet(SceneObject& object, std::initializer_list<std::string_view> layers) {
+    object.ForEach<Collider2D>([layers](Collider2D& collider) { collider.collidesWith = LayerMask::Only(layers); });
+}
+
+SceneDefinition HouseScene() {
+    return {.name = "NewSelectionMenu",
+            .art = {"scenes/house/laundry", "scenes/house/bathroom", "scenes/house/changing_corner",
+                    "scenes/house/bedroom", "scenes/house/living_room", "scenes/house/kitchen", "scenes/house/playroom",
+                    "scenes/house/frame", "scenes/house/interface"},
+            .wire = WireHouse,
+            .preload = {"rigs/baby", "rigs/hand", "sheets/house", "sheets/needs", "sheets/effects", "sheets/buttons",
+                        "sheets/ui"}};
+}
+
+}  // namespace nursery::hub
