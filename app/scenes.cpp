@@ -1,6 +1,7 @@
 #include "app/registry.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/core/startup/init_scene.h"
+#include "game/hub/scene/house_scene.h"
 #include "game/menu/main_menu_scene.h"
 #include "game/rooms/bathroom/bathroom_scene.h"
 #include "game/rooms/kitchen/kitchen_scene.h"
@@ -11,7 +12,7 @@ void RegisterScenes([[maybe_unused]] bool isOlder) {
     SceneManager::Register(InitScene());
     SceneManager::Register(MainMenuScene());
 
-    SceneManager::Register({.name = "NewSelectionMenu"});
+    SceneManager::Register(hub::HouseScene());
 
     SceneManager::Register(kitchen::KitchenScene());
     SceneManager::Register(bathroom::BathroomScene());

@@ -1,0 +1,123 @@
+#include "tests/harness/players/house_player.h"
+
+#include "engine/input/touch_targets.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "game/hub/beds/characters_panel_holder.h"
+
+namespace nursery::house_player {
+namespace {
+
+constexpr int kMostSwipes = 20;
+
+/// In shares of the window: the bare floor at its very bottom, where nothing else takes a drag.
+constexpr float kSwipeHeight = 0.995f;
+constexpr float kLongestSwipe = 0.8f;
+
+Vec2 WindowShare(float x, float y) {
+    return Vec2(Screen::WindowSize()) * Vec2(x, y);
+}
+
+float CameraX() {
+    return Camera::Main()->transform().Position().x;
+}
+
+/// How far right of the screen's middle the object is, in screen widths.
+float OffsetOf(const SceneObject& object) {
+    return (object.transform().Position().x - CameraX()) / Camera::Main()->View().Size().x;
+}
+
+bool IsInBed(Game& game, const std::string& baby) {
+    return game.Find(baby).FindInParents<hub::Bed>() != nullptr;
+}
+
+void ScrollTo(Game& game, const SceneObject& place) {
+    constexpr float kInReach = 0.3f;
+    const float side = OffsetOf(place) > 0 ? 1 : -1;
+    if (side * OffsetOf(place) < kInReach) return;
+    game.SlideTo(WindowShare(0.5f + side * 0.49f, 0.7f), 0.1f);
+    float lastX = CameraX() + 1;
+    while (side * OffsetOf(place) > kInReach && std::exchange(lastX, CameraX()) != CameraX()) game.Wait(0.1f);
+    game.SlideTo(WindowShare(0.5f, 0.7f), 0.05f);
+}
+
+}  // namespace
+
+void Arrive(Game& game) {
+    game.WaitForScene(kHouse);
+    game.Wait(0.5f);
+    if (game.IsActive("RewardPanel/Panel")) game.Tap(kRewardTick);
+    if (game.IsActive("BedTip/FocusPoint/Hand")) SetBedPanel(game, true);
+    SetBedPanel(game, false);
+}
+
+void PanTo(Game& game, std::string_view path) {
+    const SceneObject& object = game.Find(path);
+    for (int swipe = 0; swipe < kMostSwipes && std::abs(OffsetOf(object)) > 0.1f; ++swipe) {
+        const float before = CameraX();
+        const float half = std::clamp(OffsetOf(object), -kLongestSwipe, kLongestSwipe) / 2;
+        game.GrabAt(WindowShare(0.5f + half, kSwipeHeight));
+        game.SlideTo(WindowShare(0.5f - half, kSwipeHeight), 0.1f);
+        game.Wait(0.15f);
+        game.Release();
+        if (std::abs(CameraX() - before) < 0.1f) return;
+    }
+}
+
+void SetBedPanel(Game& game, bool isOpen) {
+    if ((game.PlaceOf("Holder/Cots/0").y > 0) == isOpen) return;
+    game.Tap(kBedSwitch);
+    game.Wait(0.6f);
+}
+
+void PickUp(Game& game, const std::string& baby) {
+    const bool isInBed = IsInBed(game, baby);
+    SetBedPanel(game, isInBed);
+    const SceneObject& object = game.Find(baby);
+    const auto isInReach = [&] {
+        if (!isInBed) PanTo(game, baby);
+        return game.IsTarget(baby);
+    };
+    game.WaitUntil(isInReach, baby + " to be in reach");
+    game.GrabAt(Screen::ToWindow(TouchTargets::PointOn(object).value()));
+    game.SlideTo(WindowShare(0.5f, 0.45f), 0.1f);
+    game.SlideTo(WindowShare(0.5f, 0.7f), 0.1f);
+}
+
+void DropOn(Game& game, std::string_view path) {
+    const SceneObject& place = game.Find(path);
+    ScrollTo(game, place);
+    const auto* area = place.Find<Collider2D>();
+    const Vec2 aim = area ? area->Bounds().Center() : Vec2(place.transform().Position());
+    const Vec2 finger = aim + Vec2(hub::Drag::kOffset, -hub::Drag::kOffset);
+    game.SlideTo(Screen::ToWindow(Camera::Main()->WorldToScreen(finger)), 0.2f);
+    game.Wait(0.1f);
+    game.Release();
+    game.Wait(0.1f);
+}
+
+void Carry(Game& game, const std::string& baby, std::string_view to) {
+    PickUp(game, baby);
+    DropOn(game, to);
+}
+
+void SendToRoom(Game& game, const std::string& baby, const std::string& stretch) {
+    Carry(game, baby, stretch + "/Zone");
+    SetBedPanel(game, false);
+    game.Tap(stretch + "/Zone/Sign/Go");
+}
+
+void TapCloud(Game& game, const std::string& baby) {
+    if (IsInBed(game, baby)) Carry(game, baby, "LivingRoom/Sofa");
+    SetBedPanel(game, false);
+    const std::string cloud = baby + "/Cloud";
+    const auto isInReach = [&] {
+        PanTo(game, baby);
+        return game.IsTarget(cloud);
+    };
+    game.WaitUntil(isInReach, cloud + " to be in reach");
+    game.TapAt(Screen::ToWindow(TouchTargets::PointOn(game.Find(cloud)).value()));
+}
+
+}  // namespace nursery::house_player

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tests/harness/game.h"
+
+/// Plays the house by touch. Babies go by their names ("Panda"), and everything else by its path.
+namespace nursery::house_player {
+
+inline const std::string kHouse = "NewSelectionMenu";
+inline constexpr std::string_view kBedSwitch = "Panel/Switch";
+inline constexpr std::string_view kRewardTick = "RewardPanel/Panel/Box/Ok";
+
+/// Waits for the house, takes a reward if there is one, and gets past the first visit's tip. The bed panel ends shut.
+void Arrive(Game& game);
+
+/// Swipes until the object is in the middle of the screen, or the house ends.
+void PanTo(Game& game, std::string_view path);
+
+/// Opens or shuts the bed panel, unless it is so already.
+void SetBedPanel(Game& game, bool isOpen);
+
+/// Finds the baby, in the house or in the bed panel, and keeps the finger down on it.
+void PickUp(Game& game, const std::string& baby);
+
+/// Takes what the finger carries to the object's drop area, scrolling at an edge if need be, and lets go.
+void DropOn(Game& game, std::string_view path);
+
+void Carry(Game& game, const std::string& baby, std::string_view to);
+
+/// Carries the baby into the zone of "Kitchen", "Bedroom", "Bathroom", "ChangingCorner" or "Playroom", and taps its go
+/// button. The room is loading when this returns.
+void SendToRoom(Game& game, const std::string& baby, const std::string& stretch);
+
+/// Gets the baby out of bed if need be, and taps its cloud. Its room starts by itself a little later.
+void TapCloud(Game& game, const std::string& baby);
+
+}  // namespace nursery::house_player
