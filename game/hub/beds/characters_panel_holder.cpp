@@ -27,7 +27,8 @@ void Bed::OnCharacterDragBegin(Drag& drag) {
 }
 
 void CharactersPanelHolder::Wake() {
-    for (const auto& place : _content->Children()) _beds.emplace_back(Instantiate("Bed", _holderPrefab, place).Get<Bed>());
+    for (const auto& place : _content->Children())
+        _beds.emplace_back(Instantiate("Bed", _holderPrefab, place).Get<Bed>());
 }
 
 bool CharactersPanelHolder::TryPlaceCharacter(Character& character) {

@@ -69,7 +69,8 @@ void Drawable::ColourPixels(Vec2 center_pixel, int pen_thickness, Color color_of
     const IVec2 center(center_pixel);
     const Color32 bytes = ToBytes(color_of_pen);
     for (int y = center.y - pen_thickness; y <= center.y + pen_thickness; ++y) {
-        for (int x = center.x - pen_thickness; x <= center.x + pen_thickness; ++x) drawable_texture->SetPixel(x, y, bytes);
+        for (int x = center.x - pen_thickness; x <= center.x + pen_thickness; ++x)
+            drawable_texture->SetPixel(x, y, bytes);
     }
 }
 

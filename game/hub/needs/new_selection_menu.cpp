@@ -24,7 +24,7 @@ constexpr std::array<std::pair<Task, NeedsInCloud>, 7> _cloudNeed{{
     {Task::KitchenBottle, NeedsInCloud::Eat},
     {Task::KitchenPorrige, NeedsInCloud::Eat},
     {Task::BedRoomDay, NeedsInCloud::Sleep},
-  }};
+}};
 
 Babyes MoveAnyBaby(NewSelectionMenu::BabyList& from, NewSelectionMenu::BabyList& to) {
     const auto baby = to.emplace_back(Random::Pick(from));

@@ -68,7 +68,8 @@ void WireToilet(SceneObject& room) {
 
 void WirePlayPlaces(Scene& house) {
     SceneObject& playroom = house["Playroom"];
-    AddPlace<ToysCube>(playroom["Cube"], playroom["Points/ToysCube"], std::string(kBlockClip))._toys = playroom["Cube/Toys"];
+    AddPlace<ToysCube>(playroom["Cube"], playroom["Points/ToysCube"], std::string(kBlockClip))._toys =
+        playroom["Cube/Toys"];
     WirePool(playroom);
     WireSlide(playroom);
     AddPlace<Sofa>(house["LivingRoom/Sofa"], house["LivingRoom/Points/Sofa"], "4_MusicWave");

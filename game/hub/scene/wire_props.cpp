@@ -61,7 +61,11 @@ void WireWasher(SceneObject& washer) {
 
     auto& machine = washer.Add<Washmashine>();
     machine._cloud = washer["Cloud"].Add<CloudWashmashine>();
-    machine.m_Animator = washer.Add<Animator>(AnimatorController("clips/washer").Rest("Still").Loop("Washing").OnBool("Washing", true, "Washing").OnBool("Washing", false, "Still"));
+    machine.m_Animator = washer.Add<Animator>(AnimatorController("clips/washer")
+                                                  .Rest("Still")
+                                                  .Loop("Washing")
+                                                  .OnBool("Washing", true, "Washing")
+                                                  .OnBool("Washing", false, "Still"));
     machine._bubbles = effects::Add(washer["Suds"], "Bubbles", effects::Bubbles());
     machine._closedDoor = washer["Body/ClosedDoor"];
     machine._openDoor = washer["Body/OpenDoor"];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_manager.h"
 #include "game/hub/babies/character.h"
 #include "game/hub/beds/babies_in_bed_data.h"
 #include "tests/harness/players/house_player.h"
@@ -15,6 +16,9 @@ class HouseVisit : public Game {
 public:
     explicit HouseVisit(DriverOptions options = {}) : Game(std::move(options)) {
         WaitForScene("MainMenu");
+        // The rooms have tests of their own; here it only matters which one is entered.
+        for (const char* room : {"Kitchen", "Bedroom", "BathsRoom", "Diapers", "GameRoom"})
+            SceneManager::Register({.name = room});
         BabiesInBedData().SetBabyInBed(Babyes::Tiba, false);
     }
 
