@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "framework/services/scenes/scenes.h"
+#include "tests/harness/game.h"
+
+namespace nursery {
+
+/// For a game of the older generation: `Game game(Older());`. `Game::Enter` then makes a visit from the hub.
+DriverOptions Older(DriverOptions options = {});
+
+// No menu leads to these two modes, so they are set in the record.
+
+/// Starts that step (0 to 6) of the scripted campaign, whose rooms lead on through the top panel.
+void EnterCampaign(Game& game, const std::string& baby, int step);
+void EnterFreePlay(Game& game, const std::string& baby, Scenes room);
+
+/// The name of the picture that the baby is thinking of; empty while no cloud shows.
+std::string CloudWish();
+/// Taps the top panel's one open button, as soon as there is one, and waits for that room.
+void FollowTopPanel(Game& game);
+
+}  // namespace nursery
