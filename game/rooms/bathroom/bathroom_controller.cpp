@@ -29,6 +29,9 @@ Routine BathroomController::BeginVisit() {
     co_await NextFrame();
     InitalizeMinigames();
     InitializeWishCloud();
+    for (const auto& minigame : _availableMinigames) {
+        minigame->OnAllowMinigameSelection += Bind(this, &BathroomController::AllowMinigameSelection);
+    }
     CheckCompletedMinigames();
     co_await NextFrame();
     StartRoutine(StartNextMinigame());

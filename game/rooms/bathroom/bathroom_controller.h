@@ -20,6 +20,10 @@ public:
     /// From the moment the pistol waits in that panel until the toys show.
     bool isPistol = false;
 
+    // The bath leaves its start buttons alone: one that is pressed out of turn is a wrong choice.
+    void AllowMinigameSelection() {}
+    void ForbidMinigameselection() {}
+
 private:
     void Wake() override;
     void Start() override;

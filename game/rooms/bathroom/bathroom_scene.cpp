@@ -52,6 +52,7 @@ void WireBathroom(Scene& scene) {
     controller.indicProgressMinigame->SetActive(false);
     WireMinigames(kit, controller);
     WireHints(kit);
+    WireGaze(scene);
     WireTub(scene);
     WireWashbasin(scene);
 }

@@ -13,7 +13,7 @@ namespace nursery::bathroom {
 namespace {
 
 /// How near the sponge must come to a patch, in the baby's units. Neighbours overlap, so no stroke is wasted.
-constexpr float kPatchReach = 0.62f;
+constexpr float kPatchReach = 0.55f;
 
 constexpr float kWaveShift = 0.16f;
 constexpr float kWaveSeconds = 1.7f;

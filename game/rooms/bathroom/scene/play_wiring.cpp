@@ -12,7 +12,7 @@ namespace {
 constexpr int kBubblesAhead = 15;
 constexpr int kBubbleOrder = 50;
 /// Stops a shot between the stool and the washbasin, where the child can pop it.
-constexpr float kBubbleDamping = 1.5f;
+constexpr float kBubbleDamping = 1.3f;
 
 void FillBubble(SceneObject& object) {
     object.SetActive(false);

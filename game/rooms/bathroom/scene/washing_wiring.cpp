@@ -4,6 +4,7 @@
 #include "engine/content/content.h"
 #include "engine/render/line_renderer.h"
 #include "game/rooms/bathroom/washing/shower_hose.h"
+#include "game/rooms/bathroom/washing/tool_gaze.h"
 #include "game/state/effects/effects.h"
 #include "game/state/hints/hands.h"
 
@@ -13,13 +14,13 @@ namespace {
 /// About 30 of the 36, so that nobody has to hunt for the last ones.
 constexpr float kShareOfFoamNeeded = 0.85f;
 constexpr float kRouteSeconds = 3.5f;
+constexpr float kPupilReach = 0.08f;
 
-/// Behind the baby, so that it never lies across its face.
-constexpr int kHoseOrder = 5;
-constexpr float kHoseWidth = 0.17f;
-constexpr Color kHoseColor = Color::Hex(0x9fbfe6);
-/// Before the baby and behind the tub, into which the drops fall.
+/// Before the baby and behind the tub, into which the hose hangs and the drops fall.
+constexpr int kHoseOrder = 16;
 constexpr int kDropsOrder = 15;
+constexpr float kHoseWidth = 0.17f;
+constexpr Color kHoseColor = Color::Hex(0xa9c4ea);
 
 /// A hand that takes the tool from where it rests along the route.
 SceneObject& AddToolHand(SceneObject& rest, SceneObject& route, std::string name) {
@@ -108,6 +109,16 @@ HeadWashingMinigame& WireHeadWash(Scene& scene, Shower& shower) {
     wash._foamAnimation = shampoo;
     wash._showerMiniGame = shower;
     return wash;
+}
+
+void WireGaze(Scene& scene) {
+    for (const auto& baby : scene["Baby"].Children()) {
+        auto& gaze = baby->Add<ToolGaze>();
+        gaze.tools = {scene["Sponge"], scene["Shower"]};
+        for (const char* pupil : {"PupilL", "PupilR"}) {
+            gaze.pupils.emplace_back(baby->Get<Skeleton>().Bone(pupil).Add<BoneTarget>(kPupilReach));
+        }
+    }
 }
 
 }  // namespace nursery::bathroom

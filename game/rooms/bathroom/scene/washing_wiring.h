@@ -12,4 +12,7 @@ Shower& WireShower(Scene& scene);
 BodyWashingMinigame& WireBodyWash(Scene& scene, Shower& shower);
 HeadWashingMinigame& WireHeadWash(Scene& scene, Shower& shower);
 
+/// After those: the babies' eyes follow the sponge and the shower.
+void WireGaze(Scene& scene);
+
 }  // namespace nursery::bathroom

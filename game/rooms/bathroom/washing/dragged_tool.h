@@ -13,6 +13,8 @@ public:
     /// Times the fixed step, the share of the way to the finger that the tool goes in one step.
     float speed;
 
+    bool IsHeld() const { return isDrag; }
+
     void OnPointerDown(const PointerEvent& event) final;
     void OnDrag(const PointerEvent& event) final;
     void OnPointerUp(const PointerEvent& event) final;
