@@ -1,7 +1,5 @@
 #include "tools/drive/driver.h"
 
-#include <cstdlib>
-
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/loop/application.h"
