@@ -39,8 +39,13 @@ foreach(folder ${test_folders})
         nursery_test_sources(${name} tests/${folder} test_support baker)
     else()
         nursery_test_sources(${name} tests/${folder} test_harness ${ENGINE_LIBRARIES})
+        add_dependencies(${name} drive nursery)
     endif()
     add_dependencies(${name} content)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${name} TIMEOUT 900)
 endforeach()
+
+add_test(NAME Window.TheInstalledGameClicksThroughToTheHouseAndQuitsCleanly
+    COMMAND xvfb-run --auto-servernum --server-args=-screen\ 0\ 1280x720x24
+        ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh ${PROJECT_BINARY_DIR})

@@ -2,13 +2,11 @@
 
 #include <filesystem>
 #include <optional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/boot.h"
 #include "engine/core/math.h"
-#include "engine/storage/temporary_folder.h"
 #include "engine/storage/temporary_folder.h"
 #include "tools/drive/scripted_phone.h"
 
