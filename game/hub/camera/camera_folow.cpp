@@ -66,12 +66,16 @@ void CameraBorder::Update() {
 
 void CameraBorder::Scroll(bool isRight, float screenEdge) {
     const float end = (isRight ? _rightBorder : _leftBorder)->Position().x;
-    Transform& carried = _cameraFolow->TargetDrag->transform();
-    float x = screenEdge + (isRight ? -kPushBack : kPushBack);
     if (std::abs(screenEdge - end) > kEndReach) {
         _cameraFolow->MoveCamera(isRight);
-        x = Scrolled(carried.Position().x, end);
+        MoveCharacter(Scrolled(_cameraFolow->TargetDrag->transform().Position().x, end));
+    } else {
+        MoveCharacter(screenEdge + (isRight ? -kPushBack : kPushBack));
     }
+}
+
+void CameraBorder::MoveCharacter(float x) {
+    Transform& carried = _cameraFolow->TargetDrag->transform();
     carried.SetPosition(Vec3(x, carried.Position().y, 0));
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     void Update() override;
     void Scroll(bool isRight, float screenEdge);
+    void MoveCharacter(float x);
 };
 
 }  // namespace nursery::hub

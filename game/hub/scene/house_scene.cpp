@@ -73,7 +73,7 @@ SceneDefinition HouseScene() {
                     "scenes/house/frame", "scenes/house/interface"},
             .wire = WireHouse,
             .preload = {"rigs/baby", "rigs/hand", "sheets/house", "sheets/needs", "sheets/effects", "sheets/buttons",
-                        "sheets/ui", "sheets/hud", "sheets/reward"}};
+                        "sheets/ui", "sheets/hud", "sheets/reward", "sheets/messages"}};
 }
 
 }  // namespace nursery::hub
