@@ -40,11 +40,11 @@ NeedsInCloud NewSelectionMenu::FindNeedInCloud(Task task) {
 }
 
 void NewSelectionMenu::Start() {
-    const int countWithTask = Random::Range(_minCharactersWithTask, static_cast<int>(_babies.size()) - kBabiesSpared);
+    _countCharacterWithTask = Random::Range(_minCharactersWithTask, static_cast<int>(_babies.size()) - kBabiesSpared);
     const bool isRewardDue = CheckNeedSatisfied();
     CheckCurrentTasks();
-    while (std::ssize(_babiesWithTask) > countWithTask) ResetTask();
-    while (std::ssize(_babiesWithTask) < countWithTask) GenerateRandomTask();
+    while (std::ssize(_babiesWithTask) > _countCharacterWithTask) ResetTask();
+    while (std::ssize(_babiesWithTask) < _countCharacterWithTask) GenerateRandomTask();
     IntCloud();
     if (isRewardDue) VideoFor2xPanel();
     Progress::game().CurentScene = Scenes::NewSelectionMenu;
@@ -53,15 +53,14 @@ void NewSelectionMenu::Start() {
 }
 
 bool NewSelectionMenu::CheckNeedSatisfied() {
-    Ref<BabySelectMenu> served;
     for (const auto& baby : _babies) {
         if (!BabyNeedController::GetNeedSatisfied(baby->_babyesType)) continue;
         BabyNeedController::SetNeedSatisfied(baby->_babyesType, false);
-        served = baby;
+        _babyNeedSatisfiedComplete = baby;
     }
-    if (!served) return false;
-    std::erase(_babies, served);
-    BabyNeedController::SetNeed(served->_babyesType, Task::None);
+    if (!_babyNeedSatisfiedComplete) return false;
+    std::erase(_babies, _babyNeedSatisfiedComplete);
+    BabyNeedController::SetNeed(_babyNeedSatisfiedComplete->_babyesType, Task::None);
     return true;
 }
 

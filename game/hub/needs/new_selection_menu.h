@@ -36,6 +36,8 @@ private:
 
     BabyList _babiesWithTask;
     BabyList _babiesWithoutTask;
+    Ref<BabySelectMenu> _babyNeedSatisfiedComplete;
+    int _countCharacterWithTask = 0;
 };
 
 }  // namespace nursery::hub

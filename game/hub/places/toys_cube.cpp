@@ -4,8 +4,8 @@ namespace nursery::hub {
 
 void ToysCube::Wake() {
     _toy->OnTouchUP += Bind(this, &ToysCube::ToyMoved);
-    _toy->OnPutToBox += Bind(this, [this] { SetInBox(true); });
-    _toy->OnGetFromBox += Bind(this, [this] { SetInBox(false); });
+    _toy->OnPutToBox += Bind(this, &ToysCube::SetInBox);
+    _toy->OnGetFromBox += Bind(this, &ToysCube::SetOutBox);
 }
 
 void ToysCube::StartAction(Character& character) {
@@ -31,9 +31,15 @@ void ToysCube::ToyMoved() {
     _pointObj->ChangeType(PointType::None);
 }
 
-void ToysCube::SetInBox(bool isInBox) {
-    _isInBox = isInBox;
-    SetBuisy(isInBox || !_toys->IsActiveSelf());
+void ToysCube::SetInBox() {
+    _isInBox = true;
+    SetBuisy(true);
+}
+
+void ToysCube::SetOutBox() {
+    _isInBox = false;
+    const bool isPlayedAt = !_toys->IsActiveSelf();
+    SetBuisy(isPlayedAt);
 }
 
 }  // namespace nursery::hub

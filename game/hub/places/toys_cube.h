@@ -20,7 +20,8 @@ private:
     void StartAction(Character& character) override;
     void EndAction(Character& character) override;
     void ToyMoved();
-    void SetInBox(bool isInBox);
+    void SetInBox();
+    void SetOutBox();
 
     bool _isToyMoved = false;
     bool _isInBox = false;

@@ -1,7 +1,7 @@
 #include "game/hub/scene/house_scene.h"
 
 #include "engine/input/event_system.h"
-#include "framework/services/audio/audio_controller.h"
+#include "framework/core/screen/key_listener.h"
 #include "framework/services/scenes/scene_loader.h"
 #include "game/hub/babies/characters_drag_controller.h"
 #include "game/hub/needs/new_selection_menu.h"
@@ -16,6 +16,15 @@ namespace {
 
 void LeaveForMenu() {
     if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchToScene(Scenes::MainMenu);
+}
+
+/// Leaving past an open reward would lose it.
+void GoBack(VideoFor2xPanel& reward) {
+    if (reward.assebledPanel->IsActiveSelf()) {
+        reward.BtnClose();
+    } else {
+        LeaveForMenu();
+    }
 }
 
 CharacterPlacer& WirePlacer(Scene& house, const Characters& babies) {
@@ -41,7 +50,9 @@ void WireVisit(Scene& house) {
     AddHomeButton(hud).OnClick += LeaveForMenu;
     auto& visit = house["Hub"].Add<NewSelectionMenu>();
     visit._babies = house.root().AllInChildren<BabySelectMenu>();
-    visit._videoFor2XPanel = AddRewardPanel(hud, AddHubCoinCounter(hud));
+    VideoFor2xPanel& reward = AddRewardPanel(hud, AddHubCoinCounter(hud));
+    visit._videoFor2XPanel = reward;
+    KeyListener::AddKey(Key::Escape, Bind(reward, [&reward](Key key) { if (key == Key::Escape) GoBack(reward); }));
 }
 
 void WireHouse(Scene& house) {

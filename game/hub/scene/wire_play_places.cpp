@@ -29,7 +29,9 @@ Place& AddPlace(SceneObject& object, SceneObject& waypoint, std::string clip = {
 
 void WirePoolBall(SceneObject& ball) {
     ball.SetLayer(kPoolLayer);
-    ball.Add<CircleCollider2D>(kPoolBallRadius).bounciness = kPoolBallBounce;
+    auto& shape = ball.Add<CircleCollider2D>(kPoolBallRadius);
+    shape.bounciness = kPoolBallBounce;
+    shape.friction = 0;  // Or the heap would bear a baby instead of parting.
     Meet(ball, {kPoolLayer, kZoneLayer});
     auto& body = ball.Add<Rigidbody2D>();
     body.mass = kPoolBallMass;

@@ -15,9 +15,13 @@ void CharacterDrag::Start() {
     _startLayer = Get<SortingGroup>().sortingOrder;
 }
 
-void CharacterDrag::BeginDrag() {
+void CharacterDrag::SetCharacterForDrag() {
     Get<SortingGroup>().sortingOrder = kCarriedOrder;
     Get<Character>().Loop(animationOnDrag);
+}
+
+void CharacterDrag::BeginDrag() {
+    SetCharacterForDrag();
     Drag::BeginDrag();
 }
 

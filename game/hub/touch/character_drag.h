@@ -8,6 +8,7 @@ namespace nursery::hub {
 class CharacterDrag final : public Drag {
 private:
     void Start() override;
+    void SetCharacterForDrag();
     void BeginDrag() override;
     void EndDrag() override;
 

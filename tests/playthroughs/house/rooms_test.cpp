@@ -85,6 +85,23 @@ TEST(HouseNeeds, ACloudLeadsToItsRoomAndTheReturnPaysOnce) {
     EXPECT_EQ(Progress::game().Score_Global, coins + kReward);
 }
 
+TEST(HouseNeeds, TheBackKeyTakesTheRewardBeforeItLeaves) {
+    HouseVisit game;
+    BabyNeedController::SetNeed(Babyes::Panda, Task::Diapers);
+    BabyNeedController::SetNeedSatisfied(Babyes::Panda, true);
+    Progress::game().Score_Task = 10;
+    const int coins = probe::Coins();
+    game.Open(kHouse);
+    game.Back();
+    game.Wait(0.2f);
+    EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+    game.Back();
+    game.WaitForScene("MainMenu");
+    game.Open(kHouse);
+    game.Wait(3);
+    EXPECT_EQ(probe::Coins(), coins + 10);
+}
+
 TEST(HouseNeeds, SurplusAndGarbledNeedsLeaveOneToThreeClouds) {
     HouseVisit game;
     for (const Babyes baby : kAllBabies) BabyNeedController::SetNeed(baby, Task::Diapers);
