@@ -52,7 +52,9 @@ void WireVisit(Scene& house) {
     visit._babies = house.root().AllInChildren<BabySelectMenu>();
     VideoFor2xPanel& reward = AddRewardPanel(hud, AddHubCoinCounter(hud));
     visit._videoFor2XPanel = reward;
-    KeyListener::AddKey(Key::Escape, Bind(reward, [&reward](Key key) { if (key == Key::Escape) GoBack(reward); }));
+    KeyListener::AddKey(Key::Escape, Bind(reward, [&reward](Key key) {
+                            if (key == Key::Escape) GoBack(reward);
+                        }));
 }
 
 void WireHouse(Scene& house) {

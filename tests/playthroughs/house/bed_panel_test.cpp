@@ -67,6 +67,11 @@ TEST(HouseBeds, LeavingDuringTheDragHintTakesTheFingerAway) {
 TEST(HouseBeds, FourFitAndStayThereOnTheNextVisit) {
     HouseVisit game;
     game.BeginQuietly();
+    PickUp(game, "Tiba");
+    game.SlideTo({640, 0});
+    game.Release();
+    EXPECT_TRUE(Sleepers().empty()) << "The panel is shut";
+
     const std::vector<std::string> babies{"Tiba", "Kitty", "Puppy", "Panda", "Giraffe"};
     for (const std::string& baby : babies) {
         SetBedPanel(game, false);

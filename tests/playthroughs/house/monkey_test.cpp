@@ -45,7 +45,8 @@ TEST_P(HouseMonkey, LeavesEveryBabyInTheHouseAndDraggable) {
 
     // One baby may sit before another, so whoever can be reached is carried off first.
     std::vector<Babyes> left(kAllBabies.begin(), kAllBabies.end());
-    for (int round = 0; round < kBabyCount; ++round) std::erase_if(left, [&](Babyes who) { return CarryOff(game, who); });
+    for (int round = 0; round < kBabyCount; ++round)
+        std::erase_if(left, [&](Babyes who) { return CarryOff(game, who); });
     EXPECT_TRUE(left.empty());
 }
 
