@@ -4,6 +4,7 @@
 #include "game/hub/scene/house_scene.h"
 #include "game/menu/main_menu_scene.h"
 #include "game/rooms/bathroom/bathroom_scene.h"
+#include "game/rooms/bathroom/diapers/diapers_scene.h"
 #include "game/rooms/kitchen/kitchen_scene.h"
 
 namespace nursery {
@@ -16,7 +17,7 @@ void RegisterScenes([[maybe_unused]] bool isOlder) {
 
     SceneManager::Register(kitchen::KitchenScene());
     SceneManager::Register(bathroom::BathroomScene());
-    SceneManager::Register({.name = "Diapers"});
+    SceneManager::Register(DiapersScene());
 }
 
 }  // namespace nursery

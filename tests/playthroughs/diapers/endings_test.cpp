@@ -1,0 +1,73 @@
+#include "game/state/campaign/game_manager.h"
+#include "game/state/clouds/cloud.h"
+#include "tests/harness/players/house_player.h"
+#include "tests/playthroughs/diapers/diaper_table.h"
+
+namespace nursery {
+namespace {
+
+TEST(DiaperEndings, ABabyCarriedFromTheHouseComesBackWithCoins) {
+    DiaperTable game({.framesPerSecond = 30});
+    game.Open(house_player::kHouse);
+    house_player::Arrive(game);
+    const int coins = probe::Coins();
+    BabyNeedController::SetNeed(Babyes::Tiba, Task::Diapers);
+    house_player::SendToRoom(game, "Tiba", "ChangingCorner");
+    game.WaitForScene("Diapers");
+    PlayDiapers(game);
+    house_player::Arrive(game);
+    game.WaitUntil([coins] { return probe::Coins() == coins + 10; }, "the pay");
+}
+
+TEST(DiaperEndings, ABathDoesNotServeTheNeedForAChange) {
+    DiaperTable game;
+    game.EnterFromBath();
+    BabyNeedController::SetNeed(Babyes::Tiba, Task::Diapers);
+    FinishDiaper(game);
+    game.WaitForSound("tadam6");
+    EXPECT_FALSE(BabyNeedController::GetNeedSatisfied(Babyes::Tiba));
+}
+
+/// The scripted campaign pays nothing, and stays until the child takes the way that it points.
+void ExpectWayOnward(DiaperTable& game, const char* voice, const char* button, const std::string& room) {
+    Progress::game().isChooseMenuMode = false;
+    FinishDiaper(game);
+    game.WaitForSound(voice);
+    EXPECT_EQ(Cloud::instance->nameObj, "Game" + room);
+    game.WaitForHint();
+    game.Look("onward");
+    EXPECT_EQ(Progress::game().quantityCompletedTasks, 0);
+    game.Tap(button);
+    game.WaitForScene(room);
+}
+
+TEST(DiaperEndings, InTheCampaignAChangeLeadsToTheKitchen) {
+    DiaperTable game;
+    game.EnterForChange();
+    ExpectWayOnward(game, "tg-113", "HomeRooms/5", "Kitchen");
+}
+
+TEST(DiaperEndings, InTheCampaignABathLeadsToBed) {
+    DiaperTable game;
+    game.EnterFromBath();
+    ExpectWayOnward(game, "tg-94", "HomeRooms/1", "Bedroom");
+}
+
+TEST(DiaperEndings, FreePlayIsSilentAndStays) {
+    DiaperTable game;
+    game.Open("MainMenu");
+    Progress::game().typeGame = TypeGame::Random;
+    game.Open("Diapers");
+    game.Wait(0.2f);
+    EXPECT_EQ(game.CurrentStep(), game.kOpenFirstTab);
+    EXPECT_FALSE(game.IsPlaying("tg-107"));
+    FinishDiaper(game);
+    game.Wait(6);
+    game.Look("free play");
+    EXPECT_EQ(probe::SceneName(), "Diapers");
+    EXPECT_EQ(Cloud::instance->nameObj, "GameKitchen");
+    EXPECT_EQ(game.Find("Baby/Tiba").Get<Skeleton>().CurrentClip(), "2_Like");
+}
+
+}  // namespace
+}  // namespace nursery
