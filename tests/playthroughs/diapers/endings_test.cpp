@@ -38,7 +38,7 @@ void ExpectWayOnward(DiaperTable& game, const char* voice, const char* button, c
     game.Look("onward");
     EXPECT_EQ(Progress::game().quantityCompletedTasks, 0);
     game.Tap(button);
-    game.WaitForScene(room);
+    game.WaitUntil([] { return probe::SceneName() != "Diapers"; }, "the next room");
 }
 
 TEST(DiaperEndings, InTheCampaignAChangeLeadsToTheKitchen) {

@@ -53,7 +53,8 @@ TEST(Napkin, SmallRubsCountWhetherTheChildAimsWithTheFingerOrWithTheNapkin) {
         game.PlayTo(game.kWipe);
         game.Grab("Napkin");
         for (int rub = 0; rub < 6; ++rub) {
-            for (const float side : {-0.7f, 0.7f}) game.SlideTo(game.PlaceOf("Tummy") + aim + Vec2(side * unit, 0), 0.2f);
+            for (const float side : {-0.7f, 0.7f})
+                game.SlideTo(game.PlaceOf("Tummy") + aim + Vec2(side * unit, 0), 0.2f);
         }
         game.Release();
         EXPECT_EQ(game.CurrentStep(), game.kPutOnClean) << aim.x;

@@ -73,7 +73,8 @@ void WireNapkin(const RoomKit& kit, Slider& gauge) {
 void WireTowel(Scene& scene) {
     SceneObject& tray = scene["Tray"];
     auto& towel = tray["Towel"].Add<Towel>();
-    for (const auto& droplet : scene["Table/droplet_towel"].Children()) towel.Droplets.emplace_back(droplet->Add<Droplet>());
+    for (const auto& droplet : scene["Table/droplet_towel"].Children())
+        towel.Droplets.emplace_back(droplet->Add<Droplet>());
     towel.wetSpot = scene.Create("WetSpot");
     towel.switchOnOffFinger = Hints::AreOn();
 

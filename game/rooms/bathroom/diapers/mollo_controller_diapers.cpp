@@ -2,8 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
-#include "framework/services/audio/audio_controller.h"
 #include "framework/core/offers/scene_offers.h"
+#include "framework/services/audio/audio_controller.h"
 #include "game/rooms/bathroom/diapers/hint_ids.h"
 #include "game/rooms/bathroom/diapers/view_diapers.h"
 #include "game/rooms/bathroom/diapers/visit.h"
