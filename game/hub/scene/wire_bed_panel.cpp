@@ -12,7 +12,7 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kSpotlightDiameter = 380;
 
 /// Light, because this is the child's first sight of the house.
-constexpr float kSpotlightShade = 0.25f;
+constexpr Color kDusk = Color::Hex(0x6a4fe0, 0.28f);
 
 void MakeBed(SceneObject& bed) {
     Content::Build(bed, "sheets/house/Bed");
@@ -32,7 +32,7 @@ void WireTip(SceneObject& hud, CharactersPanel& panel) {
     auto& tip = panel.object().Add<CharactersPanelFirstRunTip>();
     tip._switchButton = panel._switchButton;
     tip._focus = AddSpotlight(hud);
-    tip._focus->object()["Shade"].Get<Image>().SetAlpha(kSpotlightShade);
+    tip._focus->object()["Shade"].Get<Image>().color = kDusk;
     tip._point = AddRoundFocusPoint(AddRect(hud, "BedTip").object(), kSpotlightDiameter);
     tip._fingerSwitchButton = AddTapHand(tip._point->object());
     tip.DragPositions = panel._holder->object()["DragHint"];

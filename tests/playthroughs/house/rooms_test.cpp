@@ -3,6 +3,7 @@
 #include "game/state/campaign/game_manager.h"
 #include "game/state/needs/baby_need_controller.h"
 #include "game/state/record/progress.h"
+#include "tests/harness/players/kitchen_player.h"
 #include "tests/playthroughs/house/house_visit.h"
 
 namespace nursery::hub {
@@ -83,6 +84,22 @@ TEST(HouseNeeds, ACloudLeadsToItsRoomAndTheReturnPaysOnce) {
     game.Open(kHouse);
     EXPECT_FALSE(game.IsActive("RewardPanel/Panel"));
     EXPECT_EQ(Progress::game().Score_Global, coins + kReward);
+}
+
+TEST(HouseNeeds, AMealInTheRealKitchenIsPaidAtHome) {
+    Game game({.framesPerSecond = 20});
+    game.Open(kHouse);
+    Arrive(game);
+    BabyNeedController::SetNeed(Babyes::Panda, Task::KitchenBottle);
+    const int coins = probe::Coins();
+    SendToRoom(game, "Panda", "Kitchen");
+    game.WaitForScene("Kitchen");
+    PlayKitchen(game);
+    Arrive(game);
+    game.Wait(5);
+    EXPECT_GT(probe::Coins(), coins);
+    EXPECT_EQ(probe::Coins(), coins + Progress::game().Score_Task);
+    EXPECT_EQ(BabyNeedController::GetNeed(Babyes::Panda), Task::None);
 }
 
 TEST(HouseNeeds, TheBackKeyTakesTheRewardBeforeItLeaves) {
