@@ -1,9 +1,14 @@
 #include "engine/core/clock.h"
 #include "game/rooms/bathroom/bathroom_rows.h"
+#include "game/state/needs/baby_need_controller.h"
+#include "tests/harness/players/diapers_player.h"
+#include "tests/harness/players/house_player.h"
 #include "tests/playthroughs/bathroom/bath.h"
 
 namespace nursery::bathroom {
 namespace {
+
+constexpr int kPay = 10;
 
 /// What a child goes through in that row.
 std::string StepsOf(int row) {
@@ -22,19 +27,32 @@ bool IsInBath() {
 class BathRow : public testing::TestWithParam<int> {};
 
 // The babies and the frame rates take turns from row to row.
-TEST_P(BathRow, IsPlayedToItsEnd) {
+TEST_P(BathRow, LeadsFromTheHouseThroughTheDryingAndBackWithCoins) {
     const int row = GetParam();
     constexpr int kFrameRates[] = {60, 144, 20, 30, 20, 20, 30};
     const Babyes baby = kAllBabies[static_cast<std::size_t>(row) % std::size(kAllBabies)];
     Bath bath({.framesPerSecond = kFrameRates[row % 7]});
-    bath.Begin(row, EnumName(baby));
+    Progress::game().BathsRoomMGCounter = row;
+    bath.Open(house_player::kHouse);
+    house_player::Arrive(bath);
+    const int coins = probe::Coins();
+    BabyNeedController::SetNeed(baby, Task::BathRoom);
+    house_player::SendToRoom(bath, EnumName(baby), "Bathroom");
+    bath.WaitForScene("BathsRoom");
+    EXPECT_TRUE(bath.IsActive("Baby/" + EnumName(baby)));
 
     bath.player.PlayToEnd();
-
     EXPECT_EQ(bath.Played(), StepsOf(row));
     EXPECT_THAT(bath.Played(), testing::HasSubstr("shower"));
-    EXPECT_EQ(probe::SceneName(), "Diapers");
     EXPECT_EQ(Progress::game().BathsRoomMGCounter, row + 1);
+
+    bath.WaitForTarget("Towel");
+    bath.Look("drying");
+    FinishDiaper(bath);
+    bath.WaitUntil([baby] { return BabyNeedController::GetNeedSatisfied(baby); }, "the bath to be booked");
+    house_player::Arrive(bath);
+    bath.WaitUntil([coins] { return probe::Coins() == coins + kPay; }, "the pay");
+    EXPECT_EQ(Progress::game().GetLastMinigameIndexByType(baby), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bathroom, BathRow, testing::Range(0, 18));
