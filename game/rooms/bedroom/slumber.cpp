@@ -1,0 +1,25 @@
+#include "game/rooms/bedroom/slumber.h"
+
+
+#include "framework/services/audio/audio_controller.h"
+#include "game/state/scene_kit/particles_system.h"
+
+namespace nursery::bedroom {
+namespace {
+
+constexpr char kBreathing[] = "SleepMollo";
+constexpr char kLetters[] = "ZZZ";
+
+}  // namespace
+
+void StartSlumber(float volume) {
+    ParticlesSystem::instance->StartParticle(ParticleName::ZZZ, kLetters);
+    AudioController::PlaySound(kBreathing, StreamGroup::FX, volume, /*loop=*/true);
+}
+
+void EndSlumber() {
+    AudioController::StopSound(kBreathing);
+    ParticlesSystem::instance->OffParticle(kLetters);
+}
+
+}  // namespace nursery::bedroom
