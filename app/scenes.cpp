@@ -5,6 +5,7 @@
 #include "game/menu/main_menu_scene.h"
 #include "game/rooms/bathroom/bathroom_scene.h"
 #include "game/rooms/bathroom/diapers/diapers_scene.h"
+#include "game/rooms/bedroom/bedroom_scene.h"
 #include "game/rooms/kitchen/kitchen_scene.h"
 
 namespace nursery {
@@ -16,6 +17,7 @@ void RegisterScenes([[maybe_unused]] bool isOlder) {
     SceneManager::Register(hub::HouseScene());
 
     SceneManager::Register(kitchen::KitchenScene());
+    SceneManager::Register(bedroom::BedroomScene());
     SceneManager::Register(bathroom::BathroomScene());
     SceneManager::Register(DiapersScene());
 }

@@ -76,14 +76,14 @@ void BedroomController::CountMinigames() {
 int BedroomController::MuchMinigamesWithFillingSatiety_Night(bool withFilling) {
     using namespace night;
     // The blanket that follows the lamp fills a step of its own.
-    return arrBedroomNightSequences.Count({kLamp, kPacifier, kMobile, kMusicBox}) + (withFilling ? 1 : 0);
+    return arrBedroomNightSequences().Count({kLamp, kPacifier, kMobile, kMusicBox}) + (withFilling ? 1 : 0);
 }
 
 int BedroomController::MuchMinigamesWithFillingSatiety_Day(bool withFilling) {
     using namespace day;
-    const int filling = arrBedroomDaySequences.Count({kPacifier, kBlanket, kMobile, kLulling, kMusicBox});
+    const int filling = arrBedroomDaySequences().Count({kPacifier, kBlanket, kMobile, kLulling, kMusicBox});
     // Every row has the lamp, which fills a step. A mosquito that is caught fills none.
-    return filling + (withFilling ? 1 : arrBedroomDaySequences.Count({kMosquito, kLamp}));
+    return filling + (withFilling ? 1 : arrBedroomDaySequences().Count({kMosquito, kLamp}));
 }
 
 void BedroomController::TellDayTime() const {
@@ -117,7 +117,7 @@ Routine BedroomController::StartNextMinigame() {
 }
 
 const VisitRows& BedroomController::Rows() const {
-    return IsNight() ? arrBedroomNightSequences : arrBedroomDaySequences;
+    return IsNight() ? arrBedroomNightSequences() : arrBedroomDaySequences();
 }
 
 bool BedroomController::IsRowPlayed() const {

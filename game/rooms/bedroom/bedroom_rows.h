@@ -15,7 +15,7 @@ namespace day {
 enum Entry { kPacifier, kBlanket, kMobile, kMosquito, kLulling, kMusicBox, kLamp, kFinale };
 }
 
-extern const VisitRows arrBedroomNightSequences;
-extern const VisitRows arrBedroomDaySequences;
+const VisitRows& arrBedroomNightSequences();
+const VisitRows& arrBedroomDaySequences();
 
 }  // namespace nursery::bedroom

@@ -6,7 +6,7 @@
 
 namespace nursery::bedroom {
 
-/// A blanket: folded for the panel, and spread for the cradle.
+/// A blanket: small for the panel, and spread for the cradle.
 struct BlanketSkin final : IProduct {
     BlanketSkin(Sprite icon, Sprite spread) : _blanketIcon(std::move(icon)), _skinSprite(std::move(spread)) {}
 

@@ -14,6 +14,7 @@ namespace {
 constexpr int kLitOrder = 5;
 /// Just above the darkness, so that the child finds it.
 constexpr int kDarkOrder = 51;
+constexpr Color kMoonlit = Color::Hex(0xb9b4e6);
 constexpr int kWakeAttempts = 3;
 constexpr float kSoftBreathing = 0.5f;
 
@@ -31,6 +32,7 @@ void LampMinigame::OnLight(bool isOn) {
     _lightEffect->SetActive(!isOn);
     glow->SetActive(isOn);
     _lampSpRenderer->sortingOrder = isOn ? kLitOrder : kDarkOrder;
+    for (const auto& part : dimmed) part->color = isOn ? Color() : kMoonlit;
 }
 
 void LampMinigame::SetStartGameplay(bool isGameAlreadyFinished) {

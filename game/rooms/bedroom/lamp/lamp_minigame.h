@@ -19,6 +19,8 @@ public:
     Ref<SceneObject> glow;
     /// All of the lamp's pictures.
     Ref<SortingGroup> _lampSpRenderer;
+    /// Those of them that are dim while the light is off. The handle stays bright.
+    std::vector<Ref<SpriteRenderer>> dimmed;
     Ref<Transform> _lampHandle;
 
     // The handle's local heights.

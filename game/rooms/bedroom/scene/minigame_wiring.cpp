@@ -19,7 +19,7 @@ Sprite WishIcon(std::string_view name) {
 
 Babies AddBedroomBabies(Scene& scene) {
     const InstrumentSkins pacifiers = MinigameInstrumentSkin::FromSheet(GameProductType::Nipple, "sheets/pacifiers");
-    const auto dress = [&pacifiers](BedRoomPerson& baby) {
+    const auto dress = [&](BedRoomPerson& baby) {
         Skeleton& rig = baby.AnimMollo();
         SceneObject& nipple = rig.Bone("Pacifier").AddChild("Nipple");
         nipple.SetActive(false);
@@ -44,6 +44,7 @@ BaseMiniGame& WireLamp(Scene& scene, BlanketRemovingMinigame& blanket) {
     lamp._lightEffect = scene["Darkness"];
     lamp.glow = scene["LampLight"];
     lamp._lampSpRenderer = scene["Lamp"].Add<SortingGroup>();
+    lamp.dimmed = {scene["Lamp"].Get<SpriteRenderer>(), scene["Lamp/Shade"].Get<SpriteRenderer>()};
     lamp._lampHandle = scene["Lamp/Cord/Handle"].transform();
     return lamp;
 }

@@ -14,6 +14,10 @@ namespace {
 void WireTops(MobilConstructor& constructor) {
     SceneObject& object = constructor.object();
     constructor._mobilTopSelectionPanel = AddItemPanel(object, "Tops", {.productType = GameProductType::Mobile, .isInPlace = true, .edge = ScreenEdge::Left});
+    // The dotted outline stands in for the top until one is chosen.
+    SceneObject& outline = object["Bench/Outline"];
+    constructor._mobilTopSelectionPanel->OnProductSelected += Bind(outline, [&outline] { outline.SetActive(false); });
+    constructor.OnMinigameStarted += Bind(outline, [&outline] { outline.SetActive(true); });
     constructor.topHand = AddItemHand(object["Tops"]);
     constructor._topSkinsObjects = object["Bench/Previews"].Children();
     for (const auto& preview : constructor._topSkinsObjects) {
