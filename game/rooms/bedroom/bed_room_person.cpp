@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/bed_room_person.h"
 
-
 #include "engine/core/random.h"
 
 namespace nursery::bedroom {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/rooms/bedroom/skins.h"
 #include "game/rooms/common/insect/bite_mark.h"
 #include "game/state/minigames/base_mini_game_person.h"

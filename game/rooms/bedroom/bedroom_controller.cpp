@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/bedroom_controller.h"
 
-
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "framework/services/audio/audio_controller.h"
@@ -129,7 +128,8 @@ TasksNames BedroomController::FinishedTask(Babyes) const {
 }
 
 void BedroomController::MinigameBeginHandler(BaseMiniGame& begunMinigame) {
-    Tween::DelayedCall(kWishDelay, Bind(this, [this, &begunMinigame] { RoomController::MinigameBeginHandler(begunMinigame); }));
+    Tween::DelayedCall(kWishDelay,
+                       Bind(this, [this, &begunMinigame] { RoomController::MinigameBeginHandler(begunMinigame); }));
 }
 
 }  // namespace nursery::bedroom

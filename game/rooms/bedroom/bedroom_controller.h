@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/state/panels/indicator_panel.h"
 #include "game/state/room/room_controller.h"
 

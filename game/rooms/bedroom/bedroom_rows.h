@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/state/room/visit_rows.h"
 
 namespace nursery::bedroom {

@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/bedroom_scene.h"
 
-
 #include "game/rooms/bedroom/bedroom_controller.h"
 #include "game/rooms/bedroom/bedroom_tutorials.h"
 #include "game/rooms/bedroom/scene/minigame_wiring.h"
@@ -25,7 +24,8 @@ void WireTutorials(const RoomKit& kit) {
     const auto swipe = scene["BlanketSwipe"].Children();
     auto& tutorials = scene.Create("Tutorials").Add<BedroomTutorials>();
     // The minigames begin by themselves, so there are no start buttons to point at.
-    tutorials.objPoints = {scene["Lamp/Cord/Handle/Hint"], swipe.front(), nullptr, nullptr, nullptr, nullptr, scene["Cradle/Hint"]};
+    tutorials.objPoints = {
+        scene["Lamp/Cord/Handle/Hint"], swipe.front(), nullptr, nullptr, nullptr, nullptr, scene["Cradle/Hint"]};
     tutorials.objTutorial = AddTapHand(tutorials.object());
     tutorials.objTutorialSwipe = AddDragHand(tutorials.object(), "SwipeHand", swipe);
     tutorials.objTutorialUI = AddTapHand(kit.hud, "ButtonHand");
@@ -49,7 +49,8 @@ void WireBedroom(Scene& scene) {
     BaseMiniGame& nightFinale = AddFinale(kit, Task::BedoomNight);
     BaseMiniGame& dayFinale = AddFinale(kit, Task::BedRoomDay);
 
-    controller._availableMinigames = {lamp, nightBlanket, pacifier, blankets, constructor, mosquito, lulling, musicBox, mobile, nightFinale, dayFinale};
+    controller._availableMinigames = {lamp,    nightBlanket, pacifier, blankets,    constructor, mosquito,
+                                      lulling, musicBox,     mobile,   nightFinale, dayFinale};
     controller._nightMinigameSequence = {lamp, pacifier, constructor, musicBox, nightFinale};
     controller._dayMinigameSequence = {pacifier, blankets, constructor, mosquito, lulling, musicBox, lamp, dayFinale};
 }
@@ -57,7 +58,9 @@ void WireBedroom(Scene& scene) {
 }  // namespace
 
 SceneDefinition BedroomScene() {
-    return RoomScene(Scenes::Bedroom, "scenes/bedroom", WireBedroom, {"sheets/bedroom_wishes", "sheets/blankets", "sheets/blanket_icons", "sheets/pacifiers", "sheets/mobile_tops", "sheets/hanging_toys", kInsectSheet});
+    return RoomScene(Scenes::Bedroom, "scenes/bedroom", WireBedroom,
+                     {"sheets/bedroom_wishes", "sheets/blankets", "sheets/blanket_icons", "sheets/pacifiers",
+                      "sheets/mobile_tops", "sheets/hanging_toys", kInsectSheet});
 }
 
 }  // namespace nursery::bedroom

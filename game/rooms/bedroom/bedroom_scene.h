@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/scene_definition.h"
 
 namespace nursery::bedroom {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/state/hints/hints.h"
 #include "game/state/hints/room_tutorials.h"
 

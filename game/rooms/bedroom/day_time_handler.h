@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/state/record/game_enums.h"
 
 namespace nursery::bedroom {

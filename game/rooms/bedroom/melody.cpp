@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/melody.h"
 
-
 #include "framework/services/audio/audio_controller.h"
 
 namespace nursery::bedroom {

@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/slumber.h"
 
-
 #include "framework/services/audio/audio_controller.h"
 #include "game/state/scene_kit/particles_system.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace nursery::bedroom {
 
 /// The letters over a sleeping baby, and the sound of its breathing.

@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/vivacity.h"
 
-
 #include "game/rooms/bedroom/bedroom_controller.h"
 
 namespace nursery::bedroom {

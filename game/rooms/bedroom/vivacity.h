@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/state/panels/indicator_panel.h"
 
 namespace nursery::bedroom {

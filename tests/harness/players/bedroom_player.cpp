@@ -46,7 +46,8 @@ bool BedroomPlayer::Answer(const probe::Target& target) {
     if (name == "Mobile") return Tap(target, "spin");
     if (name.ends_with("Bench/Tick")) return Tap(target, "build");
     if (name.ends_with("Rope/Tick")) return Tap(target, "cover");
-    if (IsItemOf(target, "Blankets")) return !_game.Find("Blankets/Close/Rope/Tick").Get<Button>().interactable && Tap(target, "cover");
+    if (IsItemOf(target, "Blankets"))
+        return !_game.Find("Blankets/Close/Rope/Tick").Get<Button>().interactable && Tap(target, "cover");
     if (IsItemOf(target, "Pacifiers")) return !_game.IsActive("Nipple") && Tap(target, "pacifier");
     if (IsItemOf(target, "Tops")) return !HasTop() && Tap(target, "build");
     if (IsItemOf(target, "Toys")) return !_game.IsActive("Bench/Tick") && Tap(target, "build");

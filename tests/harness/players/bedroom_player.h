@@ -33,7 +33,6 @@ private:
 
     Game& _game;
     std::vector<std::string> _played;
-
 };
 
 /// Plays the open bedroom to its end.

@@ -24,6 +24,7 @@ TEST(BedroomLamp, WakesTheBabyOnceAndOnlyALongDragUncoversIt) {
     Bedtime game;
     Progress::game().SetBlanketByType(Babyes::Kitty, 1);
     game.Begin(kNight, 0, "Kitty");
+    game.WaitForSound("tg-4");
     EXPECT_TRUE(game.IsActive("Darkness") && game.IsPlaying("SleepMollo"));
     EXPECT_EQ(game.SpriteOf("NightBlanket"), Content::GetSprite("sheets/blankets/Hearts"));
     game.Wait(1.5f);
@@ -163,7 +164,8 @@ TEST(BedroomMobile, IsBuiltFromTheChildsChoicesAndLeavesMutedMusicMuted) {
     }
     LookAtHint(game, "mobile");
     EXPECT_EQ(game.Find("Mobile/Top").Get<Skeleton>().Skin(), "Mobile2");
-    EXPECT_EQ(game.Find("Strings").Child(0)["Toy/Picture"].Get<SpriteRenderer>().sprite, Content::GetSprite("sheets/hanging_toys/Star"));
+    EXPECT_EQ(game.Find("Strings").Child(0)["Toy/Picture"].Get<SpriteRenderer>().sprite,
+              Content::GetSprite("sheets/hanging_toys/Star"));
 
     game.TapTimes("Mobile", 3);
     game.Wait(2);
@@ -178,8 +180,9 @@ TEST(BedroomPerson, IsLivelierTheHigherItsActivityAndDrowsierAtNight) {
     Bedtime game;
     game.Begin(kDay, 0);
     const std::tuple<float, Season, std::string_view> firstClips[] = {
-        {100, Season::Day, "1_Scratch"}, {80, Season::Day, "1_Laugh"}, {49, Season::Night, "1_Idle"}, {10, Season::Day, "1_GoSleep"},
-        {10, Season::Night, "1_Wakeup"}, {9.8f, Season::Day, "1_Wakeup"}, {0, Season::Day, "1_Sleep"}};
+        {100, Season::Day, "1_Scratch"}, {80, Season::Day, "1_Laugh"},    {49, Season::Night, "1_Idle"},
+        {10, Season::Day, "1_GoSleep"},  {10, Season::Night, "1_Wakeup"}, {9.8f, Season::Day, "1_Wakeup"},
+        {0, Season::Day, "1_Sleep"}};
     for (const auto& [activity, season, clip] : firstClips) {
         Bedtime::Baby().SetGameAnimationBasedOnActivity(activity, season, true);
         EXPECT_EQ(Bedtime::Baby().NameCurrentAnim(), clip) << activity;

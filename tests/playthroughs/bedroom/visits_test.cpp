@@ -116,7 +116,8 @@ TEST_P(BedroomRun, AChildWhoTouchesAtRandomGetsThroughInTheEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bedroom, BedroomRun, testing::Values(Visit{kNight, 10}, Visit{kDay, 11}, Visit{kDay, 14}), NameOf);
+INSTANTIATE_TEST_SUITE_P(Bedroom, BedroomRun, testing::Values(Visit{kNight, 10}, Visit{kDay, 11}, Visit{kDay, 14}),
+                         NameOf);
 
 class BedroomStep : public testing::TestWithParam<std::string> {};
 
@@ -130,7 +131,8 @@ TEST_P(BedroomStep, CanBeLeftForHomeWithoutATraceAndTakenUpAgain) {
     game.Wait(6);  // Long enough for any hint or timer that was left behind.
     EXPECT_FALSE(Bedtime::Music().IsMuted());
     EXPECT_EQ(Bedtime::Music().Volume(), volume);
-    for (const char* loop : {"MusBox_melody", "SleepMollo", "buzzing mosquito_sound"}) EXPECT_FALSE(game.IsPlaying(loop));
+    for (const char* loop : {"MusBox_melody", "SleepMollo", "buzzing mosquito_sound"})
+        EXPECT_FALSE(game.IsPlaying(loop));
 
     game.Enter("Tiba", static_cast<int>(time));
     game.player.PlayToEnd();
@@ -138,7 +140,8 @@ TEST_P(BedroomStep, CanBeLeftForHomeWithoutATraceAndTakenUpAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bedroom, BedroomStep,
-                         testing::Values("NightBlanket", "Pacifiers0", "Blankets0", "Toys0", "Mobile", "Mosquito", "Cradle", "MusicBox", "Lamp"),
+                         testing::Values("NightBlanket", "Pacifiers0", "Blankets0", "Toys0", "Mobile", "Mosquito",
+                                         "Cradle", "MusicBox", "Lamp"),
                          [](const auto& step) { return step.param; });
 
 TEST(BedroomVisit, IsReachedFromTheHouseAndPaid) {
@@ -177,6 +180,7 @@ TEST(BedroomVisit, SavedValuesOutOfRangeFallBackToTheFirstOfEverything) {
     record.SetLastMinigameIndexByType(Babyes::Tiba, 6);  // As a day visit leaves it.
     game.Open("Bedroom");
 
+    game.WaitForTarget("Lamp");
     EXPECT_EQ(Bedtime::Baby().BabyType(), Babyes::Tiba);
     EXPECT_EQ(game.SpriteOf("NightBlanket"), Content::GetSprite("sheets/blankets/Stars"));
     game.player.PlayToEnd();

@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/blankets/blanket_removing_minigame.h"
 
-
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "framework/services/audio/audio_controller.h"
@@ -30,7 +29,8 @@ void BlanketRemovingMinigame::Initialize(BaseMiniGamePerson& miniGamePerson, int
 void BlanketRemovingMinigame::SetStartGameplay(bool isOnBaby) {
     if (_dayTime != Season::Night) return;
     object().SetActive(isOnBaby);
-    Get<SpriteRenderer>().sprite = SpreadBlanket(_availableSkins, Progress::game().GetBlanketByType(_minigamePerson->BabyType()));
+    Get<SpriteRenderer>().sprite =
+        SpreadBlanket(_availableSkins, Progress::game().GetBlanketByType(_minigamePerson->BabyType()));
 }
 
 void BlanketRemovingMinigame::BeginMinigameSelection() {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/input/handlers.h"
 #include "engine/physics/collider.h"
 #include "game/rooms/bedroom/bed_room_person.h"
@@ -11,7 +10,11 @@
 namespace nursery::bedroom {
 
 /// The blanket that the baby has slept under, to be dragged off once the light is on. It sits on the blanket's object.
-class BlanketRemovingMinigame final : public BaseMiniGame, public IDayTimeHandler, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
+class BlanketRemovingMinigame final : public BaseMiniGame,
+                                      public IDayTimeHandler,
+                                      public IPointerDownHandler,
+                                      public IPointerUpHandler,
+                                      public IDragHandler {
 public:
     // Set by the scene.
     BlanketSkins _availableSkins;

@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/blankets/blanket_selection_minigame.h"
 
-
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/bedroom/bedroom_tutorials.h"
 #include "game/rooms/bedroom/vivacity.h"
@@ -29,7 +28,8 @@ void BlanketSelectionMinigame::SetStartGameplay(bool isGameAlreadyFinished) {
     if (_dayTime != Season::Day) return;
     _blanketRenderer->object().SetActive(isGameAlreadyFinished);
     if (!isGameAlreadyFinished) return;
-    _blanketRenderer->sprite = SpreadBlanket(_availableSkins, Progress::game().GetBlanketByType(_minigamePerson->BabyType()));
+    _blanketRenderer->sprite =
+        SpreadBlanket(_availableSkins, Progress::game().GetBlanketByType(_minigamePerson->BabyType()));
 }
 
 void BlanketSelectionMinigame::BeginMinigameSelection() {
@@ -56,7 +56,8 @@ void BlanketSelectionMinigame::SelectBlanketSkinHandler(int skinIndex) {
     _blanketRenderer->sprite = SpreadBlanket(_availableSkins, skinIndex);
     if (!_isBlanketShown) CoverBaby();
     Flutter();
-    if (_minigamePerson->NameCurrentAnim() != _blanketReaction.front()) _minigamePerson->AddAnim(_blanketReaction, true);
+    if (_minigamePerson->NameCurrentAnim() != _blanketReaction.front())
+        _minigamePerson->AddAnim(_blanketReaction, true);
 }
 
 void BlanketSelectionMinigame::CoverBaby() {

@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/blankets/blanket_skin.h"
 
-
 #include "engine/content/content.h"
 #include "game/state/record/game_record.h"
 
@@ -9,7 +8,8 @@ namespace nursery::bedroom {
 BlanketSkins LoadBlanketSkins() {
     const std::vector<Sprite> icons = Content::GetSprites("sheets/blanket_icons");
     BlanketSkins skins;
-    for (const Sprite& spread : Content::GetSprites("sheets/blankets")) skins.emplace_back(icons.at(skins.size()), spread);
+    for (const Sprite& spread : Content::GetSprites("sheets/blankets"))
+        skins.emplace_back(icons.at(skins.size()), spread);
     return skins;
 }
 

@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/lamp/lamp_minigame.h"
 
-
 #include "engine/tween/tween.h"
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/bedroom/bedroom_controller.h"
@@ -14,7 +13,7 @@ namespace {
 constexpr int kLitOrder = 5;
 /// Just above the darkness, so that the child finds it.
 constexpr int kDarkOrder = 51;
-constexpr Color kMoonlit = Color::Hex(0xb9b4e6);
+constexpr Color kMoonlit = Color::Hex(0xd8d4f4);
 constexpr int kWakeAttempts = 3;
 constexpr float kSoftBreathing = 0.5f;
 
@@ -65,7 +64,8 @@ void LampMinigame::SwitchLight() {
 
 Routine LampMinigame::PullCord() {
     const bool turnsOn = !_lightOn;
-    co_await Tween::MoveLocalY(_lampHandle, turnsOn ? _lightOnPullAndPosition : _lightOffPullAndPosition, _lampPullDuration);
+    co_await Tween::MoveLocalY(_lampHandle, turnsOn ? _lightOnPullAndPosition : _lightOffPullAndPosition,
+                               _lampPullDuration);
     co_await Tween::MoveLocalY(_lampHandle, RestingHeight(turnsOn), _lempReturnDuration);
     OnLight(turnsOn);
     AddVivacityStep();

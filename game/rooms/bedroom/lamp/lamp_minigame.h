@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/input/handlers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sorting_group.h"

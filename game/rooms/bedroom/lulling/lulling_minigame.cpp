@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/lulling/lulling_minigame.h"
 
-
 #include "engine/core/clock.h"
 #include "engine/tween/tween.h"
 #include "framework/services/audio/audio_controller.h"

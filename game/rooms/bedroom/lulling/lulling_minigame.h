@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/input/handlers.h"
 #include "engine/physics/collider.h"
 #include "game/rooms/bedroom/bed_room_person.h"
@@ -15,7 +14,8 @@ public:
     float timeSwipe = 6.3f;
     /// Seconds of half a swing.
     float times = 1;
-    Clips _afterHradleAnimations{"1_GoSleep", "1_IdleGoSleep", "1_Yawn", "1_GoSleep", "1_IdleGoSleep", "1_Yawn", "1_GoSleep", "1_IdleGoSleep", "1_Yawn", "1_GoSleep"};
+    Clips _afterHradleAnimations{"1_GoSleep", "1_IdleGoSleep", "1_Yawn",        "1_GoSleep", "1_IdleGoSleep",
+                                 "1_Yawn",    "1_GoSleep",     "1_IdleGoSleep", "1_Yawn",    "1_GoSleep"};
 
     void Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) override;
     void BeginMinigameSelection() override;

@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/mobile/mobil.h"
 
-
 #include "engine/tween/tween.h"
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/bedroom/bedroom_controller.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/animation/animator.h"
 #include "engine/input/handlers.h"
 #include "game/rooms/bedroom/bed_room_person.h"

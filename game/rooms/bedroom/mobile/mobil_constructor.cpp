@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/mobile/mobil_constructor.h"
 
-
 #include "framework/services/audio/audio_controller.h"
 
 namespace nursery::bedroom {

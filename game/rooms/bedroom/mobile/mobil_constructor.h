@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/rooms/bedroom/bedroom_tutorials.h"
 #include "game/rooms/bedroom/mobile/mobil.h"
 #include "game/rooms/bedroom/mobile/mobil_parts.h"

@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/mobile/mobil_parts.h"
 
-
 #include "engine/tween/tween.h"
 
 namespace nursery::bedroom {

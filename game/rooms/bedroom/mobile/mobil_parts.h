@@ -9,7 +9,8 @@ namespace nursery::bedroom {
 
 /// A top for the mobile.
 struct MobilTopSkin final : IProduct {
-    MobilTopSkin(Sprite icon, std::string skinName) : _skinIcon(std::move(icon)), _skeletonSkinName(std::move(skinName)) {}
+    MobilTopSkin(Sprite icon, std::string skinName)
+        : _skinIcon(std::move(icon)), _skeletonSkinName(std::move(skinName)) {}
 
     GameProductType GetProductType() const override { return GameProductType::Mobile; }
     Sprite GetProductIcon() const override { return _skinIcon; }

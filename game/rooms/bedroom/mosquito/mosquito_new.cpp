@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/mosquito/mosquito_new.h"
 
-
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/bedroom/bed_room_person.h"
 #include "game/rooms/bedroom/vivacity.h"

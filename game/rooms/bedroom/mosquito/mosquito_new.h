@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/rooms/common/insect/insect.h"
 #include "game/rooms/common/insect/insect_minigame.h"
 

@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/music_box/sharmanka.h"
 
-
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/bedroom/bedroom_tutorials.h"
 #include "game/rooms/bedroom/vivacity.h"
@@ -87,7 +86,8 @@ void Sharmanka::BeginPlaying() {
 
 void Sharmanka::EndGame() {
     if (IsFreePlay()) Vivacity().StopIndicator();
-    _minigamePerson->AddAnim(IsNight() ? Repeated({"1_Laugh", "1_Idle"}, 3) : Clips{"1_Yawn", "1_GoSleep", "1_Wakeup", "1_Idle"}, true);
+    _minigamePerson->AddAnim(
+        IsNight() ? Repeated({"1_Laugh", "1_Idle"}, 3) : Clips{"1_Yawn", "1_GoSleep", "1_Wakeup", "1_Idle"}, true);
     Invoke([this] { ReportFinished(); }, kReactionSeconds);
     ParticlesSystem::instance->StartParticle(ParticleName::Sharmanka, "", {"Hearts", "Stars"}, true);
     Rest();

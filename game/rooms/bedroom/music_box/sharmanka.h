@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/input/handlers.h"
 #include "game/rooms/bedroom/bed_room_person.h"
 #include "game/rooms/bedroom/day_time_handler.h"

@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/pacifier/nipple_minigame.h"
 
-
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/bedroom/bedroom_tutorials.h"
 #include "game/rooms/bedroom/vivacity.h"

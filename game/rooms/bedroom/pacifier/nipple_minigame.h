@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/rooms/bedroom/bed_room_person.h"
 #include "game/rooms/bedroom/day_time_handler.h"
 #include "game/state/minigames/base_mini_game.h"

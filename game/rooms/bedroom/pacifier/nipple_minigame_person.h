@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/animation/skeleton.h"
 #include "game/rooms/bedroom/skins.h"
 

@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/scene/minigame_wiring.h"
 
-
 #include "engine/content/content.h"
 #include "game/rooms/bedroom/blankets/blanket_selection_minigame.h"
 #include "game/rooms/bedroom/lamp/lamp_minigame.h"
@@ -28,7 +27,8 @@ Babies AddBedroomBabies(Scene& scene) {
         baby.biteMark = AddBiteMark(rig);
         baby._mosuitoSitTarget = scene["Cradle/MosquitoSeat"].transform();
     };
-    return AddBabies<BedRoomPerson>(scene["Cradle/Baby"], {.clip = "1_Idle", .failSequence = {"1_Sad", "1_Idle"}}, dress);
+    return AddBabies<BedRoomPerson>(scene["Cradle/Baby"], {.clip = "1_Idle", .failSequence = {"1_Sad", "1_Idle"}},
+                                    dress);
 }
 
 BlanketRemovingMinigame& WireNightBlanket(Scene& scene) {
@@ -50,7 +50,8 @@ BaseMiniGame& WireLamp(Scene& scene, BlanketRemovingMinigame& blanket) {
 }
 
 BaseMiniGame& WireBlanketChoice(const RoomKit& kit) {
-    ItemSelectionPanel& panel = AddItemPanel(kit.hud, "Blankets", {.productType = GameProductType::Blanket, .hasCloseButton = true});
+    ItemSelectionPanel& panel =
+        AddItemPanel(kit.hud, "Blankets", {.productType = GameProductType::Blanket, .hasCloseButton = true});
     panel.SetCloseButtonInteracteble(false);
 
     auto& choice = kit.scene.Create("BlanketChoice").Add<BlanketSelectionMinigame>();
@@ -70,7 +71,8 @@ BaseMiniGame& WireLulling(Scene& scene) {
 
 BaseMiniGame& WirePacifier(const RoomKit& kit) {
     // A choice is refused while the baby is busy with another, so the panel cannot know which one to lock.
-    ItemSelectionPanel& panel = AddItemPanel(kit.hud, "Pacifiers", {.productType = GameProductType::Nipple, .locksChoice = false});
+    ItemSelectionPanel& panel =
+        AddItemPanel(kit.hud, "Pacifiers", {.productType = GameProductType::Nipple, .locksChoice = false});
 
     auto& pacifier = kit.scene.Create("PacifierChoice").Add<NippleMinigame>();
     pacifier._minigameIcon = Content::GetSprite("sheets/pacifiers/Classic");

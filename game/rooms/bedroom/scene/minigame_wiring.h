@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/rooms/bedroom/blankets/blanket_removing_minigame.h"
 #include "game/rooms/bedroom/music_box/sharmanka.h"
 #include "game/state/room/room_kit.h"

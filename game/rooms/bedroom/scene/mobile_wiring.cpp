@@ -1,6 +1,5 @@
 #include "game/rooms/bedroom/scene/mobile_wiring.h"
 
-
 #include "engine/content/content.h"
 #include "game/rooms/bedroom/mobile/mobil_constructor.h"
 #include "game/rooms/bedroom/scene/minigame_wiring.h"
@@ -13,7 +12,8 @@ namespace {
 
 void WireTops(MobilConstructor& constructor) {
     SceneObject& object = constructor.object();
-    constructor._mobilTopSelectionPanel = AddItemPanel(object, "Tops", {.productType = GameProductType::Mobile, .isInPlace = true, .edge = ScreenEdge::Left});
+    constructor._mobilTopSelectionPanel = AddItemPanel(
+        object, "Tops", {.productType = GameProductType::Mobile, .isInPlace = true, .edge = ScreenEdge::Left});
     // The dotted outline stands in for the top until one is chosen.
     SceneObject& outline = object["Bench/Outline"];
     constructor._mobilTopSelectionPanel->OnProductSelected += Bind(outline, [&outline] { outline.SetActive(false); });
@@ -22,16 +22,19 @@ void WireTops(MobilConstructor& constructor) {
     constructor._topSkinsObjects = object["Bench/Previews"].Children();
     for (const auto& preview : constructor._topSkinsObjects) {
         preview->Add<PopIn>();
-        constructor._mobilTopSkins.emplace_back(Content::GetSprite("sheets/mobile_tops/" + preview->name()), preview->name());
+        constructor._mobilTopSkins.emplace_back(Content::GetSprite("sheets/mobile_tops/" + preview->name()),
+                                                preview->name());
     }
 }
 
 void WireToys(MobilConstructor& constructor) {
     SceneObject& object = constructor.object();
     // The same toy may fill several places.
-    ItemSelectionPanel& panel = AddItemPanel(object, "Toys", {.productType = GameProductType::HangingToy, .locksChoice = false, .isInPlace = true});
+    ItemSelectionPanel& panel = AddItemPanel(
+        object, "Toys", {.productType = GameProductType::HangingToy, .locksChoice = false, .isInPlace = true});
     constructor._hangingToysSelectionPanel = panel;
-    constructor._hangingToysSkins = MinigameInstrumentSkin::FromSheet(GameProductType::HangingToy, "sheets/hanging_toys");
+    constructor._hangingToysSkins =
+        MinigameInstrumentSkin::FromSheet(GameProductType::HangingToy, "sheets/hanging_toys");
     constructor.objItemsContainer = panel.objItemsContainer;
     constructor.toyHand = AddItemHand(panel.object());
     for (const auto& slot : object["Bench/Slots"].Children()) {
@@ -47,7 +50,8 @@ Mobil& WireMobile(Scene& scene) {
     auto& mobile = object.Add<Mobil>();
     mobile._tapTutorial = AddTapHand(object["Hint"]);
     mobile._topAnimator = object["Top"].Get<Skeleton>();
-    mobile._toysAnimator = object["Strings"].Add<Animator>(AnimatorController("clips/mobile_toys").Loop(Mobil::kToysIdle).Loop(Mobil::kToysRotation).TriggerEach());
+    mobile._toysAnimator = object["Strings"].Add<Animator>(
+        AnimatorController("clips/mobile_toys").Loop(Mobil::kToysIdle).Loop(Mobil::kToysRotation).TriggerEach());
     for (const auto& string : object["Strings"].Children()) {
         mobile._hangingToys.emplace_back((*string)["Toy/Picture"].Get<SpriteRenderer>());
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/rooms/bedroom/mobile/mobil.h"
 #include "game/state/room/room_kit.h"
 

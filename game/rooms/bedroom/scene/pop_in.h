@@ -1,8 +1,7 @@
 #pragma once
 
-
-#include "engine/tween/tween.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace nursery::bedroom {
 
