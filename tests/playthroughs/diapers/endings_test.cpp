@@ -1,5 +1,7 @@
 #include "game/state/campaign/game_manager.h"
 #include "game/state/clouds/cloud.h"
+#include "tests/harness/older_rooms.h"
+#include "tests/harness/players/bathroom_player.h"
 #include "tests/harness/players/house_player.h"
 #include "tests/playthroughs/diapers/diaper_table.h"
 
@@ -19,6 +21,18 @@ TEST(DiaperEndings, ABabyCarriedFromTheHouseComesBackWithCoins) {
     game.WaitUntil([coins] { return probe::Coins() == coins + 10; }, "the pay");
 }
 
+TEST(DiaperEndings, TheBathsTowelLeadsToTheDryingAndTheBathIsPaid) {
+    DiaperTable game({.framesPerSecond = 30});
+    game.Enter("Panda", static_cast<int>(Task::BathRoom));
+    const int coins = probe::Coins();
+    PlayBathroom(game);
+    game.WaitForScene("Diapers");
+    game.WaitForTarget("Tray/Towel");
+    PlayDiapers(game);
+    house_player::Arrive(game);
+    game.WaitUntil([coins] { return probe::Coins() == coins + 10; }, "the pay");
+}
+
 TEST(DiaperEndings, ABathDoesNotServeTheNeedForAChange) {
     DiaperTable game;
     game.EnterFromBath();
@@ -30,34 +44,34 @@ TEST(DiaperEndings, ABathDoesNotServeTheNeedForAChange) {
 
 /// The scripted campaign pays nothing, and stays until the child takes the way that it points.
 void ExpectWayOnward(DiaperTable& game, const char* voice, const char* button, const std::string& room) {
-    Progress::game().isChooseMenuMode = false;
     FinishDiaper(game);
     game.WaitForSound(voice);
     EXPECT_EQ(Cloud::instance->nameObj, "Game" + room);
     game.WaitForHint();
+    game.Wait(0.5f);
     game.Look("onward");
     EXPECT_EQ(Progress::game().quantityCompletedTasks, 0);
     game.Tap(button);
-    game.WaitUntil([] { return probe::SceneName() != "Diapers"; }, "the next room");
+    game.WaitForScene(room);
 }
 
 TEST(DiaperEndings, InTheCampaignAChangeLeadsToTheKitchen) {
     DiaperTable game;
+    Progress::game().isChooseMenuMode = false;
     game.EnterForChange();
     ExpectWayOnward(game, "tg-113", "HomeRooms/5", "Kitchen");
 }
 
 TEST(DiaperEndings, InTheCampaignABathLeadsToBed) {
-    DiaperTable game;
+    DiaperTable game({.size = {1024, 768}});
+    Progress::game().isChooseMenuMode = false;
     game.EnterFromBath();
     ExpectWayOnward(game, "tg-94", "HomeRooms/1", "Bedroom");
 }
 
 TEST(DiaperEndings, FreePlayIsSilentAndStays) {
     DiaperTable game;
-    game.Open("MainMenu");
-    Progress::game().typeGame = TypeGame::Random;
-    game.Open("Diapers");
+    EnterFreePlay(game, "Tiba", Scenes::Diapers);
     game.Wait(0.2f);
     EXPECT_EQ(game.CurrentStep(), game.kOpenFirstTab);
     EXPECT_FALSE(game.IsPlaying("tg-107"));

@@ -1,6 +1,7 @@
 #include "game/rooms/bathroom/diapers/diapers_scene.h"
 
 #include "engine/content/content.h"
+#include "engine/render/camera.h"
 #include "game/rooms/bathroom/diapers/change/bin.h"
 #include "game/rooms/bathroom/diapers/scene/char_distibution_diapers.h"
 #include "game/rooms/bathroom/diapers/scene/fun_animation.h"
@@ -10,6 +11,7 @@
 #include "game/state/hints/hints.h"
 #include "game/state/panels/older/older_panel_wiring.h"
 #include "game/state/panels/panel_wiring.h"
+#include "game/state/record/progress.h"
 #include "game/state/room/room_kit.h"
 
 namespace nursery {
@@ -141,6 +143,9 @@ void WireBabies(const RoomKit& kit, Slider& gauge) {
 /// The scripted campaign and free play go on to another room, and not back to the house.
 void WireWayOnward(const RoomKit& kit) {
     AddTopPanel(kit.hud);
+    if (Progress::game().typeGame == TypeGame::Random || !Progress::game().isChooseMenuMode) {
+        Camera::Main()->transform().SetPosition(Vec2(kit.scene["ViewWithPanel"].transform().Position()));
+    }
     AddCloud(kit.scene["Wish"], Vec2(0),
              {{"GameKitchen", Content::GetSprite("sheets/needs/Eat")},
               {"GameBedroom", Content::GetSprite("sheets/needs/Sleep")}});
