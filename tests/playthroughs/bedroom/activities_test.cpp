@@ -58,8 +58,8 @@ TEST(BedroomBlanket, TheLastChoiceIsKeptForThatBabyAndOnlyTheFirstCounts) {
     LookAtHint(game, "panel");
     EXPECT_FALSE(game.IsActive("DayBlanket") || game.IsTarget("Rope/Tick"));
     game.Tap("Blankets1");
-    LookAtHint(game, "covered");
     game.Tap("Blankets2");
+    LookAtHint(game, "covered");
 
     EXPECT_EQ(game.SpriteOf("DayBlanket"), Content::GetSprite("sheets/blankets/Boats"));
     EXPECT_NEAR(Bedtime::Vivacity(), 0.34f, kPercent);

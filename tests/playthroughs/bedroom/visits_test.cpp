@@ -169,6 +169,16 @@ TEST(BedroomVisit, ANightResumedPastTheLampIsLitAndKeepsItsVivacity) {
     EXPECT_NEAR(Bedtime::Vivacity(), 0.75f, 0.01f);
 }
 
+TEST(BedroomVisit, ADayResumedPastTheBlanketFindsTheBabyCovered) {
+    Bedtime game({.framesPerSecond = 20});
+    Progress::game().SetBlanketByType(Babyes::Tiba, 3);
+    Progress::game().SetLastMinigameIndexByType(Babyes::Tiba, 2);
+    game.Begin(kDay, 15);
+    game.WaitForTarget("Tops0");
+    EXPECT_TRUE(game.IsActive("DayBlanket"));
+    EXPECT_EQ(game.SpriteOf("DayBlanket"), Content::GetSprite("sheets/blankets/Meadow"));
+}
+
 TEST(BedroomVisit, SavedValuesOutOfRangeFallBackToTheFirstOfEverything) {
     Bedtime game({.framesPerSecond = 20});
     game.WaitForScene("MainMenu");

@@ -54,7 +54,12 @@ void BlanketSelectionMinigame::SelectBlanketSkinHandler(int skinIndex) {
     if (std::exchange(_currentSkinIndex, skinIndex) == skinIndex) return;
     Progress::game().SetBlanketByType(_minigamePerson->BabyType(), skinIndex);
     _blanketRenderer->sprite = SpreadBlanket(_availableSkins, skinIndex);
-    if (!_isBlanketShown) CoverBaby();
+    if (!_isBlanketShown) {
+        CoverBaby();
+    } else if (Hints::AreOn()) {
+        // Every choice makes the panel forget the hand that was about to point at its tick.
+        Hints::Show(ItemSelectionPanel::kCloseHintId, _blanketSelectionPanel->_tutorialHand);
+    }
     Flutter();
     if (_minigamePerson->NameCurrentAnim() != _blanketReaction.front())
         _minigamePerson->AddAnim(_blanketReaction, true);
