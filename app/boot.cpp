@@ -14,7 +14,6 @@ void Boot(const BootOptions& options) {
     ContentFolder::Get();
     InstallSceneArt();
     Storage::Open(options.dataFolder);
-    InstallPlatformServices();
     RegisterScenes(options.isOlder);
     RegisterTemplates();
     RegisterStartupHooks();

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/command_line.h"
+#include "app/desktop_services.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content_folder.h"
 #include "engine/content/resources.h"
@@ -17,6 +18,7 @@ void Play(const WindowOptions& windowOptions, BootOptions boot) {
     ContentFolder::Get();  // Missing content is reported before a window flashes up.
     if (boot.dataFolder.empty()) boot.dataFolder = DesktopDevice::UserDataFolder();
     Device::Install(std::make_unique<DesktopDevice>());
+    InstallDesktopServices();
     Random::Seed(std::random_device()());
 
     Window window(windowOptions);

@@ -4,9 +4,6 @@
 
 namespace nursery {
 
-/// Chooses the desktop's or the scripted side of each service that a phone's system would provide.
-void InstallPlatformServices();
-
 void RegisterScenes(bool isOlder);
 void RegisterTemplates();
 void RegisterStartupHooks();

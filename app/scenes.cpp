@@ -1,17 +1,35 @@
 #include "app/registry.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/core/startup/init_scene.h"
+#include "framework/services/notifications/native_notifications.h"
+#include "framework/services/rate_me/rate_me_scene.h"
 #include "game/hub/scene/house_scene.h"
 #include "game/menu/main_menu_scene.h"
 #include "game/rooms/bathroom/bathroom_scene.h"
 #include "game/rooms/bathroom/diapers/diapers_scene.h"
 #include "game/rooms/bedroom/bedroom_scene.h"
 #include "game/rooms/kitchen/kitchen_scene.h"
+#include "game/state/coins/notification_adding_coins.h"
 
 namespace nursery {
 
+namespace {
+
+/// The start-up scene loads only once, so the bonus for opening a notification is booked there.
+SceneDefinition InitSceneWithBonus() {
+    SceneDefinition init = InitScene();
+    init.wire = [wire = init.wire](Scene& scene) {
+        wire(scene);
+        scene.Create("DailyBonus").Add<NotificationAddingCoins>(NativeNotifications::GetLaunchIntent());
+    };
+    return init;
+}
+
+}  // namespace
+
 void RegisterScenes([[maybe_unused]] bool isOlder) {
-    SceneManager::Register(InitScene());
+    SceneManager::Register(InitSceneWithBonus());
+    SceneManager::Register(RateMeScene());
     SceneManager::Register(MainMenuScene());
 
     SceneManager::Register(hub::HouseScene());

@@ -6,6 +6,8 @@
 #include "framework/core/messages/warning_panel.h"
 #include "framework/core/messages/warning_panel_template.h"
 #include "framework/services/audio/button_click_sound.h"
+#include "framework/services/rate_me/rate_me_module.h"
+#include "framework/services/rate_me/rate_me_scene.h"
 #include "game/state/finger/finger_manager.h"
 #include "game/state/panels/older/top_panel.h"
 #include "game/state/panels/panel_wiring.h"
@@ -26,6 +28,7 @@ void RegisterTemplates() {
     Templates::Register(ServiceFade::kPrefabPath, FadeScreenTemplate);
     Templates::Register(ServiceMessage::kPrefabPath, ServiceMessageTemplate);
     Templates::Register(WarningPanel::kPrefabPath, WarningPanelWithClicks);
+    Templates::Register(RateMeModule::kPrefabPath, RateMeCanvasTemplate);
     Templates::Register(finger::FingerManager::PREFAB_PATH, finger::MakeFinger);
     Templates::Register(TopPanel::kHandTemplate, FillTappingHand);
 }

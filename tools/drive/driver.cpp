@@ -1,5 +1,6 @@
 #include "tools/drive/driver.h"
 
+#include "app/desktop_services.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/loop/application.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/scripted_device.h"
 #include "engine/render/graphics.h"
+#include "tools/drive/phone/scripted_phone.h"
 
 namespace nursery {
 namespace {
@@ -35,7 +37,7 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
     ScriptedDevice& device = ScriptedDevice::Current();
     device.kind = _options.isPhone ? PlatformKind::Phone : PlatformKind::Desktop;
     device.languageCode = _options.language == "Russian" ? "ru" : "en";
-    if (_options.isPhone) _phone.Install();
+    _options.isPhone ? ScriptedPhone::Current().Install() : InstallDesktopServices();
     Random::Seed(_options.seed);
     Screen::SetWindowSize(_options.size);
     Screen::LayOutAnew();

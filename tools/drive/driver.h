@@ -8,7 +8,6 @@
 #include "app/boot.h"
 #include "engine/core/math.h"
 #include "engine/storage/temporary_folder.h"
-#include "tools/drive/scripted_phone.h"
 
 namespace nursery {
 
@@ -20,7 +19,7 @@ struct DriverOptions {
     int framesPerSecond = 60;
     /// The made-up device's language: "English" or "Russian".
     std::string language = "English";
-    /// Reports a mobile platform, with scripted stand-ins behind its services.
+    /// Reports a mobile platform, with `ScriptedPhone::Current` behind its services.
     bool isPhone = false;
 };
 
@@ -45,8 +44,6 @@ public:
     Driver& operator=(const Driver&) = delete;
 
     const DriverOptions& options() const { return _options; }
-    /// In use only with `isPhone`.
-    ScriptedPhone& phone() { return _phone; }
     float FrameSeconds() const { return 1.0f / static_cast<float>(_options.framesPerSecond); }
     /// The number of frames that last that long; at least one for any time above 0.
     int FramesIn(float seconds) const;
@@ -72,7 +69,6 @@ public:
 private:
     DriverOptions _options;
     std::optional<TemporaryFolder> _temporaryFolder;
-    ScriptedPhone _phone;
     bool _hasQuit = false;
 };
 

@@ -12,7 +12,7 @@ namespace nursery {
 namespace {
 
 struct Installed {
-    std::unique_ptr<IReviewService> service;
+    std::shared_ptr<IReviewService> service;
 };
 
 /// One review. The store may answer on its own thread, so the answers only queue what was bound beforehand.
@@ -39,7 +39,7 @@ private:
 
 }  // namespace
 
-void InAppReview::Install(std::unique_ptr<IReviewService> service) {
+void InAppReview::Install(std::shared_ptr<IReviewService> service) {
     Immortal<Installed>().service = std::move(service);
 }
 

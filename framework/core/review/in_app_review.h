@@ -11,7 +11,7 @@ namespace nursery {
 class InAppReview {
 public:
     /// `app/` chooses the service.
-    static void Install(std::unique_ptr<IReviewService> service);
+    static void Install(std::shared_ptr<IReviewService> service);
     /// Throws while there is none.
     static IReviewService& Service();
 

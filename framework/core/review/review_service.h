@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 namespace nursery {
 
@@ -26,22 +25,6 @@ public:
 class DesktopReview final : public IReviewService {
 public:
     void Launch(std::shared_ptr<IReviewListener> listener) override { listener->onFailed(); }
-};
-
-/// A made-up store for tests and `drive --phone`.
-class ScriptedReview final : public IReviewService {
-public:
-    enum class Answer { Complete, Fail, None };
-
-    /// With `None`, the script answers through `launches`.
-    Answer answer = Answer::Complete;
-    std::vector<std::shared_ptr<IReviewListener>> launches;
-
-    void Launch(std::shared_ptr<IReviewListener> listener) override {
-        launches.push_back(listener);
-        if (answer == Answer::Complete) listener->onComplete();
-        if (answer == Answer::Fail) listener->onFailed();
-    }
 };
 
 }  // namespace nursery

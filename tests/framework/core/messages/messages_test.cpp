@@ -9,6 +9,7 @@
 #include "framework/core/settings/quv_settings.h"
 #include "framework/core/timing/coroutine_handler.h"
 #include "tests/framework/core/interface_stage.h"
+#include "tools/drive/phone/scripted_phone.h"
 
 namespace nursery {
 

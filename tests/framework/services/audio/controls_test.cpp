@@ -9,7 +9,7 @@
 #include "framework/services/audio/button_click_sound.h"
 #include "tests/framework/services/audio/sound_stage.h"
 #include "tests/support/fingers.h"
-#include "tools/drive/scripted_phone.h"
+#include "tools/drive/phone/scripted_phone.h"
 
 namespace nursery {
 namespace {

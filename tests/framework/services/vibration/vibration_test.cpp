@@ -4,8 +4,8 @@
 
 #include "engine/platform/scripted_device.h"
 #include "engine/storage/preferences.h"
-#include "framework/services/vibration/scripted_vibration.h"
 #include "tests/support/expected_log.h"
+#include "tools/drive/phone/scripted_vibration.h"
 
 namespace nursery {
 namespace {
