@@ -1,4 +1,7 @@
 #include "app/registry.h"
+
+#include <vector>
+
 #include "engine/scene/scene_manager.h"
 #include "framework/core/startup/init_scene.h"
 #include "framework/services/notifications/native_notifications.h"
@@ -25,9 +28,13 @@ SceneDefinition InitSceneWithBonus() {
     return init;
 }
 
+/// The older generation of the hub and the rooms. Each is registered under the name of its newer one, in whose place
+/// it then loads; their `older/` folders hold them.
+const std::vector<SceneDefinition (*)()> kOlderGeneration{};
+
 }  // namespace
 
-void RegisterScenes([[maybe_unused]] bool isOlder) {
+void RegisterScenes(bool isOlder) {
     SceneManager::Register(InitSceneWithBonus());
     SceneManager::Register(RateMeScene());
     SceneManager::Register(MainMenuScene());
@@ -38,6 +45,9 @@ void RegisterScenes([[maybe_unused]] bool isOlder) {
     SceneManager::Register(bedroom::BedroomScene());
     SceneManager::Register(bathroom::BathroomScene());
     SceneManager::Register(DiapersScene());
+
+    if (!isOlder) return;
+    for (const auto olderScene : kOlderGeneration) SceneManager::Register(olderScene());
 }
 
 }  // namespace nursery
