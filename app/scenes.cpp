@@ -11,6 +11,7 @@
 #include "game/rooms/bathroom/bathroom_scene.h"
 #include "game/rooms/bathroom/diapers/diapers_scene.h"
 #include "game/rooms/bedroom/bedroom_scene.h"
+#include "game/rooms/gameroom/gameroom_scene.h"
 #include "game/rooms/kitchen/kitchen_scene.h"
 #include "game/state/coins/notification_adding_coins.h"
 
@@ -45,6 +46,7 @@ void RegisterScenes(bool isOlder) {
     SceneManager::Register(bedroom::BedroomScene());
     SceneManager::Register(bathroom::BathroomScene());
     SceneManager::Register(DiapersScene());
+    SceneManager::Register(gameroom::GameRoomScene());
 
     if (!isOlder) return;
     for (const auto olderScene : kOlderGeneration) SceneManager::Register(olderScene());

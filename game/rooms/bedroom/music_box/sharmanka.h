@@ -3,7 +3,7 @@
 #include "engine/input/handlers.h"
 #include "game/rooms/bedroom/bed_room_person.h"
 #include "game/rooms/bedroom/day_time_handler.h"
-#include "game/rooms/bedroom/melody.h"
+#include "game/rooms/common/melody.h"
 #include "game/state/minigames/base_mini_game.h"
 
 namespace nursery::bedroom {

@@ -4,9 +4,9 @@
 
 #include "framework/services/audio/playing_sound.h"
 
-namespace nursery::bedroom {
+namespace nursery {
 
-/// The tune of the mobile and of the music box, which plays as fast as the toy turns and in place of the room's music.
+/// The tune of the mobiles and the music boxes, which plays as fast as the toy turns and in place of the room's music.
 /// Its owner stops it when it is disabled, so that leaving the room does not leave the music muted.
 class Melody {
 public:
@@ -22,4 +22,4 @@ private:
     std::optional<bool> _wasMusicMuted;
 };
 
-}  // namespace nursery::bedroom
+}  // namespace nursery

@@ -1,8 +1,8 @@
-#include "game/rooms/bedroom/melody.h"
+#include "game/rooms/common/melody.h"
 
 #include "framework/services/audio/audio_controller.h"
 
-namespace nursery::bedroom {
+namespace nursery {
 
 void Melody::MuteMusic() {
     if (!_wasMusicMuted) _wasMusicMuted = AudioController::GetGroup(StreamGroup::MUSIC)->IsMuted();
@@ -24,4 +24,4 @@ void Melody::Stop() {
     _wasMusicMuted.reset();
 }
 
-}  // namespace nursery::bedroom
+}  // namespace nursery

@@ -1,0 +1,90 @@
+#include "game/rooms/gameroom/gameroom_scene.h"
+
+#include "game/rooms/gameroom/gameroom_controller.h"
+#include "game/rooms/gameroom/gameroom_rows.h"
+#include "game/rooms/gameroom/gameroom_tutorials.h"
+#include "game/rooms/gameroom/gift_box/gift_box_wiring.h"
+#include "game/rooms/gameroom/puzzle/puzzle_wiring.h"
+#include "game/rooms/gameroom/pyramid/pyramid_wiring.h"
+#include "game/rooms/gameroom/scene/baby_wiring.h"
+#include "game/rooms/gameroom/scene/minigame_wiring.h"
+#include "game/rooms/gameroom/scene/unbuilt_toy.h"
+#include "game/rooms/gameroom/scene/win_confetti.h"
+#include "game/rooms/gameroom/tower/tower_wiring.h"
+#include "game/state/effects/effects.h"
+#include "game/state/hints/hands.h"
+#include "game/state/panels/panel_wiring.h"
+
+namespace nursery::gameroom {
+namespace {
+
+/// Long enough for the closing confetti to be seen.
+constexpr float kFinaleDelay = 2.5f;
+
+GameRoomTutorials& WireTutorials(const RoomKit& kit) {
+    SceneObject& menu = kit.hud["Menu"];
+    auto& tutorials = kit.scene.Create("Tutorials").Add<GameRoomTutorials>();
+    tutorials.objPoints = {menu["BtnTopClothes"], menu["BtnTopAll"], menu["BtnTopRattle"], menu["BtnTopBox"],
+                           menu["BtnTopSharmanka"]};
+    tutorials.objPoints.resize(kPuzzlePictureHint + 1);
+    tutorials.objTutorial = AddTapHand(tutorials.object());
+    tutorials.objTutorialUI = AddTapHand(kit.hud, "ButtonHand");
+    return tutorials;
+}
+
+void WireGauge(const RoomKit& kit, GameRoomController& controller) {
+    controller.indicProgressMinigame = AddProgressBar(kit.hud).object();
+    auto& confetti = effects::Add(kit.scene.root(), "WinConfetti", effects::Confetti());
+    confetti.object().Add<SwitchOffWhenDone>();
+    controller._confetti = confetti.object();
+}
+
+BaseMiniGame& AddGameRoomFinale(const RoomKit& kit) {
+    FinalMinigame& finale = AddFinale(kit, Task::GameRoom, kFinaleDelay);
+    finale._minigameIcon = Icon("Play");
+    return finale;
+}
+
+void WireGameRoom(Scene& scene) {
+    const RoomKit kit = AddRoomKit(scene);
+    ItemSelectionPanel& games = AddItemPanel(kit.hud, "Games");
+    const Babies babies = AddGameRoomBabies(scene);
+    auto& controller = AddRoomController<GameRoomController>(kit, babies);
+    controller._dragAndDropGemesSelectionPanel = games;
+    WireGauge(kit, controller);
+    GameRoomTutorials& tutorials = WireTutorials(kit);
+    tutorials.objPoints[kTowerItemHint] = AddItemPoint(games.object(), 0);
+    tutorials.objPoints[kPyramidItemHint] = AddItemPoint(games.object(), 1);
+    tutorials.objPoints[kPuzzleItemHint] = AddItemPoint(games.object(), 2);
+
+    BaseMiniGame& rattles = WireRattles(kit);
+    BaseMiniGame& musicBox = WireMusicBox(kit);
+    const ToyKit toys{.room = kit, .games = games, .tutorials = tutorials, .babies = babies};
+    BaseMiniGame& clothes = AddUnbuiltToy(toys, "Clothes");
+    // The toys' own wiring. Each answers its minigame with its icon set.
+    BaseMiniGame& tower = WireTower(toys);
+    BaseMiniGame& giftBox = WireGiftBox(toys);
+    BaseMiniGame& pyramid = WirePyramid(toys);
+    BaseMiniGame& puzzle = WirePuzzle(toys);
+
+    SceneObject& menu = kit.hud["Menu"];
+    AddStartButton(menu["BtnTopRattle"], rattles);
+    AddStartButton(menu["BtnTopSharmanka"], musicBox);
+    AddStartButton(menu["BtnTopClothes"], clothes);
+    AddStartButton(menu["BtnTopBox"], giftBox);
+    AddGamesButton(menu["BtnTopAll"], {tower, pyramid, puzzle});
+
+    // In the order of `Entry`, which the table's values index.
+    controller._availableMinigames = {rattles, musicBox, clothes, tower,
+                                      giftBox, pyramid,  puzzle,  AddGameRoomFinale(kit)};
+    controller._sequenceReadyMinigames = controller._availableMinigames;
+}
+
+}  // namespace
+
+SceneDefinition GameRoomScene() {
+    return RoomScene(Scenes::GameRoom, "scenes/gameroom", WireGameRoom,
+                     {"sheets/gameroom", "sheets/rattles", "rigs/music_box"});
+}
+
+}  // namespace nursery::gameroom

@@ -1,0 +1,56 @@
+#include "tests/harness/players/gameroom_player.h"
+
+#include "engine/core/clock.h"
+
+namespace nursery {
+namespace {
+
+constexpr float kGlance = 0.3f;
+constexpr float kLongestVisit = 400;
+
+bool IsItemOf(const probe::Target& target, const std::string& panel) {
+    return target.name.find("/" + panel + "/Viewport/") != std::string::npos;
+}
+
+}  // namespace
+
+void GameRoomPlayer::Act() {
+    for (const probe::Target& target : probe::Targets()) {
+        if (Answer(target)) break;
+    }
+    _game.Wait(kGlance);
+}
+
+void GameRoomPlayer::PlayUntil(const std::function<bool()>& condition, std::string_view what) {
+    const double deadline = Time::UnscaledNow() + kLongestVisit;
+    while (!condition()) {
+        if (Time::UnscaledNow() > deadline) _game.Stuck(what);
+        Act();
+    }
+}
+
+void GameRoomPlayer::PlayToEnd() {
+    PlayUntil([] { return probe::SceneName() != "GameRoom" && !probe::IsLoading(); }, "the end of the game room");
+}
+
+bool GameRoomPlayer::Answer(const probe::Target& target) {
+    const std::string& name = target.name;
+    if (probe::SceneName() != "GameRoom") return false;
+    if (name.ends_with("Dialog/Resume")) return Tap(target, "");
+    if (IsItemOf(target, "RattlePanel")) return !_game.IsActive("Rattles") && Tap(target, "rattle");
+    if (name == "Rattles") return Tap(target, "rattle");
+    if (name == "MusicBox") return Tap(target, "crank");
+    return AnswerToy(target);
+}
+
+bool GameRoomPlayer::Tap(const probe::Target& target, std::string activity) {
+    if (!activity.empty()) Note(std::move(activity));
+    _game.TapAt(target.box.Center());
+    return true;
+}
+
+void GameRoomPlayer::Note(std::string activity) {
+    if (_played.empty() || _played.back() != activity) _played.push_back(std::move(activity));
+}
+
+}  // namespace nursery
