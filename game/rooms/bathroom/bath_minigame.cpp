@@ -19,11 +19,17 @@ void BathMinigame::ShowMinigame() {
     if (AcceptShow() && !std::exchange(_isShown, true)) Show();
 }
 
+void BathMinigame::BeginAndShow() {
+    BaseMiniGame::BeginMinigameSelection();
+    _isShown = false;
+    ShowMinigame();
+}
+
 void BathMinigame::HandOverTo(BaseMiniGame& next) {
-    OnAllowMinigameSelection.Raise();
     EnabledState = false;
     SetButtonSelectedState(false);
-    next.BeginMinigameSelection();
+    OnAllowMinigameSelection.Raise();
+    if (_beginsNext) next.BeginMinigameSelection();
 }
 
 }  // namespace nursery::bathroom

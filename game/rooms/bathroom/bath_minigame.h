@@ -11,13 +11,19 @@ public:
     void BeginMinigameSelection() override;
     /// Out of turn it is a wrong choice.
     void ShowMinigame() override;
+    /// For a room that has prompted the child itself: the turn opens and the minigame shows at once.
+    void BeginAndShow();
+
+    /// Whether handing over begins the next minigame. The older bathroom has a button for each, and moves on by
+    /// itself when it hears `OnAllowMinigameSelection`.
+    bool _beginsNext = true;
 
 protected:
     /// Opens the turn, and answers how many seconds the prompt takes.
     virtual float Prompt() = 0;
     virtual void Show() = 0;
 
-    /// Ends the turn without finishing the step, which `next` goes on with.
+    /// Ends the turn without finishing the step, which `next` goes on with (if `_beginsNext`).
     void HandOverTo(BaseMiniGame& next);
 
 private:

@@ -17,8 +17,6 @@ private:
     void State_Event(const TrackEntry& entry, const std::string& name) override;
     void State_Start(const TrackEntry& entry) override;
     Routine IdleSequnceCoroutine(float delay) override;
-
-    void PlaySoundAfter(float seconds, const char* sound);
 };
 
 }  // namespace nursery::bathroom

@@ -33,7 +33,8 @@ void WireMinigames(const RoomKit& kit, BathroomController& controller) {
     // It has no tick: closing it would leave the pistol out of reach.
     auto& gamesPanel = AddItemPanel(kit.hud, "Games", {.locksChoice = false});
     auto& toys = WireToys(kit, gamesPanel);
-    auto& pistol = WirePistol(kit.scene, gamesPanel);
+    auto& pistol = WirePistol(kit.scene);
+    pistol._bathroomGamesSelectionPanel = gamesPanel;
     auto& shower = WireShower(kit.scene);
     auto& body = WireBodyWash(kit.scene, shower);
     auto& head = WireHeadWash(kit.scene, shower);

@@ -29,7 +29,7 @@ void Pistol::Initialize(BaseMiniGamePerson& person, int index) {
     SceneObject& container = object().scene().Create("BubblesContainer");
     container.transform().SetPosition(kContainerPlace);
     _bubblesPool.Initialize(container);
-    _gameIndex = _bathroomGamesSelectionPanel->AddProductToPanel(*this);
+    if (_bathroomGamesSelectionPanel) _gameIndex = _bathroomGamesSelectionPanel->AddProductToPanel(*this);
 }
 
 float Pistol::Prompt() {
@@ -61,6 +61,15 @@ void Pistol::CheckSelectedGame(int selectedGameIndex) {
     }
     _bathroomGamesSelectionPanel->OnProductSelected -= Bind(this, &Pistol::CheckSelectedGame);
     _bathroomGamesSelectionPanel->Hide(/*useTween=*/false);
+    TakeOut();
+}
+
+void Pistol::TakeOut() {
+    if (!EnabledState) BaseMiniGame::BeginMinigameSelection();
+    click = true;
+    startWait = false;
+    count = 0;
+    _timeLeft = timeWait;
     object().SetActive(true);
     StartRoutine(StartMinigame());
 }
@@ -107,8 +116,8 @@ void Pistol::StartIdleAnimation() {
 
 void Pistol::Update() {
     if (!startWait) return;
-    timeWait -= Time::Delta();
-    if (timeWait > 0) return;
+    _timeLeft -= Time::Delta();
+    if (_timeLeft > 0) return;
     startWait = click = false;
     StartRoutine(SmashAllBubbles());
 }
@@ -119,6 +128,7 @@ Routine Pistol::SmashAllBubbles() {
         co_await Seconds(kSecondsBetweenBursts);
         bubble->BlowBubble();
     }
+    bubles.clear();
     _minigamePerson->AnimMollo().SetClip("6_Idle", true);
     ReportFinished();
     object().SetActive(false);

@@ -9,10 +9,11 @@
 namespace nursery::bathroom {
 
 /// The child picks the water pistol from the panel and taps it to shoot bubbles. Ten seconds after the first shot they
-/// all burst and the step is over. It plays once in a scene.
+/// all burst and the step is over.
 class Pistol final : public BathMinigame, public IProduct, public IPointerDownHandler {
 public:
     // Set by the scene.
+    /// Absent in the older bathroom, which calls `TakeOut`.
     Ref<ItemSelectionPanel> _bathroomGamesSelectionPanel;
     /// Of `BubbleBath`s.
     CustomPool::Pool _bubblesPool;
@@ -21,12 +22,16 @@ public:
     /// The picture, which kicks at each shot.
     Ref<Transform> toy;
     Ref<SceneObject> Tutorial;
+    /// From the first shot to the end.
     float timeWait = 10;
 
     void Initialize(BaseMiniGamePerson& person, int index) override;
     /// Does nothing out of turn.
     void ShowMinigame() override;
     Routine StartMinigame() override;
+    /// Comes out to be shot, as when it is picked in its panel. The older bathroom has a panel of its own, and opens
+    /// the turn with this.
+    void TakeOut();
 
     GameProductType GetProductType() const override { return GameProductType::None; }
     Sprite GetProductIcon() const override { return _minigameIcon; }
@@ -53,6 +58,7 @@ private:
     bool click = true;
     /// Whether `timeWait` is running out.
     bool startWait = false;
+    float _timeLeft = 0;
     int count = 0;
 };
 

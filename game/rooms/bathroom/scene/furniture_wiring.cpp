@@ -31,8 +31,9 @@ foam& MakePatch(SceneObject& object) {
     return patch;
 }
 
-void Dress(BathroomPerson& baby) {
-    baby._availableGames = BathroomAnimatedGame::LoadAll();
+}  // namespace
+
+void DressForWashing(BaseMiniGamePerson& baby) {
     SceneObject& things = baby.object().AddChild("Things");
     Content::Build(things, "sheets/bath_foam/OnBaby");
 
@@ -46,6 +47,8 @@ void Dress(BathroomPerson& baby) {
     head._shampooBottleContainer = things["BottlePlace"];
     head._animatedFoamContainer = baby.AnimMollo().Bone("HeadTop");
 }
+
+namespace {
 
 /// Few and small, so that nobody takes them for the pistol's.
 ParticleSettings TubBubbles() {
@@ -74,7 +77,11 @@ void Rock(SceneObject& object, Vec2 way, float seconds) {
 }  // namespace
 
 Babies AddBathBabies(Scene& scene) {
-    return AddBabies<BathroomPerson>(scene["Baby"], {.clip = "6_Idle", .failSequence = {"6_Sad", "6_Idle"}}, Dress);
+    const auto dress = [](BathroomPerson& baby) {
+        baby._availableGames = BathroomAnimatedGame::LoadAll();
+        DressForWashing(baby);
+    };
+    return AddBabies<BathroomPerson>(scene["Baby"], kBathBaby, dress);
 }
 
 void WireTub(Scene& scene) {

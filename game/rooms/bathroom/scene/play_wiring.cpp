@@ -40,11 +40,10 @@ AnimatedBathroomMinigames& WireToys(const RoomKit& kit, ItemSelectionPanel& game
     return toys;
 }
 
-Pistol& WirePistol(Scene& scene, ItemSelectionPanel& gamesPanel) {
+Pistol& WirePistol(Scene& scene) {
     SceneObject& object = scene["Pistol"];
     auto& pistol = object.Add<Pistol>();
     pistol._minigameIcon = Content::GetSprite("sheets/bath/Pistol");
-    pistol._bathroomGamesSelectionPanel = gamesPanel;
     pistol._bubblesPool._name = "Bubble";
     pistol._bubblesPool._template = FillBubble;
     pistol._bubblesPool._startPoolCapacity = kBubblesAhead;

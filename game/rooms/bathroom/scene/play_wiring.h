@@ -6,10 +6,11 @@
 
 namespace nursery::bathroom {
 
-// The two that are played with. Both list themselves in `gamesPanel`, in the order in which they are initialized.
+// The two that are played with. Both list themselves in their games panel, in the order in which they are initialized.
 
 /// Adds the panel "Toys".
 AnimatedBathroomMinigames& WireToys(const RoomKit& kit, ItemSelectionPanel& gamesPanel);
-Pistol& WirePistol(Scene& scene, ItemSelectionPanel& gamesPanel);
+/// Without a games panel; the newer bathroom gives it one.
+Pistol& WirePistol(Scene& scene);
 
 }  // namespace nursery::bathroom

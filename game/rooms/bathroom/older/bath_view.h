@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/rooms/bathroom/older/mollo_controller_bath.h"
+#include "game/state/room/older/older_room_view.h"
+
+namespace nursery::bathroom {
+
+/// Runs the older bathroom. In the campaign a voice and the cloud name the left button for each step: the toys, the
+/// shampoo, the shower, the sponge, the shower again, the water pistol and the towel. In free play the child picks
+/// them in any order. The view plays the toys itself; for the washing it asks the scene, through `OnActivityChosen`,
+/// and the scene reports back with `EndActivity` and `EndPistolGame`.
+class BathView final : public OlderRoomView {
+public:
+    static inline Ref<BathView> instance;
+
+    BathView() : OlderRoomView(Scenes::BathsRoom) {}
+
+    // Set by the scene.
+    std::vector<Ref<MolloControllerBath>> _babies;
+    Ref<Skeleton> _shampooOnHeadAnimation;
+    /// Books the bath on entry.
+    bool isTestMode = false;
+
+    /// "5" (shampoo), "2" (sponge), "4" (shower) or "Pistol": the scene starts that activity.
+    Event<const std::string&> OnActivityChosen;
+
+    /// The next step of the script.
+    int StepGame = 0;
+    /// The picture that the step asks for, and its left button.
+    std::string next;
+    std::string CurentBtn;
+    /// The toy that plays, and the toy button that was tapped last.
+    std::string nameAnim;
+    std::string curentBtn;
+    /// Whether a toy may be picked, and whether one has been played.
+    bool nextClick = true;
+    bool oneGame = false;
+    /// "Duck" (the toys) or "Pistol", from the choice until the list closes.
+    std::optional<std::string> choseGame;
+
+    MolloControllerBath& SelectedBaby() const { return *_selectedBaby; }
+
+    void NextStepGame() override;
+    void NextStepCampaign();
+    void RandomNextStep();
+    /// A washing activity is over: the script goes on, or in free play the child picks again.
+    void EndActivity();
+    void EndPistolGame();
+    /// The wait between two things: wanting, splashing, playing with the foam.
+    void SetMolloAnim();
+
+private:
+    void Wake() override;
+    void Start() override;
+    Routine Begin();
+    void InitBaby();
+
+    void OnBtnLeftPanelClick(const std::string& btn) override;
+    void OnBtnRightPanelItemClick(const std::string& type, const std::string& name) override;
+    void CloseRightPanel() override;
+    void OnClosePanelNoChoseItem() override;
+
+    void AnnounceStep(int step);
+    void PromptShower();
+    void CallForTowel();
+    void WrongButton();
+    void Sulk();
+    void CampaignLeftClick(const std::string& btn);
+    void FreePlayLeftClick(const std::string& btn);
+    void GoToTowel();
+    void OpenGames();
+    void ChooseToy(const std::string& btn);
+    void ChooseGame(const std::string& name);
+    void PlayToy(const std::string& btn);
+    void ThrowToy();
+    Routine WaitEndAnim();
+    void AfterThrow(Action then);
+    void EndFreeGame(float seconds);
+
+    Ref<MolloControllerBath> _selectedBaby;
+    /// Seconds of the towel's first voice.
+    float t = 0;
+};
+
+}  // namespace nursery::bathroom

@@ -1,0 +1,80 @@
+#include "game/rooms/bathroom/older/older_bathroom_scene.h"
+
+#include "engine/content/content.h"
+#include "game/rooms/bathroom/older/bath_activities.h"
+#include "game/rooms/bathroom/scene/furniture_wiring.h"
+#include "game/rooms/bathroom/scene/play_wiring.h"
+#include "game/rooms/bathroom/scene/washing_wiring.h"
+#include "game/state/room/older/older_room_kit.h"
+
+namespace nursery::bathroom {
+namespace {
+
+constexpr const char* kToys[]{"Duck", "Ball", "Mask", "Bubbles", "Ship"};
+/// The list of games, whose buttons are known by these names.
+constexpr const char* kGames[]{"Duck", "Pistol"};
+
+Sprite Icon(std::string_view name) {
+    return Content::GetSprite("sheets/bath/" + std::string(name));
+}
+
+OlderPanels Panels() {
+    std::vector<Sprite> toys;
+    for (const char* toy : kToys) toys.push_back(Icon(toy));
+    return {.activities = {{"All", Icon("Toys")},
+                           {"2", Icon("Sponge")},
+                           {"5", Icon("Shampoo")},
+                           {"4", Icon("Shower")},
+                           {"3", Icon("Towel")}},
+            .lists = {{"1", "1", GameProductType::BathToy, toys},
+                      {"2", "2", GameProductType::None, {Icon("Toys"), Icon("Pistol")}}},
+            .wishes = {{"Duck", Icon("Duck")}, {"Pistol", Icon("Pistol")}}};
+}
+
+void NameGames(RightPanel& panel) {
+    const auto& games = panel.btnsRightPanel.at(1).buttons;
+    for (std::size_t game = 0; game < games.size(); ++game) games[game]->object().SetName(kGames[game]);
+}
+
+std::vector<Ref<MolloControllerBath>> AddOlderBathBabies(Scene& scene) {
+    std::vector<Ref<MolloControllerBath>> babies;
+    const auto dress = [&babies](BaseMiniGamePerson& person) {
+        DressForWashing(person);
+        auto& baby = person.object().Add<MolloControllerBath>();
+        baby._babyType = person.BabyType();
+        baby._shampooPosition = person.AnimMollo().Bone("HeadTop");
+        babies.emplace_back(baby);
+    };
+    AddBabies<BaseMiniGamePerson>(scene["Baby"], kBathBaby, dress);
+    return babies;
+}
+
+void WireActivities(Scene& scene, BathView& view) {
+    auto& activities = scene.Create("Activities").Add<BathActivities>();
+    activities.view = view;
+    activities.shower = WireShower(scene);
+    activities.sponge = WireBodyWash(scene, *activities.shower);
+    activities.shampoo = WireHeadWash(scene, *activities.shower);
+    activities.pistol = WirePistol(scene);
+}
+
+void WireOlderBathroom(Scene& scene) {
+    const RoomKit kit = AddRoomKit(scene);
+    auto babies = AddOlderBathBabies(scene);
+    auto& view = AddOlderView<BathView>(kit, Panels());
+    view._babies = std::move(babies);
+    view._shampooOnHeadAnimation = scene["HeadFoam"].Get<Skeleton>();
+    NameGames(kit.hud["RightPanel"].Get<RightPanel>());
+    WireActivities(scene, view);
+    WireGaze(scene);
+    WireTub(scene);
+    WireWashbasin(scene);
+}
+
+}  // namespace
+
+SceneDefinition OlderBathroomScene() {
+    return OlderRoomScene(Scenes::BathsRoom, "scenes/bathroom", WireOlderBathroom, {"sheets/bath", "sheets/bath_foam"});
+}
+
+}  // namespace nursery::bathroom

@@ -1,0 +1,70 @@
+#include "tests/harness/players/diapers_player.h"
+#include "tests/playthroughs/older_bathroom/older_bath.h"
+
+namespace nursery::bathroom {
+namespace {
+
+/// Starts an activity from the left panel and plays it through.
+void PlayActivity(OlderBath& bath, const std::string& button, const std::function<bool()>& isOver) {
+    bath.Tap("LeftPanel/" + button);
+    bath.PlayUntil(isOver, button);
+}
+
+bool AreAllButtonsFree() {
+    return std::ranges::all_of(LeftPanel::instance->Buttons, [](const auto& button) { return button->interactable; });
+}
+
+TEST(OlderBathFreePlay, LetsTheChildWashInAnyOrderAndLeaveWithTheTowel) {
+    OlderBath bath({.framesPerSecond = 30});
+    EnterFreePlay(bath, "Unicorn", Scenes::BathsRoom);
+    bath.WaitUntil(AreAllButtonsFree, "a free choice");
+    EXPECT_EQ(CloudWish(), "");
+
+    PlayActivity(bath, "2", [&] { return !bath.IsActive("Sponge"); });
+    bath.Look("soaped");
+    bath.WaitUntil(AreAllButtonsFree, "a free choice after the sponge");
+    PlayActivity(bath, "4", [&] { return !bath.IsActive("Shower/Water") && AreAllButtonsFree(); });
+    PlayActivity(bath, "5", [&] { return bath.IsTarget("HeadFoam"); });
+    bath.PlayUntil([&] { return !bath.IsTarget("HeadFoam"); }, "the foam");
+    bath.Look("foam on the head");
+    bath.Wait(0.5f);  // Until the shampoo has been put away.
+
+    bath.Tap("LeftPanel/All");
+    bath.Wait(1.2f);
+    bath.Tap("2/Pistol");
+    bath.WaitUntil([&] { return bath.IsActive("Pistol/Toy"); }, "the pistol to come out");
+    bath.Look("pistol");
+    bath.PlayUntil([&] { return !bath.IsActive("Pistol/Toy") && AreAllButtonsFree(); }, "the pistol");
+
+    bath.Tap("LeftPanel/3");
+    bath.WaitForScene("Diapers");
+    EXPECT_EQ(Progress::game().preScene, Scenes::BathsRoom);
+    FinishDiaper(bath);
+}
+
+class OlderBathMonkey : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(OlderBathMonkey, LeavesFreePlayWithNothingStuck) {
+    OlderBath bath({.seed = GetParam(), .framesPerSecond = 30});
+    EnterFreePlay(bath, "Puppy", Scenes::BathsRoom);
+    for (int bout = 0; bout < 12 && OlderBath::IsInBath(); ++bout) bath.PlayMonkey(4);
+    if (!OlderBath::IsInBath()) return;
+    bath.PlayUntil(AreAllButtonsFree, "a free choice after the monkey");
+    bath.Tap("LeftPanel/3");
+    bath.WaitForScene("Diapers");
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderBathroom, OlderBathMonkey, testing::Values(3u, 8u));
+
+TEST(OlderBathCampaign, TheMonkeyLeavesNothingStuck) {
+    OlderBath bath({.seed = 5, .framesPerSecond = 30});
+    EnterCampaign(bath, "Tiba", kBathStep);
+    for (int bout = 0; bout < 15 && OlderBath::IsInBath(); ++bout) {
+        bath.PlayMonkey(3);
+        if (OlderBath::IsInBath()) bath.Act();
+    }
+    if (OlderBath::IsInBath()) bath.PlayToTowel();
+}
+
+}  // namespace
+}  // namespace nursery::bathroom

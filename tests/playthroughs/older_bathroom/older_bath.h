@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/scene/scene_manager.h"
+#include "game/rooms/bathroom/older/bath_view.h"
+#include "game/rooms/bathroom/older/older_bathroom_scene.h"
+#include "game/state/campaign/game_manager.h"
+#include "tests/harness/older_rooms.h"
+#include "tests/harness/players/bathroom_player.h"
+
+namespace nursery::bathroom {
+
+/// The campaign's step in the bathroom.
+inline constexpr int kBathStep = 5;
+
+/// A game of the older generation in the bathroom, with a player that follows the cloud.
+class OlderBath : public Game {
+public:
+    explicit OlderBath(DriverOptions options = {}) : Game(Older(options)) {
+        SceneManager::Register(OlderBathroomScene());
+    }
+
+    static BathView& View() { return *BathView::instance; }
+    static std::string_view Clip() { return View().SelectedBaby().nameCurrentAnim(); }
+    static bool IsListOpen(const std::string& list) {
+        const RightPanel& panel = *RightPanel::instance;
+        return panel.IsOpen && panel.ScrollReck->content && panel.ScrollReck->content->object().name() == list;
+    }
+
+    /// Does what the cloud asks, or plays on with what is out; waits a moment if there is nothing to do.
+    void Act() {
+        const std::string wish = CloudWish();
+        if (IsListOpen("1")) {
+            PlayWithToys();
+        } else if (IsListOpen("2")) {
+            Tap(wish == "Pistol" ? "2/Pistol" : "2/Duck");
+        } else if (IsTarget("Sponge") || IsTarget("Shower") || IsTarget("ShampooBottle") || IsTarget("HeadFoam") ||
+                   IsTarget("Pistol")) {
+            _washer.Act();
+        } else if (wish == "Duck" || wish == "Pistol") {
+            Tap("LeftPanel/All");
+        } else if (!wish.empty() && IsTarget("LeftPanel/" + wish)) {
+            Tap("LeftPanel/" + wish);
+        } else {
+            Wait(0.25f);
+        }
+    }
+
+    void PlayUntil(const std::function<bool()>& condition, std::string_view what) {
+        for (int move = 0; !condition(); ++move) {
+            if (move > kMostMoves) Stuck(what);
+            Act();
+        }
+    }
+
+    static bool IsInBath() { return probe::SceneName() == "BathsRoom" && !probe::IsLoading(); }
+
+    /// Until the bathroom has been left for the changing table.
+    void PlayToTowel() {
+        PlayUntil([] { return !IsInBath(); }, "the towel");
+        WaitForScene("Diapers");
+    }
+
+private:
+    static constexpr int kMostMoves = 2000;
+    static constexpr float kToySeconds = 10.5f;
+
+    void PlayWithToys() {
+        if (View().oneGame && View().nameAnim.empty()) {
+            Tap("RightPanel/Tick");
+            return;
+        }
+        if (View().nameAnim.empty()) Tap("1/2");
+        Wait(kToySeconds);
+    }
+
+    BathroomPlayer _washer{*this};
+};
+
+}  // namespace nursery::bathroom
