@@ -10,6 +10,7 @@
 #include "game/menu/main_menu_scene.h"
 #include "game/rooms/bathroom/bathroom_scene.h"
 #include "game/rooms/bathroom/diapers/diapers_scene.h"
+#include "game/rooms/bathroom/older/older_bathroom_scene.h"
 #include "game/rooms/bedroom/bedroom_scene.h"
 #include "game/rooms/gameroom/gameroom_scene.h"
 #include "game/rooms/kitchen/kitchen_scene.h"
@@ -31,7 +32,7 @@ SceneDefinition InitSceneWithBonus() {
 
 /// The older generation of the hub and the rooms. Each is registered under the name of its newer one, in whose place
 /// it then loads; their `older/` folders hold them.
-const std::vector<SceneDefinition (*)()> kOlderGeneration{};
+const std::vector<SceneDefinition (*)()> kOlderGeneration{bathroom::OlderBathroomScene};
 
 }  // namespace
 

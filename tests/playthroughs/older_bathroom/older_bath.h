@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/scene/scene_manager.h"
 #include "game/rooms/bathroom/older/bath_view.h"
-#include "game/rooms/bathroom/older/older_bathroom_scene.h"
 #include "game/state/campaign/game_manager.h"
 #include "tests/harness/older_rooms.h"
 #include "tests/harness/players/bathroom_player.h"
@@ -15,9 +13,7 @@ inline constexpr int kBathStep = 5;
 /// A game of the older generation in the bathroom, with a player that follows the cloud.
 class OlderBath : public Game {
 public:
-    explicit OlderBath(DriverOptions options = {}) : Game(Older(options)) {
-        SceneManager::Register(OlderBathroomScene());
-    }
+    explicit OlderBath(DriverOptions options = {}) : Game(Older(options)) {}
 
     static BathView& View() { return *BathView::instance; }
     static std::string_view Clip() { return View().SelectedBaby().nameCurrentAnim(); }
