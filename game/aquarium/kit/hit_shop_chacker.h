@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
+
+namespace nursery::aquarium {
+
+/// Tells whether the first finger is on a registered part of the interface, so that icons lying beneath the home
+/// button or a dialog ignore it. One in every scene with icons, added before them.
+class HitShopChacker final : public Component {
+public:
+    static void AddGraphicRaycaster(Canvas& raycaster);
+    /// False without a checker or a finger.
+    static bool HitUI();
+
+private:
+    static Ref<HitShopChacker>& Instance();
+
+    void Wake() override { Instance() = this; }
+
+    std::vector<Ref<Canvas>> _ignoreCanvas;
+};
+
+/// Registers its canvas with the scene's checker whenever it becomes active.
+class GraphicRaycasterFinder final : public Component {
+public:
+    // Set by the scene, or its own object's canvas.
+    Ref<Canvas> _graphicRaycaster;
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace nursery::aquarium
