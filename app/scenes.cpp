@@ -6,6 +6,7 @@
 #include "framework/core/startup/init_scene.h"
 #include "framework/services/notifications/native_notifications.h"
 #include "framework/services/rate_me/rate_me_scene.h"
+#include "game/hub/older/older_hub_scene.h"
 #include "game/hub/scene/house_scene.h"
 #include "game/menu/main_menu_scene.h"
 #include "game/rooms/bathroom/bathroom_scene.h"
@@ -32,7 +33,10 @@ SceneDefinition InitSceneWithBonus() {
 
 /// The older generation of the hub and the rooms. Each is registered under the name of its newer one, in whose place
 /// it then loads; their `older/` folders hold them.
-const std::vector<SceneDefinition (*)()> kOlderGeneration{bathroom::OlderBathroomScene};
+const std::vector<SceneDefinition (*)()> kOlderGeneration{
+    [] { return hub::OlderHubScene(Scenes::NewSelectionMenu); },
+    bathroom::OlderBathroomScene,
+};
 
 }  // namespace
 
@@ -42,6 +46,7 @@ void RegisterScenes(bool isOlder) {
     SceneManager::Register(MainMenuScene());
 
     SceneManager::Register(hub::HouseScene());
+    SceneManager::Register(hub::OlderHubScene(Scenes::SelectionMenu));
 
     SceneManager::Register(kitchen::KitchenScene());
     SceneManager::Register(bedroom::BedroomScene());

@@ -14,10 +14,6 @@ namespace nursery::hub {
 
 namespace {
 
-void LeaveForMenu() {
-    if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchToScene(Scenes::MainMenu);
-}
-
 /// Leaving past an open reward would lose it.
 void GoBack(VideoFor2xPanel& reward) {
     if (reward.assebledPanel->IsActiveSelf()) {
@@ -74,6 +70,10 @@ void WireHouse(Scene& house) {
 }
 
 }  // namespace
+
+void LeaveForMenu() {
+    if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchToScene(Scenes::MainMenu);
+}
 
 void Meet(SceneObject& object, std::initializer_list<std::string_view> layers) {
     object.ForEach<Collider2D>([layers](Collider2D& collider) { collider.collidesWith = LayerMask::Only(layers); });

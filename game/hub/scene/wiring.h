@@ -24,6 +24,9 @@ CharactersPanel& WireBedPanel(Scene& house);
 /// Also tells the placer where each room's baby comes back to.
 void WireRoomZones(Scene& house, CharacterPlacer& placer);
 
+/// Back to the main menu, unless a change of scene is under way. The home button of either hub does this.
+void LeaveForMenu();
+
 /// Lets the object's colliders meet those on these layers. Those of the house meet none unless told.
 void Meet(SceneObject& object, std::initializer_list<std::string_view> layers);
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/ui/image.h"
+#include "framework/core/views/ordered_views_manager.h"
+#include "framework/services/audio/playing_sound.h"
+#include "game/state/record/goods_groups.h"
+
+namespace nursery::hub {
+
+/// The older hub's gift: after every third finished task it gives one good that it has not given before, marks it in
+/// the save record and presents it until the child presses OK. The marks are only a record of what has been given:
+/// the child may use every good anyway. Item 0 of each group is marked from the start.
+class BonusesGoodsPanel final : public Component, public IOrderedView {
+public:
+    static inline Ref<BonusesGoodsPanel> instance;
+
+    // Set by the scene.
+    Ref<SceneObject> assebledPanel;
+    /// Shows the good given, or nothing.
+    Ref<Image> picture;
+    Ref<ParticleSystem> pfxConfetti_1;
+    Ref<ParticleSystem> pfxConfetti_2;
+    /// In the order of `kGoodsGroups`, a picture for each item.
+    std::array<std::vector<Sprite>, kGoodsGroups.size()> lists;
+
+    /// Whether a gift may be given in this visit.
+    bool isBtnGeneratorOpen = false;
+    /// The trigger "ToScale" presents the gift. Taken at start.
+    Ref<Animator> animGoods;
+    /// Nothing ever plays on it.
+    PlayingSound playing;
+
+    /// Gives one, unless one has been given in this visit or nothing is left.
+    void RandomForBonuses();
+    void ButtonOk();
+    void OnVisibilityChanged(bool visible) override { assebledPanel->SetActive(visible); }
+
+    // For the presentation's key frames.
+    void ParticlesLaunch() const;
+    void OpenBtnGenerator() { isBtnGeneratorOpen = true; }
+    static void SoundFxTadam();
+    static void SoundFxVshoooh();
+    static void SoundFxBlestki();
+    void StopMusic() const { playing.Stop(); }
+
+    /// True once every group has been found with nothing left to give.
+    static bool IsOccupancyBonusArrayFull();
+
+private:
+    void Wake() override { instance = this; }
+    void Start() override;
+    void OnDestroy() override { RemoveView(); }
+
+    void MainRand();
+    void CleanerLists();
+    /// Whether it gave an item; if not, the group is marked as given out.
+    bool SwitchForAllLists(std::size_t group);
+    void ShowBabyButtons(bool isShown) const;
+};
+
+}  // namespace nursery::hub

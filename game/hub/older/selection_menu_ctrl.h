@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/animation/skeleton.h"
+#include "engine/render/particles/particle_system.h"
+#include "game/state/clouds/wish_cloud.h"
+#include "game/state/record/babyes.h"
+
+namespace nursery::hub {
+
+/// The older hub: six babies sit in a row, and those with a task think of it and take a touch, which starts its room.
+/// Each visit it reads what has happened from the save record: it praises finished tasks, brings the gift after every
+/// third, lets babies sleep and wake, and gives at most one new task. It pays no coins. Every array is by `SlotOf`.
+class SelectionMenuCtrl final : public Component {
+public:
+    template <class T>
+    using PerSlot = std::array<T, kBabyCount>;
+
+    static inline Ref<SelectionMenuCtrl> instance;
+
+    // Set by the scene.
+    Ref<SceneObject> objPausePanel;
+    PerSlot<Ref<Skeleton>> animBabies;
+    /// What moves between the two places; it carries the sleep effect.
+    PerSlot<Ref<SceneObject>> objAssembly;
+    PerSlot<Ref<ParticleSystem>> sleepEffects;
+    PerSlot<Ref<Transform>> objPointIdle;
+    PerSlot<Ref<Transform>> objPointSleep;
+    /// Its children are the blankets, in the order of the record's index.
+    PerSlot<Ref<SceneObject>> objOdejalka;
+    /// Each has a `BtnChoiceBaby` and a collider.
+    PerSlot<Ref<SceneObject>> objButtons;
+    PerSlot<Ref<WishCloud>> wishClouds;
+    /// By `TasksNames`.
+    std::vector<Sprite> wishIcon;
+    float timeCryingMin = 2;
+    float timeCryingMax = 5;
+
+    /// The slots chosen for a new task in this visit.
+    std::vector<int> Selected;
+    /// The tasks wished for in this visit, with 6 for a sleeper.
+    std::vector<int> WhatsTasks;
+    /// The slots with a task once the visit has begun. The nanny walks among them.
+    std::vector<int> ChildWithTask;
+    std::vector<int> ChildWithoutTask;
+    bool isButtonEnabled = true;
+    /// The last baby to be praised.
+    int whoIsCoin = -1;
+
+    /// Shows or hides every baby's button; the gift hides them while it shows.
+    void IsEnableBabysButtons(bool isEnabled);
+    bool RandCrying(Babyes babyType) const;
+    std::vector<int> GetNotAssignedTasks(bool isRuleA) const;
+    void PraisePhrases() const;
+    void WhatKindOfPanelToShow() const;
+
+    // For the scene's controls.
+    void EnableBabyButtons();
+    void DisableBabyButtons();
+    void TestShowBonuses() const;
+    void EnableAllSkeloPersons() { SetSkeletonsActive(true); }
+    void DisableAllSkeloPersons() { SetSkeletonsActive(false); }
+    /// How many babies sleep.
+    int MuchLastedStepsWith_SIX() const;
+    /// "" for what is no task.
+    static std::string SwitchTask(int task);
+    static void SavingAndShiftTasks(Babyes baby);
+    static void IncrementForFinish();
+
+private:
+    void Wake() override;
+    void Start() override { Init(); }
+    void Update() override;
+
+    void Init();
+    void StartLaunchAndMonitor_ForAllChar();
+    void CompletedTaskAndChargingScore();
+    void ConditionsWithoutTask(int slot);
+    void FreeBayesAddingInArrayChildWithoutTask();
+    void SaveBabyesMonitoringTasks();
+    void SkipTasksForSleepingBabyes();
+    void LimitSleepingTasks();
+    void DistributionForWhom();
+    void TaskGenerator(int slot);
+    void BabyesWithTask();
+
+    static bool IsSleeping(int slot);
+    void ShowSleeping(int slot, bool isSleeping);
+    void CryOrIdle(int slot);
+    void ShowWish(int slot, int task);
+    void SetButtonCollider(int slot, bool isEnabled);
+    void SetSkeletonsActive(bool isActive);
+};
+
+}  // namespace nursery::hub
