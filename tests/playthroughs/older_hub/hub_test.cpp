@@ -1,0 +1,241 @@
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "game/state/campaign/game_manager.h"
+#include "tests/playthroughs/older_hub/hub_visit.h"
+
+namespace nursery::hub {
+namespace {
+
+constexpr int kWake = static_cast<int>(TasksNames::TG_To_wake);
+constexpr int kSleep = static_cast<int>(TasksNames::TG_Put_to_sleep);
+
+bool IsGiftShown(const Game& game) {
+    return game.IsActive("Gift/Panel");
+}
+
+void CloseAnyGift(Game& game) {
+    if (IsGiftShown(game)) game.Tap("Gift/Panel/Box/Ok");
+}
+
+class OlderHubSeeds : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(OlderHubSeeds, TheFirstVisitGivesOneBabyATaskAndOnlyItsButtonTakesATouch) {
+    {
+        Game game(Older({.seed = GetParam()}));
+        Visit(game);
+        game.Look("first visit");
+        ASSERT_EQ(BabiesWithTask().size(), 1U);
+        const int slot = BabiesWithTask().front();
+        const int task = Progress::game().currentTask.slots.at(static_cast<std::size_t>(slot));
+        EXPECT_GE(task, 1);
+        EXPECT_LE(task, kSleep);
+        EXPECT_FALSE(IsPraising(game));
+        EXPECT_FALSE(IsGiftShown(game));
+        for (int each = 0; each < kBabyCount; ++each) EXPECT_EQ(game.IsTarget(ButtonOf(each)), each == slot);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderHub, OlderHubSeeds, testing::Values(1U, 7U, 21U));
+
+TEST(OlderHub, ATouchStartsTheRoomOfTheTaskAndAnUnfinishedVisitKeepsIt) {
+    Game game(Older());
+    Visit(game);
+    const int slot = BabiesWithTask().front();
+    const Babyes baby = kBabiesBySlot.at(static_cast<std::size_t>(slot));
+    const int task = Progress::game().GetBabyCurrentTask(baby);
+    game.Tap(ButtonOf(slot));
+    game.WaitForScene(EnumName(GameManager::instance().CampaignItem().scena));
+    EXPECT_EQ(Progress::game().ChoosedBabyes, baby);
+    EXPECT_EQ(Progress::game().CurentCampaignStep, task);
+
+    Visit(game);
+    EXPECT_EQ(BabiesWithTask(), std::vector{slot});
+    EXPECT_EQ(Progress::game().GetBabyCurrentTask(baby), task);
+    EXPECT_FALSE(IsPraising(game));
+    EXPECT_TRUE(game.IsTarget(ButtonOf(slot)));
+}
+
+TEST(OlderHub, EachFinishedTaskIsPraisedAndEveryThirdBringsTheGift) {
+    Game game(Older());
+    Visit(game);
+    for (int finished = 1; finished <= 6; ++finished) {
+        FinishTaskOf(BabiesWithTask().front());
+        game.Open(kOlderHub);
+        EXPECT_TRUE(IsPraising(game)) << finished;
+        game.Wait(1);
+        EXPECT_EQ(IsGiftShown(game), finished % 3 == 0) << finished;
+        if (!IsGiftShown(game)) continue;
+        game.Wait(1.5f);
+        game.Look("gift");
+        EXPECT_FALSE(game.IsTarget(ButtonOf(BabiesWithTask().front())));
+        game.Tap("Gift/Panel/Box/Ok");
+        EXPECT_FALSE(IsGiftShown(game));
+        EXPECT_TRUE(game.IsTarget(ButtonOf(BabiesWithTask().front())));
+    }
+}
+
+TEST(OlderHub, AWinWithoutBonusIsSeenButNeitherPraisedNorRewarded) {
+    Game game(Older());
+    Visit(game);
+    Progress::game().quantityCompletedTasks = 2;
+    FinishTaskOf(BabiesWithTask().front());
+    Progress::game().isWinWithoutBonus = true;
+    Visit(game);
+    EXPECT_FALSE(IsPraising(game));
+    EXPECT_FALSE(IsGiftShown(game));
+    EXPECT_EQ(BabiesWithTask().size(), 1U);
+}
+
+/// Whatever tasks are finished, in any order, the hub never runs out of babies with a task.
+TEST_P(OlderHubSeeds, ThirtyVisitsInARowNeverLeaveTheHubWithoutATask) {
+    {
+        const std::uint32_t seed = GetParam();
+        Game game(Older({.seed = seed}));
+        Visit(game);
+        for (int visit = 0; visit < 30; ++visit) {
+            ASSERT_FALSE(BabiesWithTask().empty()) << "seed " << seed << ", visit " << visit;
+            // The newest task goes first, so that older ones pile up as they would for a child who picks and chooses.
+            FinishTaskOf(BabiesWithTask().back());
+            Visit(game);
+            CloseAnyGift(game);
+        }
+    }
+}
+
+TEST(OlderHub, WhenRuleAHasNoTaskLeftRuleBGivesOne) {
+    Game game(Older());
+    Visit(game);
+    GameRecord& record = Progress::game();
+    // Every baby's last task differs, and only Puppy, who draws by rule A, is free.
+    record.currentTask.slots = {1, 2, 3, 4, 5, 6};
+    record.ChildTaskControl = {0, 1, 1, 1, 1, 1};
+    record.CompletedTaskControlArray = {1, 1, 1, 1, 1, 1};
+    record.savedSteps.slots.fill({1, 2, 3});
+    record.isCompletedSomeOneTask = true;
+    record.CompletedTaskControlArray.at(0) = 0;
+    Visit(game);
+    EXPECT_EQ(BabiesWithTask().size(), 6U);
+    // The one task that no other baby wishes for.
+    EXPECT_EQ(record.currentTask.slots.at(0), static_cast<int>(TasksNames::TG_Change_the_diaper));
+}
+
+TEST(OlderHub, ASleeperWakesAfterTwoTasksAndIsTheOnlyOneLeftToBeGivenOne) {
+    Game game(Older());
+    Visit(game);
+    GameRecord& record = Progress::game();
+    // Tiba has just been put to sleep, and every other baby has a task.
+    record.currentTask.slots = {1, 2, 6, 3, 4, 5};
+    record.ChildTaskControl = {1, 1, 1, 1, 1, 1};
+    FinishTaskOf(2);
+    Visit(game);
+    ASSERT_EQ(record.ChildTaskControl.at(2), GameRecord::kAsleep);
+    ASSERT_EQ(record.savedSteps.slots.at(2).at(0), kSleep);
+    EXPECT_TRUE(game.IsActive("Babies/Seat2/Bed"));
+    EXPECT_FALSE(game.IsTarget(ButtonOf(2)));
+    game.Look("Tiba asleep");
+
+    FinishTaskOf(0);
+    Visit(game);
+    FinishTaskOf(1);
+    // She is released in this visit, when she was not free as the list was taken: she is drawn all the same.
+    record.ChildTaskControl = {1, 1, GameRecord::kAsleep, 1, 1, 1};
+    Visit(game);
+    CloseAnyGift(game);
+    EXPECT_EQ(record.currentTask.slots.at(2), kWake);
+    EXPECT_TRUE(game.IsTarget(ButtonOf(2)));
+    EXPECT_TRUE(game.IsActive("Babies/Seat2/Bed"));
+    game.Look("Tiba wants to be woken");
+}
+
+TEST(OlderHub, NoOtherBabyIsPutToSleepWhileOneSleeps) {
+    Game game(Older({.seed = 5}));
+    Visit(game);
+    GameRecord& record = Progress::game();
+    for (int visit = 0; visit < 12; ++visit) {
+        record.currentTask.slots.at(2) = kSleep;
+        record.savedSteps.slots.at(2).at(0) = kSleep;
+        record.ChildTaskControl.at(2) = GameRecord::kAsleep;
+        record.QuantityCtrlBabyesArray.at(2) = 0;
+        FinishTaskOf(BabiesWithTask().front());
+        Visit(game);
+        CloseAnyGift(game);
+        for (const int slot : BabiesWithTask())
+            EXPECT_NE(record.currentTask.slots.at(static_cast<std::size_t>(slot)), kSleep);
+    }
+}
+
+TEST(OlderHub, StoredValuesOutOfRangeShowTheFirstWishAndBlanket) {
+    Game game(Older());
+    Visit(game);
+    GameRecord& record = Progress::game();
+    record.currentTask.slots.at(1) = 42;
+    record.ChildTaskControl.at(1) = 1;
+    record.savedSteps.slots.at(3).at(0) = kSleep;
+    record.ChildTaskControl.at(3) = GameRecord::kAsleep;
+    record.ChildOdejalkaControl.at(3) = -7;
+    Visit(game);
+    EXPECT_TRUE(game.IsActive("Babies/Seat1/Wish/WishCloud"));
+    EXPECT_TRUE(game.IsActive("Babies/Seat3/Bed/Stars"));
+}
+
+TEST(OlderHub, ThePauseDialogHidesTheButtons) {
+    Game game(Older());
+    Visit(game);
+    const std::string button = ButtonOf(BabiesWithTask().front());
+    game.Tap("Hud/Pause");
+    game.Wait(1);
+    EXPECT_FALSE(game.IsActive(button));
+    game.Tap("Resume");
+    game.Wait(1);
+    EXPECT_TRUE(game.IsTarget(button));
+}
+
+TEST(OlderHub, TheNannyWalksToEachBabyWithATaskInTurn) {
+    Game game(Older());
+    Visit(game);
+    GameRecord& record = Progress::game();
+    record.ChildTaskControl = {0, 1, 0, 0, 1, 0};
+    record.currentTask.slots = {0, 2, 0, 0, 4, 0};
+    Visit(game);
+    const auto nannyAt = [&] { return game.Find("Nanny").transform().Position().x; };
+    game.Wait(4.5f);
+    EXPECT_NEAR(nannyAt(), game.Find("NannyPoints/Nanny1").transform().Position().x, 0.01f);
+    game.Wait(10);
+    EXPECT_NEAR(nannyAt(), game.Find("NannyPoints/Nanny4").transform().Position().x, 0.01f);
+    game.Wait(10);
+    EXPECT_NEAR(nannyAt(), game.Find("NannyPoints/Nanny1").transform().Position().x, 0.01f);
+}
+
+class OlderHubScreens : public testing::TestWithParam<std::pair<IVec2, float>> {};
+
+TEST_P(OlderHubScreens, ANarrowScreenSeesMoreOfTheRoom) {
+    Game game(Older({.size = GetParam().first}));
+    Visit(game);
+    EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), GetParam().second);
+    game.Look("the hub");
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderHub, OlderHubScreens,
+                         testing::Values(std::pair{IVec2{1024, 768}, 7.0f}, std::pair{IVec2{1280, 720}, 5.0f},
+                                         std::pair{IVec2{2520, 1080}, 5.0f}));
+
+}  // namespace
+}  // namespace nursery::hub
+
+namespace nursery::hub {
+namespace {
+
+TEST(OlderHub, TheMonkeyLeavesItWithATaskAndNothingStuck) {
+    Game game(Older({.seed = 3}));
+    Visit(game);
+    game.PlayMonkey(60);
+    game.Open(kOlderHub);
+    game.Wait(1);
+    EXPECT_FALSE(BabiesWithTask().empty());
+    game.Tap(ButtonOf(BabiesWithTask().front()));
+    game.WaitUntil([] { return probe::SceneName() != kOlderHub; }, "the baby's room");
+}
+
+}  // namespace
+}  // namespace nursery::hub
