@@ -5,6 +5,7 @@
 #include "framework/services/ads/developer/hidden_menu_ads_extension.h"
 #include "framework/services/audio/audio_controller_base.h"
 #include "framework/services/audio/audio_stream_container.h"
+#include "framework/services/bundles/bundles_manager.h"
 #include "framework/services/notifications/native_notifications.h"
 #include "framework/services/rate_me/rate_me_offer.h"
 
@@ -41,6 +42,8 @@ void RegisterMenuExtensions() {
     HiddenMenuExtensions::AddUtility("QuvSettings.AddUnlockProgressToHiddenMenu", AddUnlockProgressToHiddenMenu);
     HiddenMenuExtensions::AddUtility("AudioControllerBase.AddMuteMusicToHiddenMenu",
                                      AudioControllerBase::AddMuteMusicToHiddenMenu);
+    HiddenMenuExtensions::AddUtility("BundlesManager.AddReloadBundlesToHiddenMenu",
+                                     BundlesManager::AddReloadBundlesToHiddenMenu);
     HiddenMenuExtensions::AddBuildInfo("RataMeBaseOffer.AddRateMeInfoToHiddenMenu", AddRateMeInfo);
     HiddenMenuExtensions::AddBuildInfo("NativeNotifications.AddActiveNotificationInfoToHiddenMenu",
                                        NativeNotifications::AddActiveNotificationInfoToHiddenMenu);

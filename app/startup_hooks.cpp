@@ -8,6 +8,8 @@
 #include "framework/services/ads/ads_manager.h"
 #include "framework/services/ads/banner/small_banner_lifecycle.h"
 #include "framework/services/analytics/analytics_back_ends.h"
+#include "framework/services/bundles/bundles_manager.h"
+#include "framework/services/bundles/localization_bundles.h"
 #include "framework/services/remote_config/config_service.h"
 #include "framework/services/update/in_app_update.h"
 #include "game/state/finger/finger_manager.h"
@@ -24,6 +26,8 @@ void RegisterStartupHooks() {
     StartupHooks::Add(AfterFirstScene, "PauseManager.StaticAwake", PauseManager::StaticAwake);
     StartupHooks::Add(AfterFirstScene, "SceneLoaderBase.StaticAwake", SceneLoaderBase::StaticAwake);
     StartupHooks::Add(AfterFirstScene, "InitLocalization.Init", InitLocalization::Init);
+    StartupHooks::Add(AfterFirstScene, "LocalizationBundlesStorage.Init", LocalizationBundlesStorage::Init);
+    StartupHooks::Add(AfterFirstScene, "BundlesManager.StaticAwake", BundlesManager::StaticAwake);
     StartupHooks::Add(AfterFirstScene, "GlidekitInit.InitDefault", GlidekitInit::InitDefault);
     StartupHooks::Add(AfterFirstScene, "AnalyticsAerolog.Subscribe", AnalyticsAerolog::Subscribe);
     StartupHooks::Add(AfterFirstScene, "AdsManager.AwakeManager", AdsManager::AwakeManager);

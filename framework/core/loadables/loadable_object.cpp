@@ -102,6 +102,7 @@ Routine LoadableObject::GetEnumerator() {
 }
 
 Routine LoadableObject::RunDefaultLoader(std::shared_ptr<LoadableObject> self) {
+    const auto run = ++self->_runs;
     self->_isDone = false;
     self->_loadPrepared = true;
     try {
@@ -110,7 +111,8 @@ Routine LoadableObject::RunDefaultLoader(std::shared_ptr<LoadableObject> self) {
         // Left undone, it would keep the next transition dark for ever.
         kSceneLoaderLog.Exception("Loadable", e);
     }
-    if (self->_loadPrepared) self->_isDone = true;
+    // A run that was overtaken by a restart leaves the newer run to say when it is done.
+    if (self->_loadPrepared && self->_runs == run) self->_isDone = true;
 }
 
 Routine LoadableObject::WaitUntilDone(LoadablePtr loadable) {

@@ -71,6 +71,8 @@ private:
 
     Mode _loadMode = Mode::NotLoad;
     std::optional<SceneNames> _dependentScenes;
+    /// Counts the starts, so that only the latest run marks the work done.
+    std::uint64_t _runs = 0;
 };
 
 /// Any routine as a loadable. Its progress is a ramp that only shows activity.
