@@ -21,8 +21,6 @@ namespace nursery {
 class BundleServer : public testing::Test {
 public:
     static constexpr char kVoice[] = "hp-135";
-
-protected:
     static constexpr std::uint32_t kVersion = 3;
     static constexpr char kLanguageBundle[] = "english.locale";
 
