@@ -7,6 +7,7 @@
 #include "game/rooms/gameroom/puzzle/puzzle_wiring.h"
 #include "game/rooms/gameroom/pyramid/pyramid_wiring.h"
 #include "game/rooms/gameroom/scene/baby_wiring.h"
+#include "game/rooms/gameroom/scene/clothes_wiring.h"
 #include "game/rooms/gameroom/scene/minigame_wiring.h"
 #include "game/rooms/gameroom/scene/unbuilt_toy.h"
 #include "game/rooms/gameroom/scene/win_confetti.h"
@@ -60,7 +61,7 @@ void WireGameRoom(Scene& scene) {
     BaseMiniGame& rattles = WireRattles(kit);
     BaseMiniGame& musicBox = WireMusicBox(kit);
     const ToyKit toys{.room = kit, .games = games, .tutorials = tutorials, .babies = babies};
-    BaseMiniGame& clothes = AddUnbuiltToy(toys, "Clothes");
+    BaseMiniGame& clothes = WireClothes(kit, babies);
     // The toys' own wiring. Each answers its minigame with its icon set.
     BaseMiniGame& tower = WireTower(toys);
     BaseMiniGame& giftBox = WireGiftBox(toys);
@@ -83,8 +84,10 @@ void WireGameRoom(Scene& scene) {
 }  // namespace
 
 SceneDefinition GameRoomScene() {
-    return RoomScene(Scenes::GameRoom, "scenes/gameroom", WireGameRoom,
-                     {"sheets/gameroom", "sheets/rattles", "rigs/music_box"});
+    return RoomScene(
+        Scenes::GameRoom, "scenes/gameroom", WireGameRoom,
+        {"sheets/gameroom", "sheets/rattles", "rigs/music_box", "sheets/clothes_hats", "sheets/clothes_costumes",
+         "sheets/clothes_shirts", "sheets/clothes_diapers", "sheets/clothes_boots", "sheets/clothes_glasses"});
 }
 
 }  // namespace nursery::gameroom

@@ -40,6 +40,9 @@ bool GameRoomPlayer::Answer(const probe::Target& target) {
     if (IsItemOf(target, "RattlePanel")) return !_game.IsActive("Rattles") && Tap(target, "rattle");
     if (name == "Rattles") return Tap(target, "rattle");
     if (name == "MusicBox") return Tap(target, "crank");
+    if (name.ends_with("Wardrobe/Stage/Confirm")) return Tap(target, "dress");
+    if (name.find("/Wardrobe/Closet/Shelf/Window/Shelf") != std::string::npos)
+        return !_game.IsTarget("Wardrobe/Stage/Confirm") && Tap(target, "dress");
     return AnswerToy(target);
 }
 

@@ -6,7 +6,7 @@ namespace nursery::gameroom {
 namespace {
 
 /// What a child does for each entry of the table. A toy that is not built yet is passed over, unplayed.
-const std::string kActivities[kEntries] = {"rattle ", "crank ", "", "", "", "", "", ""};
+const std::string kActivities[kEntries] = {"rattle ", "crank ", "dress ", "", "", "", "", ""};
 
 std::string StoryOf(int row) {
     std::string story;
