@@ -58,13 +58,17 @@ TEST_P(KitchenRow, IsPlayedToItsEndAndBooked) {
     meal.player.swatsFlies = row % 2 == 0;
     meal.Begin(run, row, EnumName(baby));
 
+    meal.player.PlayUntil(probe::IsLoading, "the way back");
+    EXPECT_TRUE(BabyNeedController::GetNeedSatisfied(baby));
     meal.player.PlayToEnd();
 
     EXPECT_EQ(Played(meal), MenuOf(GetParam(), meal.player.swatsFlies));
     EXPECT_EQ(probe::SceneName(), "NewSelectionMenu");
     EXPECT_GT(Progress::game().IndicatorSatiety, 0.97f);
     EXPECT_EQ(Progress::game().quantityCompletedTasks, 1);
-    EXPECT_TRUE(BabyNeedController::GetNeedSatisfied(baby));
+    // The house pays the meal as it opens: the reward shows, and the baby's need is gone.
+    EXPECT_TRUE(meal.IsActive("RewardPanel/Panel"));
+    EXPECT_EQ(BabyNeedController::GetNeed(baby), Task::None);
     EXPECT_EQ(Progress::game().GetLastMinigameIndexByType(baby), 0);
     const bool wasLast = row + 1 == std::ssize(RowsOf(run).All());
     EXPECT_EQ(Progress::game()._isRandomForArrays_Bottle || Progress::game()._isRandomForArrays_Porrige, wasLast);
