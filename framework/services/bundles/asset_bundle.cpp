@@ -75,6 +75,7 @@ std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, zip_uin
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::string_view bytes, std::string& error) {
+    if (bytes.empty()) return Refuse(error, "no bytes");
     const Archive archive = OpenArchive(bytes, error);
     if (!archive) return nullptr;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
