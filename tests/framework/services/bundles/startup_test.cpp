@@ -8,6 +8,7 @@
 #include "framework/services/bundles/localization_bundles.h"
 #include "tests/framework/services/bundles/bundle_server.h"
 #include "tests/harness/game.h"
+#include "tests/support/expected_log.h"
 
 namespace nursery {
 namespace {
@@ -58,6 +59,61 @@ TEST_F(Startup, TheGameSpeaksDownloadedVoicesChangesLanguageAndStartsAgainFromIt
     EXPECT_TRUE(LocalizationManager::GetSound("Button - Click"));
     EXPECT_TRUE(
         BundleCache::IsVersionCached(server.Url(Address("russian.locale")), pack::HashOf(Bundle("russian.locale"))));
+}
+
+TEST_F(Startup, ADamagedBundleInTheCacheIsDownloadedAgain) {
+    const TemporaryFolder data;
+    const auto cached =
+        data.Path() / "cache/Bundles" / kLanguageBundle / pack::HashOf(Bundle(kLanguageBundle)).ToString();
+    ASSERT_FALSE(WriteFileSafely(cached, "damaged"));
+    const ExpectedLog evicted("is damaged (");
+
+    Game game({.boot = {.dataFolder = data.Path()}});
+    WaitForMenu(game);
+    EXPECT_EQ(VoiceBytes(), tone);
+    EXPECT_EQ(ReadFile(cached), Bundle(kLanguageBundle));
+    EXPECT_EQ(server.RequestCount(Address(kLanguageBundle)), 1);
+}
+
+LocalizationBundles& Storage() {
+    return dynamic_cast<LocalizationBundles&>(*LocalizationManager::storage());
+}
+
+TEST_F(Startup, AFailedLanguageChangeKeepsTheLanguageThatIsHereAndMayBeAskedAgain) {
+    server.Fail(Address("russian.locale"), 404);
+    Game game;
+    WaitForMenu(game);
+    std::vector<Language> targets;
+    Storage().OnTargetChanged() += Unowned([&targets](Language target) { targets.push_back(target); });
+
+    Languages::SetLanguage(Language::Russian);
+    game.WaitUntil([&] { return targets.size() == 2; }, "the way back");
+    EXPECT_THAT(targets, testing::ElementsAre(Language::Russian, Language::English));
+    EXPECT_TRUE(Storage().IsLanguageReady());
+    EXPECT_EQ(VoiceBytes(), tone);
+
+    server.Serve(Address("russian.locale"), Bundle("russian.locale"));
+    Languages::SetLanguage(Language::Russian);
+    game.WaitUntil([] { return Storage().IsLanguageReady(); }, "Russian");
+    EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
+    EXPECT_EQ(VoiceBytes(), ShippedVoice("Russian"));
+}
+
+TEST_F(Startup, TheClipsOfALanguageThatIsNoLongerWantedAreDropped) {
+    Game game;
+    WaitForMenu(game);
+    bool isBack = false;
+    BundlesManager::GetBundle(BundlesManager::localizedBundle).OnEachLoad(Unowned([&isBack](BundlePtr) {
+        // The child changes its mind before the Russian clips are in.
+        isBack = true;
+        Languages::SetLanguage(Language::English);
+    }));
+    Languages::SetLanguage(Language::Russian);
+    game.WaitUntil([&] { return isBack; }, "the Russian bundle");
+    game.Wait(1);
+    EXPECT_EQ(Languages::GetLanguage(), Language::English);
+    EXPECT_TRUE(Storage().IsLanguageReady());
+    EXPECT_EQ(VoiceBytes(), tone);
 }
 
 }  // namespace
