@@ -1,11 +1,13 @@
 #include "game/rooms/gameroom/gameroom_scene.h"
 
+#include "engine/tween/tween.h"
 #include "game/rooms/gameroom/gameroom_controller.h"
 #include "game/rooms/gameroom/gameroom_rows.h"
 #include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/rooms/gameroom/gift_box/gift_box_wiring.h"
 #include "game/rooms/gameroom/puzzle/puzzle_wiring.h"
 #include "game/rooms/gameroom/pyramid/pyramid_wiring.h"
+#include "game/rooms/gameroom/rattles/rotate_fan_elemens.h"
 #include "game/rooms/gameroom/scene/baby_wiring.h"
 #include "game/rooms/gameroom/scene/clothes_wiring.h"
 #include "game/rooms/gameroom/scene/minigame_wiring.h"
@@ -21,6 +23,19 @@ namespace {
 
 /// Long enough for the closing confetti to be seen.
 constexpr float kFinaleDelay = 2.5f;
+/// The balloons' sway: degrees, and seconds each way, a little apart so that they never keep step.
+constexpr float kSwayDegrees = 4;
+constexpr float kSwaySeconds[] = {2.3f, 2.9f};
+
+void SwayBalloons(Scene& scene) {
+    int balloon = 0;
+    for (const auto& string : scene["Balloons"].Children()) {
+        string->transform().SetLocalRotation(-kSwayDegrees);
+        Tween::RotateLocal(string->transform(), kSwayDegrees, kSwaySeconds[balloon++ % 2])
+            .SetEase(Ease::InOutSine)
+            .Loops(kForever, LoopType::Yoyo);
+    }
+}
 
 GameRoomTutorials& WireTutorials(const RoomKit& kit) {
     SceneObject& menu = kit.hud["Menu"];
@@ -67,6 +82,9 @@ void WireGameRoom(Scene& scene) {
     BaseMiniGame& giftBox = WireGiftBox(toys);
     BaseMiniGame& pyramid = WirePyramid(toys);
     BaseMiniGame& puzzle = WirePuzzle(toys);
+
+    scene["Pinwheel/Head"].Add<RotateFanElemens>();
+    SwayBalloons(scene);
 
     SceneObject& menu = kit.hud["Menu"];
     AddStartButton(menu["BtnTopRattle"], rattles);

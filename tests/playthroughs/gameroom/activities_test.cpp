@@ -74,3 +74,118 @@ INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomScreen,
 
 }  // namespace
 }  // namespace nursery::gameroom
+
+namespace nursery::gameroom {
+namespace {
+
+/// Counts what a minigame raises.
+struct Tally {
+    std::shared_ptr<int> shown = std::make_shared<int>(0);
+    std::shared_ptr<int> finished = std::make_shared<int>(0);
+
+    explicit Tally(BaseMiniGame& minigame) {
+        minigame.OnMinigameShown += Unowned([shown = shown](BaseMiniGame&) { ++*shown; });
+        minigame.OnMinigameFinished += Unowned([finished = finished](BaseMiniGame&, bool) { ++*finished; });
+    }
+};
+
+struct EarlyPress {
+    int row;
+    std::string button;
+    std::string minigame;
+};
+
+class GameRoomEarlyPress : public testing::TestWithParam<EarlyPress> {};
+
+// A press during the opening voice opens the toy at once, and the voice's end does not open it again.
+TEST_P(GameRoomEarlyPress, OpensTheToyOnce) {
+    const auto& [row, button, path] = GetParam();
+    Playroom game({.framesPerSecond = 20});
+    game.Begin(row);
+    game.WaitForScene("GameRoom");
+    auto& minigame = game.Find(path).Get<BaseMiniGame>();
+    const Tally tally(minigame);
+    game.player.PlayUntil([&] { return minigame.EnabledState; }, "its turn");
+    game.Tap(button);
+    game.player.PlayUntil([&] { return !minigame.EnabledState; }, "the end of its turn");
+    EXPECT_EQ(*tally.shown, 1);
+    EXPECT_EQ(*tally.finished, 1);
+    game.player.PlayToEnd();
+}
+
+INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomEarlyPress,
+                         testing::Values(EarlyPress{0, "BtnTopRattle", "Rattles"},
+                                         EarlyPress{0, "BtnTopSharmanka", "MusicBox"},
+                                         EarlyPress{1, "BtnTopClothes", "Wardrobe"}),
+                         [](const auto& press) { return press.param.minigame; });
+
+TEST(GameRoomMusicBox, TapsDuringTheKickEndTheTurnOnce) {
+    Playroom game({.framesPerSecond = 20});
+    game.Begin(0);
+    game.PlayUpTo("MusicBox");
+    const Tally tally(game.Find("MusicBox").Get<BaseMiniGame>());
+    const Vec2 box = game.PlaceOf("MusicBox");
+    for (int tap = 0; tap < 5; ++tap) game.Tap("MusicBox");
+    game.WaitUntil([] { return Playroom::Baby().NameCurrentAnim() == "4_BoxThrow"; }, "the kick");
+    for (int tap = 0; tap < 4; ++tap) {
+        game.TapAt(box);
+        game.Wait(0.3f);
+    }
+    game.WaitUntil([&] { return *tally.finished > 0; }, "the end of the turn");
+    game.Wait(3);
+    EXPECT_EQ(*tally.finished, 1);
+    EXPECT_FALSE(Playroom::Music().IsMuted());
+    game.player.PlayToEnd();
+    EXPECT_EQ(Progress::game().quantityCompletedTasks, 1);
+}
+
+TEST(GameRoomMusicBox, WithoutATapTheBabyKicksItAfterTwentySeconds) {
+    Playroom game({.framesPerSecond = 20});
+    game.Begin(0);
+    game.PlayUpTo("MusicBox");
+    game.Wait(19);
+    EXPECT_TRUE(game.IsActive("MusicBox"));
+    EXPECT_EQ(GameRoomController::instance->ProgressSlider().Value(), 0);
+    game.WaitUntil([] { return Playroom::Baby().NameCurrentAnim() == "4_BoxThrow"; }, "the kick", 2);
+}
+
+TEST(GameRoomRattles, TapsWhileTheBabyShakesAreIgnoredAndTheBarFillsByFifths) {
+    Playroom game({.framesPerSecond = 20});
+    game.Begin(0);
+    game.PlayUpTo("RattlePanel2");
+    game.Tap("RattlePanel2");
+    game.Tap("RattlePanel4");  // A second choice only changes the rattle.
+    const Slider& bar = GameRoomController::instance->ProgressSlider();
+    for (int shake = 1; shake <= 4; ++shake) {
+        game.Tap("Rattles");
+        game.TapAt(game.PlaceOf("Rattles"));
+        game.Wait(0.5f);
+        EXPECT_NEAR(bar.Value(), 0.2f * static_cast<float>(shake), 0.001f) << shake;
+    }
+    game.Look("the baby shakes the bear");
+    game.Tap("Rattles");
+    EXPECT_FALSE(game.IsActive("Progress"));
+    game.WaitUntil([] { return Playroom::Baby().NameCurrentAnim() == "4_BeanbagThrow"; }, "the throw");
+    game.player.PlayToEnd();
+}
+
+TEST(GameRoomVisit, ASecondFingerAndAPauseLeaveNothingStuck) {
+    Playroom game({.framesPerSecond = 20});
+    game.Begin(5, "Panda");
+    game.WaitForTarget("RattlePanel0");
+    game.Down(game.PlaceOf("Baby/Panda") + Vec2(0, -100), 1);
+    game.PlayUpTo("MusicBox");
+    game.Pause();
+    game.Wait(3);
+    game.Resume();
+    game.PlayUpTo("Shelf1_0");
+    game.Pause();
+    game.Wait(2);
+    game.Resume();
+    game.Up(1);
+    game.player.PlayToEnd();
+    EXPECT_EQ(Progress::game().quantityCompletedTasks, 1);
+}
+
+}  // namespace
+}  // namespace nursery::gameroom

@@ -1,5 +1,7 @@
+#include "engine/core/clock.h"
 #include "game/rooms/gameroom/gameroom_rows.h"
 #include "game/state/needs/baby_need_controller.h"
+#include "tests/harness/players/house_player.h"
 #include "tests/playthroughs/gameroom/playroom.h"
 
 namespace nursery::gameroom {
@@ -43,6 +45,109 @@ TEST_P(GameRoomRow, IsPlayedToItsEndAndBooked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomRow, testing::Range(0, 19));
+
+/// Watches where the hand goes, and does the same.
+void CopyTheHand(Playroom& game) {
+    game.TapAt(game.WaitForHint());
+    game.Wait(0.5f);
+}
+
+class GameRoomRun : public testing::TestWithParam<int> {};
+
+TEST_P(GameRoomRun, AChildWhoOnlyCopiesTheHandGetsThrough) {
+    Playroom game({.framesPerSecond = 20});
+    game.Begin(GetParam());
+    while (probe::SceneName() == "GameRoom") {
+        if (Time::Now() > 400) game.Stuck("the end of the visit");
+        probe::Hints().empty() ? game.Wait(0.1f) : CopyTheHand(game);
+    }
+    EXPECT_EQ(Progress::game().quantityCompletedTasks, 1);
+}
+
+TEST_P(GameRoomRun, MischiefAtEveryStepLeavesNothingStuck) {
+    Playroom game({.seed = static_cast<std::uint32_t>(GetParam()), .framesPerSecond = 20});
+    game.Begin(GetParam());
+    for (int bout = 0; bout < 30 && probe::SceneName() == "GameRoom" && !probe::IsLoading(); ++bout) {
+        game.PlayMonkey(3);
+        game.player.Act();
+    }
+    game.player.PlayToEnd();
+    EXPECT_EQ(Playroom::Row(), GetParam() + 1);
+}
+
+TEST_P(GameRoomRun, AChildWhoTouchesAtRandomGetsThroughInTheEnd) {
+    Playroom game({.framesPerSecond = 20});
+    game.Begin(GetParam());
+    while (Progress::game().quantityCompletedTasks == 0) {
+        if (Time::UnscaledNow() > 1500) game.Stuck("the end of the visit");
+        game.PlayMonkey(1);
+    }
+}
+
+// The rattles, the music box and the wardrobe, alone and together.
+INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomRun, testing::Values(0, 1, 5));
+
+class GameRoomStep : public testing::TestWithParam<std::string> {};
+
+TEST_P(GameRoomStep, CanBeLeftForHomeWithoutATraceAndTakenUpAgain) {
+    Playroom game({.framesPerSecond = 20});
+    game.Begin(5);
+    game.PlayUpTo(GetParam());
+    game.GoHome();
+    game.Wait(8);  // Long enough for any hint or timer that was left behind.
+    EXPECT_FALSE(Playroom::Music().IsMuted());
+    EXPECT_FALSE(game.IsPlaying("MusBox_melody"));
+
+    game.Enter("Tiba", kPlayStep);
+    game.player.PlayToEnd();
+    EXPECT_EQ(Progress::game().quantityCompletedTasks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomStep,
+                         testing::Values("RattlePanel0", "Rattles", "MusicBox", "Shelf1_0", "Confirm"),
+                         [](const auto& step) { return step.param; });
+
+TEST(GameRoomVisit, IsReachedFromTheHouseAndPaid) {
+    Game game({.framesPerSecond = 20});
+    BabyNeedController::SetNeed(Babyes::Kitty, Task::GameRoom);
+    game.Open("NewSelectionMenu");
+    house_player::Arrive(game);
+    const int coins = probe::Coins();
+    house_player::SendToRoom(game, "Kitty", "Playroom");
+    game.WaitForScene("GameRoom");
+    PlayGameRoom(game);
+    house_player::Arrive(game);
+    game.WaitUntil([coins] { return probe::Coins() > coins; }, "the reward");
+}
+
+TEST(GameRoomVisit, SavedValuesOutOfRangeFallBackToTheFirstOfEverything) {
+    Playroom game({.framesPerSecond = 20});
+    game.WaitForScene("MainMenu");
+    GameRecord& record = Progress::game();
+    record.ChoosedBabyes = static_cast<Babyes>(42);
+    record.GameRoomMGCounter = 19;
+    record.SetLastMinigameIndexByType(Babyes::Tiba, 8);
+    game.Open("GameRoom");
+
+    game.WaitForTarget("RattlePanel0");
+    EXPECT_EQ(Playroom::Baby().BabyType(), Babyes::Tiba);
+    game.player.PlayToEnd();
+    EXPECT_EQ(Played(game), "rattle crank ");
+    EXPECT_EQ(Playroom::Row(), 1);
+}
+
+TEST(GameRoomVisit, InFreePlayAVisitResumedNearItsEndStillReachesTheFinale) {
+    Playroom game({.framesPerSecond = 20});
+    game.WaitForScene("MainMenu");
+    Progress::game().typeGame = TypeGame::Random;
+    Progress::game().SetLastMinigameIndexByType(Babyes::Tiba, 6);
+    game.Open("GameRoom");
+    game.Wait(1.5f);
+    EXPECT_FALSE(game.IsActive("WishCloud"));
+    game.player.PlayToEnd();
+    EXPECT_EQ(probe::SceneName(), "NewSelectionMenu");
+    EXPECT_LE(game.player.Played().size(), 2U);
+}
 
 }  // namespace
 }  // namespace nursery::gameroom
