@@ -13,6 +13,7 @@
 #include "game/rooms/bathroom/diapers/diapers_scene.h"
 #include "game/rooms/bathroom/older/older_bathroom_scene.h"
 #include "game/rooms/bedroom/bedroom_scene.h"
+#include "game/rooms/bedroom/older/older_bedroom_scene.h"
 #include "game/rooms/gameroom/gameroom_scene.h"
 #include "game/rooms/kitchen/kitchen_scene.h"
 #include "game/state/coins/notification_adding_coins.h"
@@ -36,6 +37,7 @@ SceneDefinition InitSceneWithBonus() {
 const std::vector<SceneDefinition (*)()> kOlderGeneration{
     [] { return hub::OlderHubScene(Scenes::NewSelectionMenu); },
     bathroom::OlderBathroomScene,
+    bedroom::OlderBedroomScene,
 };
 
 }  // namespace

@@ -8,18 +8,26 @@ namespace {
 constexpr int kIdlePasses = 20;
 const std::vector<Clips> kFidgets{{"1_Hiccoughing", "1_Laugh"}, {"1_Scratch"}, {"1_Tongue"}, {"1_Laugh"}};
 
-Clips ClipsFor(float activity, Season dayTime) {
-    const Clips dozing{"1_Wakeup", "1_GoSleep", "1_Sleep"};
-    if (dayTime == Season::Night && activity <= 10.1f) return Repeated(dozing, activity <= 2 ? 1 : 2);
+}  // namespace
+
+Clips ClipsForActivity(float activity, Season dayTime) {
+    if (dayTime == Season::Night && activity <= kDozyActivity) return Repeated(kDozing, activity <= 2 ? 1 : 2);
     if (activity <= 0 || activity > 100) return Repeated({"1_Sleep"}, 5);
     if (activity > 80) return {"1_Scratch", "1_Tongue", "1_Idle", "1_Laugh"};
     if (activity > 49) return Repeated({"1_Laugh", "1_Idle"}, 3);
     if (activity > 20) return {"1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Sipping"};
     if (activity > 9.8f) return Repeated({"1_GoSleep", "1_IdleGoSleep"}, 3);
-    return Repeated(dozing, 2);
+    return Repeated(kDozing, 2);
 }
 
-}  // namespace
+Clips DrawDayIdleClips() {
+    Clips clips;
+    for (int pass = 0; pass < kIdlePasses; ++pass) {
+        clips.insert(clips.end(), 2, "1_Idle");
+        std::ranges::copy(Random::Pick(kFidgets), std::back_inserter(clips));
+    }
+    return clips;
+}
 
 Clips Repeated(const Clips& clips, int times) {
     Clips all;
@@ -29,11 +37,7 @@ Clips Repeated(const Clips& clips, int times) {
 
 Routine BedRoomPerson::IdleSequnceCoroutine(float delay) {
     co_await Seconds(delay);
-    Clips clips;
-    for (int pass = 0; pass < kIdlePasses; ++pass) {
-        clips.insert(clips.end(), 2, "1_Idle");
-        std::ranges::copy(Random::Pick(kFidgets), std::back_inserter(clips));
-    }
+    Clips clips = DrawDayIdleClips();
     clips.emplace_back("1_Idle");  // It loops, for a child who takes longer than all of that.
     AddAnim(clips, true);
 }
@@ -51,7 +55,7 @@ void BedRoomPerson::ReactionOnBite() {
 }
 
 void BedRoomPerson::SetGameAnimationBasedOnActivity(float activity, Season dayTime, bool replace) {
-    AddAnim(ClipsFor(activity, dayTime), replace);
+    AddAnim(ClipsForActivity(activity, dayTime), replace);
 }
 
 }  // namespace nursery::bedroom

@@ -9,6 +9,11 @@ namespace nursery::bedroom {
 
 using Clips = std::vector<std::string>;
 
+/// Makes a blanket lie over the baby's body and under its arms.
+inline void TuckIn(Skeleton& baby, SceneObject& blanket) {
+    blanket.SetParent(baby.Bone("Blanket"));
+}
+
 /// The baby in the cradle, with its pacifier and its mosquito bite.
 class BedRoomPerson final : public BaseMiniGamePerson {
 public:
@@ -26,8 +31,7 @@ public:
 
     /// An index that names no pacifier does nothing. The clips show and hide it.
     void SetNippleSkin(int index) { Wear(*_nippleRenderer, _nippleSkins, index); }
-    /// Makes a blanket lie over the baby's body and under its arms.
-    void TuckIn(SceneObject& blanket) const { blanket.SetParent(AnimMollo().Bone("Blanket")); }
+    void TuckIn(SceneObject& blanket) const { bedroom::TuckIn(AnimMollo(), blanket); }
 
     void ReactionOnBite();
     void CureBite(float cureDuration) { biteMark->Cure(cureDuration); }
@@ -42,5 +46,16 @@ private:
 
 /// The clips that many times over.
 Clips Repeated(const Clips& clips, int times);
+
+// What a baby in the cradle does, in either bedroom.
+
+/// Waking a little and nodding off again.
+inline const Clips kDozing{"1_Wakeup", "1_GoSleep", "1_Sleep"};
+/// At night, below this the baby only dozes.
+inline constexpr float kDozyActivity = 10.1f;
+/// Livelier the higher `activity` is, in percent.
+Clips ClipsForActivity(float activity, Season dayTime);
+/// A minute or so of lying awake by day, fidgeting now and then.
+Clips DrawDayIdleClips();
 
 }  // namespace nursery::bedroom

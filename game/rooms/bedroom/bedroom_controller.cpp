@@ -16,7 +16,6 @@ namespace {
 
 /// A little over 100, so that shares which are rounded down still fill the indicator.
 constexpr int kWholeVisitPercent = 103;
-constexpr float kQuietMusic = 0.1f;
 constexpr float kWishDelay = 1;
 /// It shows itself when its turn comes.
 constexpr std::size_t kHiddenAtStart = 7;
@@ -36,14 +35,12 @@ void BedroomController::Wake() {
     Progress::game().season = IsNight() ? Season::Day : Season::Night;  // What it will be after this visit.
     _progressBar->SetDaytimeIcons(season);
 
-    AudioController::PlayMusic("Kid lounge 2");
-    _musicVolumeOutside = AudioController::GetGroupVolume(StreamGroup::MUSIC);
-    AudioController::GetGroup(StreamGroup::MUSIC)->SetVolume(kQuietMusic);
+    _music.Start();
     Input::SetMultiTouch(false);
 }
 
 void BedroomController::OnDestroy() {
-    AudioController::GetGroup(StreamGroup::MUSIC)->SetVolume(_musicVolumeOutside);
+    _music.Stop();
 }
 
 Routine BedroomController::BeginVisit() {

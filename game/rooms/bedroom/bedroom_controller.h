@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/rooms/bedroom/bedtime_music.h"
 #include "game/state/panels/indicator_panel.h"
 #include "game/state/room/room_controller.h"
 
@@ -52,7 +53,7 @@ private:
     /// The entries of the row before its finale.
     int _muchAllGames_Night = 0;
     int _muchAllGames_Day = 0;
-    float _musicVolumeOutside = 1;
+    BedtimeMusic _music;
 };
 
 }  // namespace nursery::bedroom

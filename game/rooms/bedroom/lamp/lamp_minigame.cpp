@@ -10,10 +10,6 @@
 namespace nursery::bedroom {
 namespace {
 
-constexpr int kLitOrder = 5;
-/// Just above the darkness, so that the child finds it.
-constexpr int kDarkOrder = 51;
-constexpr Color kMoonlit = Color::Hex(0xd8d4f4);
 constexpr int kWakeAttempts = 3;
 constexpr float kSoftBreathing = 0.5f;
 
@@ -27,11 +23,7 @@ void LampMinigame::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex)
 
 void LampMinigame::OnLight(bool isOn) {
     _lightOn = isOn;
-    _lampHandle->SetLocalPosition(Vec2(_lampHandle->LocalPosition().x, RestingHeight(isOn)));
-    _lightEffect->SetActive(!isOn);
-    glow->SetActive(isOn);
-    _lampSpRenderer->sortingOrder = isOn ? kLitOrder : kDarkOrder;
-    for (const auto& part : dimmed) part->color = isOn ? Color() : kMoonlit;
+    _look->Show(isOn);
 }
 
 void LampMinigame::SetStartGameplay(bool isGameAlreadyFinished) {
@@ -64,9 +56,8 @@ void LampMinigame::SwitchLight() {
 
 Routine LampMinigame::PullCord() {
     const bool turnsOn = !_lightOn;
-    co_await Tween::MoveLocalY(_lampHandle, turnsOn ? _lightOnPullAndPosition : _lightOffPullAndPosition,
-                               _lampPullDuration);
-    co_await Tween::MoveLocalY(_lampHandle, RestingHeight(turnsOn), _lempReturnDuration);
+    co_await _look->Pull(turnsOn);
+    co_await _look->LetGo(turnsOn);
     OnLight(turnsOn);
     AddVivacityStep();
     EnabledState = false;

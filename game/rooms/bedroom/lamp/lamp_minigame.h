@@ -2,8 +2,8 @@
 
 #include "engine/input/handlers.h"
 #include "engine/physics/collider.h"
-#include "engine/render/sorting_group.h"
 #include "game/rooms/bedroom/blankets/blanket_removing_minigame.h"
+#include "game/rooms/bedroom/lamp/lamp_look.h"
 
 namespace nursery::bedroom {
 
@@ -13,22 +13,7 @@ class LampMinigame final : public BaseMiniGame, public IDayTimeHandler, public I
 public:
     // Set by the scene.
     Ref<BlanketRemovingMinigame> _blanketRemovingMinigame;
-    /// The darkness.
-    Ref<SceneObject> _lightEffect;
-    Ref<SceneObject> glow;
-    /// All of the lamp's pictures.
-    Ref<SortingGroup> _lampSpRenderer;
-    /// Those of them that are dim while the light is off. The handle stays bright.
-    std::vector<Ref<SpriteRenderer>> dimmed;
-    Ref<Transform> _lampHandle;
-
-    // The handle's local heights.
-    float _lightOnPullAndPosition = 5.8f;
-    float _lightOnDefaultPosition = 6.2f;
-    float _lightOffPullAndPosition = 7.2f;
-    float _lightOffDefaultPosition = 6.8f;
-    float _lampPullDuration = 0.5f;
-    float _lempReturnDuration = 0.3f;
+    Ref<LampLook> _look;
     Clips _wakeupAnnimations{"1_Wakeup", "1_GoSleep", "1_Sleep"};
 
     void Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) override;
@@ -42,7 +27,6 @@ public:
     void OnLight(bool isOn);
 
 private:
-    float RestingHeight(bool isOn) const { return isOn ? _lightOnDefaultPosition : _lightOffDefaultPosition; }
     Routine PullCord();
     void WakeBaby();
     void PutBabyToSleep();

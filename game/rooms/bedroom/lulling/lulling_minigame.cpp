@@ -1,7 +1,5 @@
 #include "game/rooms/bedroom/lulling/lulling_minigame.h"
 
-#include "engine/core/clock.h"
-#include "engine/tween/tween.h"
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/bedroom/bedroom_tutorials.h"
 #include "game/rooms/bedroom/vivacity.h"
@@ -12,20 +10,19 @@ namespace {
 
 constexpr float kFillSeconds = 6;
 constexpr float kStretchSeconds = 2.8f;
-constexpr float kSwingDegrees = 2.2f;
-constexpr float kSettleSeconds = 0.2f;
 
 }  // namespace
 
 void LullingMinigame::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
     BaseMiniGame::Initialize(miniGamePerson, gameIndex);
     _collider = Get<Collider2D>();
+    swing->OnCameToRest += Bind(this, &LullingMinigame::ComeToRest);
     Activate(false);
 }
 
 void LullingMinigame::BeginMinigameSelection() {
     BaseMiniGame::BeginMinigameSelection();
-    _isMinigameShown = isMove = OneClick = false;
+    _isMinigameShown = OneClick = false;
     BedroomTutorials::Offer("Bed");
     if (std::exchange(Progress::tutorial().IsCradleSound, true)) {
         AudioController::PlayVoice("tg-93");
@@ -50,28 +47,9 @@ void LullingMinigame::OnPointerDown(const PointerEvent&) {
     if (!Vivacity().IsContinue) return;
 
     Vivacity().Move(true);
-    isMove = true;
-    curentTime = timeSwipe;
     Hints::Cancel(kCradleHint);
     BedroomTutorials::Hide("Bed");
-    StartRoutine(Move());
-}
-
-void LullingMinigame::Update() {
-    curentTime -= Time::Delta();
-    if (curentTime <= 0) isMove = false;
-}
-
-Routine LullingMinigame::Move() {
-    while (isMove) {
-        AudioController::PlaySound("CREAK1");
-        co_await Tween::RotateLocal(transform(), -kSwingDegrees, times).SetEase(Ease::InOutSine);
-        AudioController::PlaySound("CREAK2");
-        co_await Tween::RotateLocal(transform(), kSwingDegrees, times).SetEase(Ease::InOutSine);
-    }
-    AudioController::PlaySound("CREAK1");
-    co_await Tween::RotateLocal(transform(), 0, kSettleSeconds);
-    ComeToRest();
+    swing->Push();
 }
 
 void LullingMinigame::ComeToRest() {

@@ -3,6 +3,7 @@
 #include "engine/input/handlers.h"
 #include "engine/physics/collider.h"
 #include "game/rooms/bedroom/bed_room_person.h"
+#include "game/rooms/bedroom/lulling/cradle_swing.h"
 #include "game/state/minigames/base_mini_game.h"
 
 namespace nursery::bedroom {
@@ -10,10 +11,8 @@ namespace nursery::bedroom {
 /// One tap sets the cradle rocking, until the indicator has filled by a step. It sits on the cradle, which it turns.
 class LullingMinigame final : public BaseMiniGame, public IPointerDownHandler {
 public:
-    /// Seconds after the tap in which another swing may begin. It must outlast the indicator's fill.
-    float timeSwipe = 6.3f;
-    /// Seconds of half a swing.
-    float times = 1;
+    // Set by the scene.
+    Ref<CradleSwing> swing;
     Clips _afterHradleAnimations{"1_GoSleep", "1_IdleGoSleep", "1_Yawn",        "1_GoSleep", "1_IdleGoSleep",
                                  "1_Yawn",    "1_GoSleep",     "1_IdleGoSleep", "1_Yawn",    "1_GoSleep"};
 
@@ -26,14 +25,10 @@ public:
     bool IsTakingTouches() const override { return !OneClick; }
 
 private:
-    void Update() override;
-    Routine Move();
     void ComeToRest();
     void GrowSleepy() { _minigamePerson->AddAnim(_afterHradleAnimations, true); }
 
     Ref<Collider2D> _collider;
-    float curentTime = 0;
-    bool isMove = false;
     bool OneClick = false;
     bool _isMinigameShown = false;
 };

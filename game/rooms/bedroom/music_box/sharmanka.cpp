@@ -28,6 +28,12 @@ void Sharmanka::BeginMinigameSelection() {
     Invoke(&Sharmanka::ShowMinigame, AudioController::PlayVoice("tg-1").TimeLeft());
 }
 
+void Sharmanka::BeginAndShow() {
+    BaseMiniGame::BeginMinigameSelection();
+    _isGameSelected = false;
+    ShowMinigame();
+}
+
 void Sharmanka::ShowMinigame() {
     BedroomTutorials::Hide("BtnTopSharmanka");
     if (!AcceptShow() || std::exchange(_isGameSelected, true)) return;

@@ -23,6 +23,8 @@ public:
     void BeginMinigameSelection() override;
     /// Once in a turn, however often it is asked.
     void ShowMinigame() override;
+    /// For the older bedroom, which has prompted the child itself: the turn opens and the box shows at once.
+    void BeginAndShow();
 
     void OnPointerDown(const PointerEvent&) override;
     bool IsTakingTouches() const override;

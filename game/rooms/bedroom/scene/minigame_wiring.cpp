@@ -37,15 +37,21 @@ BlanketRemovingMinigame& WireNightBlanket(Scene& scene) {
     return blanket;
 }
 
+LampLook& WireLampLook(Scene& scene) {
+    auto& look = scene["Lamp"].Add<LampLook>();
+    look._lightEffect = scene["Darkness"];
+    look.glow = scene["LampLight"];
+    look._lampSpRenderer = scene["Lamp"].Add<SortingGroup>();
+    look.dimmed = {scene["Lamp"].Get<SpriteRenderer>(), scene["Lamp/Shade"].Get<SpriteRenderer>()};
+    look._lampHandle = scene["Lamp/Cord/Handle"].transform();
+    return look;
+}
+
 BaseMiniGame& WireLamp(Scene& scene, BlanketRemovingMinigame& blanket) {
     auto& lamp = scene["Lamp"].Add<LampMinigame>();
     lamp._minigameIcon = WishIcon("Lamp");
     lamp._blanketRemovingMinigame = blanket;
-    lamp._lightEffect = scene["Darkness"];
-    lamp.glow = scene["LampLight"];
-    lamp._lampSpRenderer = scene["Lamp"].Add<SortingGroup>();
-    lamp.dimmed = {scene["Lamp"].Get<SpriteRenderer>(), scene["Lamp/Shade"].Get<SpriteRenderer>()};
-    lamp._lampHandle = scene["Lamp/Cord/Handle"].transform();
+    lamp._look = WireLampLook(scene);
     return lamp;
 }
 
@@ -65,6 +71,7 @@ BaseMiniGame& WireBlanketChoice(const RoomKit& kit) {
 
 BaseMiniGame& WireLulling(Scene& scene) {
     auto& lulling = scene["Cradle"].Add<LullingMinigame>();
+    lulling.swing = scene["Cradle"].Add<CradleSwing>();
     lulling._minigameIcon = WishIcon("Cradle");
     return lulling;
 }

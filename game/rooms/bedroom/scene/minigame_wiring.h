@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/rooms/bedroom/blankets/blanket_removing_minigame.h"
+#include "game/rooms/bedroom/lamp/lamp_look.h"
 #include "game/rooms/bedroom/music_box/sharmanka.h"
 #include "game/state/room/room_kit.h"
 
@@ -12,6 +13,8 @@ namespace nursery::bedroom {
 Babies AddBedroomBabies(Scene& scene);
 
 BlanketRemovingMinigame& WireNightBlanket(Scene& scene);
+/// The lamp's pictures, lit or dark.
+LampLook& WireLampLook(Scene& scene);
 BaseMiniGame& WireLamp(Scene& scene, BlanketRemovingMinigame& blanket);
 BaseMiniGame& WireBlanketChoice(const RoomKit& kit);
 BaseMiniGame& WireLulling(Scene& scene);

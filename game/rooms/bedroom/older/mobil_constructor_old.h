@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "game/rooms/bedroom/mobile/mobil_parts.h"
+#include "game/rooms/bedroom/older/mobil_old.h"
+#include "game/state/panels/item_selection_panel.h"
+
+namespace nursery::bedroom {
+
+/// The bench on which the child builds the mobile of the older bedroom: a top, and a toy for each of the four places.
+/// The first time it guides: the tops, then for each place a toy and a tap on the place. Outside that, any toy goes
+/// to the chosen place, or to all four when none is chosen, and the tick confirms.
+class MobilConstructorOLD final : public Component {
+public:
+    struct ItemMobilConstructor {
+        /// The toy on the place.
+        Ref<Image> anim;
+        Ref<Button> btnClick;
+        Ref<SceneObject> objConfirm;
+        Ref<SceneObject> objRedCircle;
+        Ref<SceneObject> objAnim;
+        Ref<SceneObject> objTutorial;
+    };
+
+    static constexpr int kPlaces = 4;
+
+    // Set by the scene.
+    std::array<ItemMobilConstructor, kPlaces> itemsMobilConstructor;
+    /// Its buttons are named "1" to "4" in the view's terms: the button of index n is "n + 1".
+    Ref<ItemSelectionPanel> BtnsAnimTop;
+    Ref<ItemSelectionPanel> BtnsAnimBottom;
+    std::vector<MobilTopSkin> topSkins;
+    InstrumentSkins toySkins;
+    Ref<Button> BtnConfirm;
+    Ref<Button> BtnCancel;
+    /// The four tops of the preview, and its rod.
+    std::array<Ref<SceneObject>, kPlaces> Tops;
+    Ref<SceneObject> imgPalka;
+    Ref<SceneObject> TutRightPanel;
+    Ref<SceneObject> TutLeftPanel;
+    /// Guides the child the first time.
+    bool isTutorial = true;
+
+    std::string NameTopAnim = "1";
+    std::string NameTopSkin = "1";
+    std::array<std::string, kPlaces> NameBottomSkins{"1", "1", "1", "1"};
+
+    void Show() { object().SetActive(true); }
+    void Hide() { object().SetActive(false); }
+    void OffTutorial() const;
+
+private:
+    void Wake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    Routine Begin();
+    void OfferTops();
+
+    void ChooseTop(int index);
+    void ChooseToy(int index);
+    void SelectPlace(int place);
+    void TutorialStep(int place);
+    void ShowToyOnPlace(int place, const std::string& toy) const;
+    void MarkPlaceDone(int place) const;
+    void Confirm();
+    void Cancel();
+
+    std::string btnCurentName = "-1";
+    int btnCurent = 0;
+    bool one = true;
+    bool oneS = true;
+    bool selectedItem = false;
+    float t = 0;
+};
+
+}  // namespace nursery::bedroom

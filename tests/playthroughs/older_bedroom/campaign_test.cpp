@@ -1,0 +1,52 @@
+#include "game/rooms/bedroom/bedroom_controller.h"
+#include "tests/harness/players/diapers_player.h"
+#include "tests/playthroughs/older_bedroom/older_bedtime.h"
+
+namespace nursery::bedroom {
+namespace {
+
+/// Until the cloud shows its picture.
+constexpr float kPictureSeconds = 1.3f;
+
+/// Plays on, noting each picture that the cloud shows, until `isOver`.
+std::vector<std::string> PlayNotingWishes(OlderBedtime& bed, const std::function<bool()>& isOver) {
+    std::vector<std::string> wishes;
+    bed.PlayUntil(
+        [&] {
+            const std::string wish = CloudWish();
+            if (!wish.empty() && (wishes.empty() || wishes.back() != wish)) {
+                wishes.push_back(wish);
+                bed.Wait(kPictureSeconds);
+                bed.Look("asks for " + wish);
+            }
+            return isOver();
+        },
+        "the end of the script");
+    return wishes;
+}
+
+TEST(OlderBedroomCampaign, WakesTheBabyStepByStepAndLeadsOnToTheChangingTable) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterCampaign(bed, "Panda", kNightStep);
+    EXPECT_TRUE(bed.IsActive("Baby/Panda"));
+    EXPECT_FALSE(BedroomController::instance);
+    const auto wishes = PlayNotingWishes(bed, [] { return CloudWish() == "GameDiapers"; });
+    EXPECT_EQ(wishes,
+              (std::vector<std::string>{"LightSwitch", "Bedcover", "Nipple", "Mobil", "Sharmanka", "GameDiapers"}));
+    EXPECT_TRUE(bed.IsActive("Smoke"));
+    FollowTopPanel(bed);
+    EXPECT_EQ(GameManager::instance().CurentCampaignStep, kNightStep + 1);
+}
+
+TEST(OlderBedroomCampaign, PutsTheBabyToSleepStepByStepAndStartsTheNextNight) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterCampaign(bed, "Kitty", kDayStep);
+    const auto wishes = PlayNotingWishes(bed, [] { return !OlderBedtime::IsInBedroom(); });
+    EXPECT_EQ(wishes, (std::vector<std::string>{"Nipple", "Bedcover", "Mobil", "Bed", "Sharmanka", "LightSwitch"}));
+    bed.WaitForScene("Bedroom");
+    EXPECT_EQ(GameManager::instance().CurentCampaignStep, 0);
+    EXPECT_EQ(OlderBedtime::View().season, Season::Night);
+}
+
+}  // namespace
+}  // namespace nursery::bedroom
