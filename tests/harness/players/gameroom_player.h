@@ -24,10 +24,19 @@ public:
     /// Notes an activity, unless it is the one noted last.
     void Note(std::string activity);
 
+    /// So that the whole table sees the tower and the gift box both won and lost, the child lets them go wrong in
+    /// some rows: it drops the tower's blocks askew in rows 13 and 15, and leaves the gifts alone in odd rows.
+    static bool LetsTowerFall(int row) { return row == 13 || row == 15; }
+    static bool LetsGiftsFly(int row) { return row % 2 == 1; }
+
 private:
     bool Answer(const probe::Target& target);
     /// The answers for the toys: the tower, the gift box, the pyramid and the puzzle.
     bool AnswerToy(const probe::Target& target);
+    bool PickToy(const probe::Target& target);
+    bool DropBlock();
+    bool StackRing(const probe::Target& target);
+    bool PlacePiece(const probe::Target& target);
     bool Tap(const probe::Target& target, std::string activity);
 
     Game& _game;

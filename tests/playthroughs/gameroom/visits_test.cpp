@@ -7,8 +7,8 @@
 namespace nursery::gameroom {
 namespace {
 
-/// What a child does for each entry of the table. A toy that is not built yet is passed over, unplayed.
-const std::string kActivities[kEntries] = {"rattle ", "crank ", "dress ", "", "", "", "", ""};
+/// What a child does for each entry of the table.
+const std::string kActivities[kEntries] = {"rattle ", "crank ", "dress ", "tower ", "gifts ", "pyramid ", "puzzle ", ""};
 
 std::string StoryOf(int row) {
     std::string story;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "game/state/minigames/base_mini_game.h"
+#include "game/state/panels/item_selection_panel.h"
+
+namespace nursery::gameroom {
+
+/// A toy that the child picks from the room's panel of games: the puzzle, the pyramid and the tower. Its turn opens
+/// with "Let's play with toys", then the panel slides in; picking another toy there makes the baby refuse.
+class PanelToy : public BaseMiniGame, public IProduct {
+public:
+    // Set by the scene.
+    Ref<ItemSelectionPanel> _dragAndDropGamesPanel;
+
+    void Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) override;
+    void BeginMinigameSelection() override;
+    /// Once a turn, and only in turn: a second show would subscribe twice to the panel.
+    void ShowMinigame() override;
+
+    GameProductType GetProductType() const override { return GameProductType::None; }
+    Sprite GetProductIcon() const override { return _minigameIcon; }
+
+protected:
+    struct PanelHint {
+        std::string name;
+        int id;
+    };
+
+    /// The hint that points at this toy in the panel.
+    virtual PanelHint Hint() const = 0;
+    /// Moves the toy beside the baby.
+    virtual void PlaceBy(const BaseMiniGamePerson& baby) = 0;
+    /// After the prompt, as the panel opens.
+    virtual void Prompted() {}
+    /// The child has picked this toy, and the panel is on its way out.
+    virtual void Picked() = 0;
+    /// Hides the panel, which goes on to `Picked`.
+    virtual void HidePanel();
+
+    void CheckSelectedGame(int selectedGameIndex);
+
+    /// Its entry in the panel.
+    int _gameIndex = 0;
+
+private:
+    bool _isShown = false;
+};
+
+}  // namespace nursery::gameroom
