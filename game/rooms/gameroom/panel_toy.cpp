@@ -23,10 +23,10 @@ void PanelToy::BeginMinigameSelection() {
 void PanelToy::ShowMinigame() {
     if (!EnabledState || std::exchange(_isShown, true)) return;
     SetButtonSelectedState(true);
-    GameRoomTutorials::Offer(Hint().name);
+    GameRoomTutorials::Offer(_prompt.hintName);
     Hints::Cancel(kGamesButtonHint);
     GameRoomTutorials::Hide("BtnTopAll");
-    Prompted();
+    if (!_prompt.voice.empty()) AudioController::PlayVoice(_prompt.voice);
     _dragAndDropGamesPanel->OnProductSelected += Bind(this, &PanelToy::CheckSelectedGame);
     _dragAndDropGamesPanel->Show();
 }
@@ -35,8 +35,8 @@ void PanelToy::CheckSelectedGame(int selectedGameIndex) {
     if (selectedGameIndex != _gameIndex) return _minigamePerson->PlayFailReaction();
     OnMinigameShown.Raise(*this);
     // A pick within the hint's delay would otherwise leave its hand to come up over the toy.
-    Hints::Cancel(Hint().id);
-    GameRoomTutorials::Hide(Hint().name);
+    Hints::Cancel(_prompt.hintId);
+    GameRoomTutorials::Hide(_prompt.hintName);
     _dragAndDropGamesPanel->OnProductSelected -= Bind(this, &PanelToy::CheckSelectedGame);
     HidePanel();
 }

@@ -23,17 +23,17 @@ public:
     Sprite GetProductIcon() const override { return _minigameIcon; }
 
 protected:
-    struct PanelHint {
-        std::string name;
-        int id;
+    /// The hint that points at this toy in the panel, and what is said as the panel opens, if anything.
+    struct Prompt {
+        std::string hintName;
+        int hintId;
+        std::string voice;
     };
 
-    /// The hint that points at this toy in the panel.
-    virtual PanelHint Hint() const = 0;
+    explicit PanelToy(Prompt prompt) : _prompt(std::move(prompt)) {}
+
     /// Moves the toy beside the baby.
     virtual void PlaceBy(const BaseMiniGamePerson& baby) = 0;
-    /// After the prompt, as the panel opens.
-    virtual void Prompted() {}
     /// The child has picked this toy, and the panel is on its way out.
     virtual void Picked() = 0;
     /// Hides the panel, which goes on to `Picked`.
@@ -45,6 +45,7 @@ protected:
     int _gameIndex = 0;
 
 private:
+    Prompt _prompt;
     bool _isShown = false;
 };
 

@@ -43,10 +43,6 @@ void PazzleView::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
     PanelToy::Initialize(miniGamePerson, gameIndex);
 }
 
-PanelToy::PanelHint PazzleView::Hint() const {
-    return {"RPanelPuzzle", kPuzzleItemHint};
-}
-
 void PazzleView::PlaceBy(const BaseMiniGamePerson& baby) {
     MoveToAnchor(transform(), baby, &PuzzleMinigamePerson::PuzzlePosition);
 }

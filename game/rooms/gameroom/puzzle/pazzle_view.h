@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/rooms/gameroom/panel_toy.h"
 #include "game/rooms/gameroom/puzzle/pazzle_item.h"
 
@@ -30,6 +31,8 @@ public:
     /// The flash where a piece lands.
     Ref<SceneObject> Floafer;
 
+    PazzleView() : PanelToy({"RPanelPuzzle", kPuzzleItemHint, ""}) {}
+
     void Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) override;
     void SetPuzzle(int pictureIndex);
     int NumOfFreePuzzle() const;
@@ -38,7 +41,6 @@ private:
     void Wake() override { instance = this; }
     void OnDisable() override { Subscribe(false); }
 
-    PanelHint Hint() const override;
     void PlaceBy(const BaseMiniGamePerson& baby) override;
     void HidePanel() override;
     void Picked() override {}

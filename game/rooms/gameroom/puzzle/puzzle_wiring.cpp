@@ -1,8 +1,8 @@
 #include "game/rooms/gameroom/puzzle/puzzle_wiring.h"
 
+#include "game/rooms/gameroom/panel_toy_wiring.h"
 #include "game/rooms/gameroom/puzzle/pazzle_view.h"
 #include "game/rooms/gameroom/toy_anchors.h"
-#include "game/rooms/gameroom/toy_art.h"
 #include "game/state/panels/panel_wiring.h"
 
 namespace nursery::gameroom {
@@ -27,13 +27,8 @@ PazzleView::PazzleGameItem WirePicture(SceneObject& puzzle, const std::string& n
 }  // namespace
 
 BaseMiniGame& WirePuzzle(const ToyKit& kit) {
-    SceneObject& root = BuildToy(kit.room.scene["Puzzle"], "Puzzle");
-    SortAsOne(root);
-    root.SetActive(false);
-
-    auto& puzzle = root.Add<PazzleView>();
-    puzzle._minigameIcon = ToyIcon("Puzzle");
-    puzzle._dragAndDropGamesPanel = kit.games;
+    auto& puzzle = AddPanelToy<PazzleView>(kit, "Puzzle");
+    SceneObject& root = puzzle.object();
     puzzle._gameItemSelectionPanel = AddItemPanel(kit.room.hud, "Pictures", {.productType = GameProductType::Puzzles});
     puzzle.Floafer = root["Flash"];
     for (const char* name : kPictures) puzzle.PazzleGameItems.push_back(WirePicture(root, name));

@@ -31,16 +31,8 @@ std::string PyramidPartHint(int number) {
     return "PyramidPart_" + std::to_string(number);
 }
 
-PanelToy::PanelHint Pyramid::Hint() const {
-    return {"RPanelPyramid", kPyramidItemHint};
-}
-
 void Pyramid::PlaceBy(const BaseMiniGamePerson& baby) {
     MoveToAnchor(transform(), baby, &PyramidMinigamePerson::PyramidPosition);
-}
-
-void Pyramid::Prompted() {
-    AudioController::PlayVoice("tg-60");
 }
 
 void Pyramid::StartGame() {

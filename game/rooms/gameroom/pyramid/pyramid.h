@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/rooms/gameroom/panel_toy.h"
 #include "game/rooms/gameroom/pyramid/pyramid_item.h"
 
@@ -24,13 +25,13 @@ public:
     std::vector<PyramidGameItem> items;
     int ActivePiramid = 0;
 
+    Pyramid() : PanelToy({"RPanelPyramid", kPyramidItemHint, "tg-60"}) {}
+
     int GetCurentNumber() const { return CurentNumber; }
     void UpCurentNumber();
 
 private:
-    PanelHint Hint() const override;
     void PlaceBy(const BaseMiniGamePerson& baby) override;
-    void Prompted() override;
     void Picked() override { StartGame(); }
 
     void StartGame();

@@ -1,8 +1,8 @@
 #include "game/rooms/gameroom/pyramid/pyramid_wiring.h"
 
 #include "engine/physics/radial_blast.h"
+#include "game/rooms/gameroom/panel_toy_wiring.h"
 #include "game/rooms/gameroom/pyramid/pyramid.h"
-#include "game/rooms/gameroom/toy_art.h"
 
 namespace nursery::gameroom {
 namespace {
@@ -47,13 +47,8 @@ PyramidItem& WireRing(SceneObject& rings, SceneObject& outlines, int number) {
 }  // namespace
 
 BaseMiniGame& WirePyramid(const ToyKit& kit) {
-    SceneObject& root = BuildToy(kit.room.scene["Pyramid"], "Pyramid");
-    SortAsOne(root);
-    root.SetActive(false);
-
-    auto& pyramid = root.Add<Pyramid>();
-    pyramid._minigameIcon = ToyIcon("Pyramid");
-    pyramid._dragAndDropGamesPanel = kit.games;
+    auto& pyramid = AddPanelToy<Pyramid>(kit, "Pyramid");
+    SceneObject& root = pyramid.object();
 
     SceneObject& bamba = root["Bamba"];
     pyramid.Bamba = bamba;

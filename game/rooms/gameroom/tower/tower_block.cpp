@@ -35,16 +35,8 @@ bool IsFreePlay() {
 
 }  // namespace
 
-PanelToy::PanelHint TowerBlock::Hint() const {
-    return {"RPanelTowerBlock", kTowerItemHint};
-}
-
 void TowerBlock::PlaceBy(const BaseMiniGamePerson& baby) {
     MoveToAnchor(transform(), baby, &TowerBlockMninigamePerson::TowerPosision);
-}
-
-void TowerBlock::Prompted() {
-    AudioController::PlayVoice("tg-87");
 }
 
 void TowerBlock::StartGame() {

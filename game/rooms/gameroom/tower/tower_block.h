@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/handlers.h"
+#include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/rooms/gameroom/panel_toy.h"
 #include "game/rooms/gameroom/tower/block.h"
 #include "game/state/scene_kit/triggers_script.h"
@@ -31,12 +32,12 @@ public:
     /// "Bloks/Block_1" to "Bloks/Block_10".
     std::vector<Template> _blockTemplates;
 
+    TowerBlock() : PanelToy({"RPanelTowerBlock", kTowerItemHint, "tg-87"}) {}
+
     bool IsTakingTouches() const override { return throwBlock && one && tmpBlock && !_isDropped; }
 
 private:
-    PanelHint Hint() const override;
     void PlaceBy(const BaseMiniGamePerson& baby) override;
-    void Prompted() override;
     void Picked() override { StartGame(); }
 
     void Update() override;

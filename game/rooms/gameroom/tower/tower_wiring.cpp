@@ -2,9 +2,9 @@
 
 #include "engine/content/content.h"
 #include "engine/physics/radial_blast.h"
+#include "game/rooms/gameroom/panel_toy_wiring.h"
 #include "game/rooms/gameroom/tower/tower_block.h"
 #include "game/rooms/gameroom/toy_anchors.h"
-#include "game/rooms/gameroom/toy_art.h"
 
 namespace nursery::gameroom {
 namespace {
@@ -47,13 +47,8 @@ void WireZones(SceneObject& tower, TowerBlock& game) {
 }  // namespace
 
 BaseMiniGame& WireTower(const ToyKit& kit) {
-    SceneObject& tower = BuildToy(kit.room.scene["Tower"], "Tower");
-    SortAsOne(tower);
-    tower.SetActive(false);
-
-    auto& game = tower.Add<TowerBlock>();
-    game._minigameIcon = ToyIcon("Tower");
-    game._dragAndDropGamesPanel = kit.games;
+    auto& game = AddPanelToy<TowerBlock>(kit, "Tower");
+    SceneObject& tower = game.object();
     game.Bloks = tower["Bloks"].transform();
     game.Crane = tower["Crane"].transform();
     game.LeftBoard = tower["LeftBoard"].transform();
