@@ -42,6 +42,12 @@ TEST(OlderBathFreePlay, LetsTheChildWashInAnyOrderAndLeaveWithTheTowel) {
     FinishDiaper(bath);
 }
 
+TEST(OlderBathFreePlay, ARecordWithoutABabyPutsTibaInTheTub) {
+    OlderBath bath({.framesPerSecond = 30});
+    EnterFreePlay(bath, "Nobody", Scenes::BathsRoom);
+    EXPECT_TRUE(bath.IsActive("Baby/Tiba"));
+}
+
 class OlderBathMonkey : public testing::TestWithParam<std::uint32_t> {};
 
 TEST_P(OlderBathMonkey, LeavesFreePlayWithNothingStuck) {

@@ -29,12 +29,12 @@ public:
     /// Does what the cloud asks, or plays on with what is out; waits a moment if there is nothing to do.
     void Act() {
         const std::string wish = CloudWish();
-        if (IsListOpen("1")) {
+        if (IsActive("Constructor")) {
+            BuildMobile();
+        } else if (IsListOpen("1")) {
             Tap("1/3");
         } else if (IsListOpen("Bedcover")) {
             Tap(IsActive("Blanket2") ? "RightPanel/Tick" : "Bedcover/2");
-        } else if (IsActive("Constructor")) {
-            BuildMobile();
         } else if (IsTarget("Mobile")) {
             Tap("Mobile");
         } else if (IsTarget("MusicBox")) {

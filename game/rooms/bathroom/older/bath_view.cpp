@@ -54,7 +54,7 @@ void BathView::InitBaby() {
     GameRecord& game = Progress::game();
     game.isCompletedSomeOneTask = false;
     const auto found = std::ranges::find(_babies, game.ChosenBaby(), [](const auto& baby) { return baby->BabyType(); });
-    // A record without a baby of the six gets the first, rather than an empty tub.
+    // Tiba, for a record without a baby of the six; the first, for a scene without that baby.
     _selectedBaby = found == _babies.end() ? _babies.at(0) : *found;
     for (const auto& baby : _babies) baby->object().SetActive(baby == _selectedBaby);
     _selectedBaby->Initialize(*_shampooOnHeadAnimation);

@@ -11,9 +11,8 @@ constexpr int kWakeTask = 6;
 }  // namespace
 
 void CharDistibutionBedRoom::Wake() {
-    // A record without a baby of the six gets the first, rather than an empty cradle.
-    const Babyes chosen = Progress::game().ChosenBaby();
-    SwitchBabies(IsBaby(chosen) ? chosen : kBabiesBySlot.front());
+    // A record without a baby of the six gets Tiba, rather than an empty cradle.
+    SwitchBabies(Progress::game().ChosenBaby());
 }
 
 void CharDistibutionBedRoom::Start() {

@@ -47,6 +47,10 @@ void WireOlderBedroom(Scene& scene) {
     view.sharmanka = WireMusicBox(scene);
     view.mobil = WireOlderMobile(scene);
     view.mobilConstructor = WireOlderConstructor(kit.hud["Constructor"]);
+    // The bench covers the room's panels while the child builds.
+    for (const char* panel : {"LeftPanel", "RightPanel", "HomeRooms"}) {
+        kit.hud[panel].SetSiblingIndex(kit.hud["Constructor"].SiblingIndex());
+    }
     std::tie(view.DaySmaile, view.NightSmaile) = AddDayAndNight(scene);
     WireHints(kit, view);
 

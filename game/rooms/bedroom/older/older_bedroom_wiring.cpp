@@ -20,7 +20,8 @@ namespace {
 /// Round the pacifier, in the baby's units.
 constexpr float kTakeBackReach = 0.9f;
 constexpr float kMarkScale = 0.45f;
-constexpr Vec2 kConfirmPlace{54, -60};
+/// At the foot of the toy's round, on the right.
+constexpr Vec2 kConfirmPlace{40, -40};
 constexpr Vec2 kCancelPlace{-380, 340};
 constexpr float kWhiffsPerSecond = 1.6f;
 constexpr int kWhiffsOrder = 40;
@@ -71,14 +72,15 @@ SceneObject& AddMark(SceneObject& place, std::string name, std::string_view spri
 }
 
 MobilConstructorOLD::ItemMobilConstructor WirePlace(SceneObject& slot) {
-    SceneObject& toy = slot["Hook/Toy"];
+    SceneObject& hook = slot["Hook"];
+    SceneObject& toy = hook["Toy"];
     MobilConstructorOLD::ItemMobilConstructor place{.anim = toy.Get<Image>(), .btnClick = toy.Add<Button>()};
-    place.objRedCircle = AddMark(slot, "Chosen", "sheets/buttons/Chosen", Vec2(0));
+    place.objRedCircle = AddMark(hook, "Chosen", "sheets/buttons/Chosen", Vec2(0));
     place.objRedCircle->SetAsFirstSibling();
-    place.objAnim = AddMark(slot, "Open", "sheets/buttons/Blank", Vec2(0));
+    place.objAnim = AddMark(hook, "Open", "sheets/buttons/Blank", Vec2(0));
     place.objAnim->SetAsFirstSibling();
-    place.objConfirm = AddMark(slot, "Confirm", "sheets/buttons/Tick", kConfirmPlace);
-    place.objTutorial = AddTapHand(slot);
+    place.objConfirm = AddMark(hook, "Confirm", "sheets/buttons/Tick", kConfirmPlace);
+    place.objTutorial = AddTapHand(hook);
     return place;
 }
 

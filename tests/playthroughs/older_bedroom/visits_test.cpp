@@ -1,0 +1,95 @@
+#include "framework/services/audio/audio_controller.h"
+#include "tests/playthroughs/older_bedroom/older_bedtime.h"
+
+namespace nursery::bedroom {
+namespace {
+
+/// What the game's music is set to outside the bedroom.
+float MusicVolume() {
+    return AudioController::GetGroupVolume(StreamGroup::MUSIC);
+}
+
+// A night left at the mobile is taken up there: the light on, no blanket, the baby as it was.
+TEST(OlderBedroomCampaign, ANightTakenUpAgainRepeatsTheStepThatWasLeft) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterCampaign(bed, "Unicorn", kNightStep);
+    bed.PlayUntil([] { return CloudWish() == "Mobil"; }, "the mobile");
+    const MolloStan state = Progress::game().MolloStanBedRoom;
+    bed.Open("Bedroom");
+    bed.WaitUntil([] { return CloudWish() == "Mobil"; }, "the mobile again");
+    EXPECT_TRUE(OlderBedtime::View().LightSwitch->lightOn);
+    EXPECT_FALSE(bed.IsActive("Blanket1"));
+    EXPECT_EQ(OlderBedtime::View().molloControllerBedroom->curentMolloStan, state);
+    bed.PlayUntil([] { return CloudWish() == "GameDiapers"; }, "the end of the night");
+}
+
+class OlderBedroomBadRecord : public testing::TestWithParam<int> {};
+
+// A state without clips, a blanket beyond the six, a step beyond the night: the night is played all the same.
+TEST_P(OlderBedroomBadRecord, StillPlaysTheNight) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterCampaign(bed, "Panda", kNightStep);
+    Progress::game().MolloStanBedRoom = static_cast<MolloStan>(GetParam());
+    Progress::game().Bedcover = GetParam();
+    GameManager::instance().SetCampaignGame(GetParam() % 7);
+    bed.Open("Bedroom");
+    bed.PlayUntil([] { return CloudWish() == "GameDiapers"; }, "the end of the night");
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomBadRecord,
+                         testing::Values(static_cast<int>(MolloStan::Poo), static_cast<int>(MolloStan::Mobil), -4, 99));
+
+TEST(OlderBedroomCampaign, LeavingDuringTheMobileGivesTheMusicBackAtItsLoudness) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    const float outside = MusicVolume();
+    EnterCampaign(bed, "Kitty", kNightStep);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.1f);
+    bed.PlayUntil([&] { return bed.IsTarget("Mobile"); }, "the mobile");
+    bed.Tap("Mobile");
+    bed.Look("the mobile spins");
+    EXPECT_TRUE(AudioController::GetGroup(StreamGroup::MUSIC)->IsMuted());
+    bed.Tap("Home");
+    bed.WaitForScene("NewSelectionMenu");
+    EXPECT_FALSE(AudioController::GetGroup(StreamGroup::MUSIC)->IsMuted());
+    EXPECT_FLOAT_EQ(MusicVolume(), outside);
+}
+
+TEST(OlderBedroomCampaign, TheConstructorGuidesTheChildThroughATopAndFourToys) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterCampaign(bed, "Tiba", kNightStep);
+    bed.PlayUntil([&] { return bed.IsActive("Constructor"); }, "the constructor");
+    bed.WaitForTarget("Tops2");
+    bed.Look("choose a top");
+    EXPECT_FALSE(bed.IsTarget("Toys0"));
+    bed.Tap("Tops2");
+    bed.WaitForTarget("Toys4");
+    bed.Tap("Toys4");
+    bed.Look("a toy on the first place");
+    bed.PlayUntil([&] { return bed.IsActive("Mobile/Top"); }, "the mobile");
+    EXPECT_EQ(OlderBedtime::View().mobil->NameTopAnim, "3");
+    EXPECT_EQ(OlderBedtime::View().mobil->NameBottomSkins, (std::array<std::string, 4>{"5", "5", "5", "5"}));
+    bed.Wait(1);
+    bed.Look("the mobile");
+}
+
+// The button on the baby is listened to although the baby is put in the cradle after the view has woken.
+TEST(OlderBedroomCampaign, TakingThePacifierBackMakesTheBabySadAndAsksForItAgain) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterCampaign(bed, "Puppy", kDayStep);
+    bed.PlayUntil([&] { return bed.IsTarget("TakeBack"); }, "the pacifier");
+    bed.Tap("TakeBack");
+    bed.WaitUntil([] { return OlderBedtime::Clip() == "1_NipleTake"; }, "the pacifier to be taken");
+    EXPECT_FALSE(bed.IsActive("TakeBack"));
+    bed.WaitUntil([] { return CloudWish() == "Nipple"; }, "the pacifier to be asked for again");
+    bed.Look("sad without the pacifier");
+    bed.PlayUntil([] { return CloudWish() == "Bedcover"; }, "the blanket");
+}
+
+TEST(OlderBedroomFreePlay, ARecordWithoutABabyPutsTibaInTheCradle) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterFreePlay(bed, "Nobody", Scenes::Bedroom);
+    EXPECT_TRUE(bed.IsActive("Baby/Tiba"));
+}
+
+}  // namespace
+}  // namespace nursery::bedroom
