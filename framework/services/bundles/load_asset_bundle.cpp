@@ -70,7 +70,7 @@ LoadAssetBundle& LoadAssetBundle::SetHash(const Hash128& hash) {
 }
 
 LoadAssetBundle& LoadAssetBundle::SetWaitNetworkReachable(bool wait) {
-    _allowWaitConnection = wait;
+    allow_wait_connection = wait;
     return *this;
 }
 
@@ -98,13 +98,13 @@ LoadAssetBundle& LoadAssetBundle::Reset() {
     ++_generation;
     _isDone = false;
     _loadPrepared = false;
-    _loadOperation.reset();
+    load_operation.reset();
     return *this;
 }
 
 float LoadAssetBundle::progress() const {
     if (isDone()) return 1;
-    return _loadOperation ? _loadOperation->Progress() : 0;
+    return load_operation ? load_operation->Progress() : 0;
 }
 
 void LoadAssetBundle::Dispose() {
@@ -141,31 +141,31 @@ Routine LoadAssetBundle::GetInstruction() {
     if (_bundleHash.IsZero()) SetGlobalVersion();
     if (!IsValidURL()) co_return LoadLocally();
 
-    _attemptsLeft = _allowedAttempts;
+    attempts_left = _allowedAttempts;
     _lastError.clear();
-    _cachedVersion = IsCached();
-    kAssetBundlesLog.Log("Start Load: {} Cached: {}", _identifier, _cachedVersion);
-    if (!_cachedVersion) {
-        kAssetBundlesLog.Log("Is Cached: {} Cached: {}", _identifier, _cachedVersion);
-        if (!_allowWaitConnection && !Device::Current().IsOnline()) {
+    cached_version = IsCached();
+    kAssetBundlesLog.Log("Start Load: {} Cached: {}", _identifier, cached_version);
+    if (!cached_version) {
+        kAssetBundlesLog.Log("Is Cached: {} Cached: {}", _identifier, cached_version);
+        if (!allow_wait_connection && !Device::Current().IsOnline()) {
             kAssetBundlesLog.Log("Skip Load: {} Not Reachable network", _identifier);
             co_return BreakLoad(nullptr);
         }
-        if (_allowWaitConnection) co_await WaitForNetwork();
+        if (allow_wait_connection) co_await WaitForNetwork();
         if (IsStale(run)) co_return;
         SendEvent("Started");
     }
     _alternativeAddress = AlternativeAddress();
     for (Next next = Next::RetryNow; next != Next::End && !IsStale(run);) {
         if (next == Next::RetryLater) co_await Seconds(kRetryDelaySeconds);
-        if (IsStale(run) || (_cachedVersion && TryDeliverCached())) break;
-        _loadOperation = WebRequest::Get(isUsingAlternativeServer ? _alternativeAddress : _identifier, Timeout());
-        co_await Watch(_loadOperation, run);
+        if (IsStale(run) || (cached_version && TryDeliverCached())) break;
+        load_operation = WebRequest::Get(isUsingAlternativeServer ? _alternativeAddress : _identifier, Timeout());
+        co_await Watch(load_operation, run);
         if (IsStale(run)) break;
-        next = Conclude(*_loadOperation);
+        next = Conclude(*load_operation);
         if (_waitingForUpdate) co_await WaitForUpdate(run);
     }
-    if (run == _generation) _loadOperation.reset();
+    if (run == _generation) load_operation.reset();
     _alternativeAddress.clear();
 }
 
@@ -192,7 +192,7 @@ bool LoadAssetBundle::TryDeliverCached() {
     }
     kAssetBundlesLog.Error("The cached bundle {} is damaged ({}); it is removed", _identifier, error);
     BundleCache::Remove(_identifier, _bundleHash);
-    _cachedVersion = false;
+    cached_version = false;
     return false;
 }
 
@@ -214,7 +214,7 @@ Routine LoadAssetBundle::Watch(std::shared_ptr<WebRequest> request, std::uint64_
             request->Abort();
             co_return;
         }
-        if (_cachedVersion) continue;
+        if (cached_version) continue;
         if (_contentLength == 0) _contentLength = ContentLengthOf(*request);
         HandleNotReachableMessage();
     }
@@ -247,7 +247,7 @@ LoadAssetBundle::Next LoadAssetBundle::Conclude(const WebRequest& request) {
 }
 
 LoadAssetBundle::Next LoadAssetBundle::ConcludeSuccess(const WebRequest& request) {
-    kAssetBundlesLog.Log("Complete: {} Cached: {}", request.Url(), _cachedVersion);
+    kAssetBundlesLog.Log("Complete: {} Cached: {}", request.Url(), cached_version);
     const auto received = static_cast<std::int64_t>(request.Body().size());
     if (_contentLength > 0 && received != _contentLength) {
         SendEvent("Not fully downloaded");
@@ -256,8 +256,8 @@ LoadAssetBundle::Next LoadAssetBundle::ConcludeSuccess(const WebRequest& request
         return HandleError("Not fully downloaded");
     }
     std::string error;
-    _loaddedBundle = OpenContent(request.Body(), error);
-    if (!_loaddedBundle) {
+    loaddedBundle = OpenContent(request.Body(), error);
+    if (!loaddedBundle) {
         kAssetBundlesLog.Error("The bundle {} is damaged: {}", request.Url(), error);
         return HandleError(fmt::format("Bundle is Null|Code:{}", request.ResponseCode()));
     }
@@ -265,13 +265,13 @@ LoadAssetBundle::Next LoadAssetBundle::ConcludeSuccess(const WebRequest& request
         SendEvent("Done");
         BundleCache::ClearOtherCachedVersions(BundleNameOf(_identifier), _bundleHash);
     }
-    BreakLoad(_loaddedBundle);
+    BreakLoad(loaddedBundle);
     return Next::End;
 }
 
 LoadAssetBundle::Next LoadAssetBundle::HandleError(const std::string& error) {
     if (IsBreakOnError(error)) return Next::End;
-    if ((!_allowWaitConnection || IsEditorOrStandalone()) && IsBreakOnError(_lastError)) return Next::End;
+    if ((!allow_wait_connection || IsEditorOrStandalone()) && IsBreakOnError(_lastError)) return Next::End;
     return Next::RetryLater;
 }
 
@@ -279,20 +279,20 @@ bool LoadAssetBundle::IsBreakOnError(std::string error_message) {
     if (error_message.empty()) error_message = "Skip on lost connection";
     kAssetBundlesLog.Error("Load error: {}. URL: {}", error_message, _identifier);
     if (error_message != _lastError) SendEvent(error_message);
-    if (_attemptsLeft <= 0) {
+    if (attempts_left <= 0) {
         BreakLoad(nullptr);
         return true;
     }
-    --_attemptsLeft;
-    kAssetBundlesLog.Log("Attempts left:{}", _attemptsLeft);
+    --attempts_left;
+    kAssetBundlesLog.Log("Attempts left:{}", attempts_left);
     _lastError = std::move(error_message);
     return false;
 }
 
 void LoadAssetBundle::BreakLoad(const BundlePtr& content) {
     ServiceMessage::Hide();
-    if (_networkPanel) _networkPanel->HideMessage();
-    _networkPanel = nullptr;
+    if (network_panel) network_panel->HideMessage();
+    network_panel = nullptr;
     OnLoadDoneReturn(content);
 }
 
@@ -336,22 +336,22 @@ bool LoadAssetBundle::StillShowDialog() const {
 void LoadAssetBundle::HandleNotReachableMessage() {
     if (!_lastError.empty()) return;
     const bool isOnline = Device::Current().IsOnline();
-    if (_networkPanel) {
+    if (network_panel) {
         if (!SceneLoaderBase::IsLoadingLevel() || isOnline) {
-            _networkPanel->HideMessage();
-            _networkPanel = nullptr;
+            network_panel->HideMessage();
+            network_panel = nullptr;
         }
     } else if (SceneLoaderBase::IsLoadingLevel() && !isOnline) {
-        _networkPanel = WarningPanel::Show(WaitAllowInternet::LangTextWaitNetworcConnection(), true, false);
+        network_panel = WarningPanel::Show(WaitAllowInternet::LangTextWaitNetworcConnection(), true, false);
     }
 }
 
 void LoadAssetBundle::HandleWaitServerConnection(bool isShow) {
-    if (isShow && !_serverPanel) {
-        _serverPanel = WarningPanel::Show(WaitAllowInternet::LangTextWaitNetworcConnection(), true, false);
-    } else if (!isShow && _serverPanel) {
-        _serverPanel->HideMessage();
-        _serverPanel = nullptr;
+    if (isShow && !server_panel) {
+        server_panel = WarningPanel::Show(WaitAllowInternet::LangTextWaitNetworcConnection(), true, false);
+    } else if (!isShow && server_panel) {
+        server_panel->HideMessage();
+        server_panel = nullptr;
     }
 }
 

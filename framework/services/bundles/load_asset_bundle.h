@@ -70,7 +70,7 @@ public:
     void UseAlternativeServer();
     void BreakLoad(const BundlePtr& content);
     void OnLoadDoneReturn(const BundlePtr& content);
-    bool StillWaitReachable() const { return _allowWaitConnection && !isDone(); }
+    bool StillWaitReachable() const { return allow_wait_connection && !isDone(); }
     bool StillShowDialog() const;
     void HandleNotReachableMessage();
     void HandleWaitServerConnection(bool isShow = true);
@@ -99,16 +99,16 @@ private:
 
     Hash128 _bundleHash;
     SafeEvent<BundlePtr> OnLoadDone;
-    bool _allowWaitConnection = true;
+    bool allow_wait_connection = true;
     bool _allowUpdateAppDialogue = true;
     int _allowedAttempts = kDefaultAttempts;
-    int _attemptsLeft = kDefaultAttempts;
+    int attempts_left = kDefaultAttempts;
     std::string _lastError;
-    bool _cachedVersion = false;
-    BundlePtr _loaddedBundle;
-    std::shared_ptr<WebRequest> _loadOperation;
-    Ref<WarningPanel> _networkPanel;
-    Ref<WarningPanel> _serverPanel;
+    bool cached_version = false;
+    BundlePtr loaddedBundle;
+    std::shared_ptr<WebRequest> load_operation;
+    Ref<WarningPanel> network_panel;
+    Ref<WarningPanel> server_panel;
 
     /// Raised by every start and re-target, so that an earlier run notices it is no longer wanted.
     std::uint64_t _generation = 0;

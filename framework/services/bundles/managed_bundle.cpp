@@ -90,7 +90,7 @@ ManagedBundle& ManagedBundle::UnsubscribeNextLoad(const Completed& callback) {
 }
 
 ManagedBundle& ManagedBundle::OnEachLoad(Completed callback) {
-    _eachLoad += std::move(callback);
+    eachLoad += std::move(callback);
     return *this;
 }
 
@@ -203,7 +203,7 @@ void ManagedBundle::OnBundleLoaded(BundlePtr content) {
     if (!content) return kAssetBundlesLog.Log("OnBundleLoaded is Null");
     if (_bundle) _bundle->Unload(true);
     _bundle = std::move(content);
-    _eachLoad.Invoke(_bundle);
+    eachLoad.Invoke(_bundle);
     _loader.reset();
     kAssetBundlesLog.Log("Loaded in memory {}", _bundle->name());
 }

@@ -111,7 +111,7 @@ private:
 
     BundlePtr _bundle;
     std::shared_ptr<LoadAssetBundle> _loader;
-    SafeEvent<BundlePtr> _eachLoad;
+    SafeEvent<BundlePtr> eachLoad;
 };
 
 }  // namespace nursery

@@ -15,7 +15,7 @@ constexpr char kObsoleteCancelledKey[] = "ObsoleteNotifications";
 template <class Result, class... Parameters, class... Arguments>
 Result AndroidNotification::Call(std::string_view name, Result (INotificationPlugin::*method)(Parameters...),
                                  const Arguments&... arguments) {
-    if (!_validClass) return Result();
+    if (!valid_class) return Result();
     if (INotificationPlugin* plugin = NotificationPlugin::Find()) {
         try {
             return (plugin->*method)(arguments...);
@@ -27,7 +27,7 @@ Result AndroidNotification::Call(std::string_view name, Result (INotificationPlu
     } else {
         Log::Error("NativeNotifications: {} class not found", native_android_class_name);
     }
-    _validClass = false;
+    valid_class = false;
     return Result();
 }
 

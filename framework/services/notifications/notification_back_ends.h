@@ -50,7 +50,7 @@ private:
     Result Call(std::string_view name, Result (INotificationPlugin::*method)(Parameters...),
                 const Arguments&... arguments);
 
-    bool _validClass = true;
+    bool valid_class = true;
 };
 
 }  // namespace nursery

@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"ServerError",
                  [](auto& stage, auto& path) { stage.server.Fail(path, 500); },
                  {"Load error: HTTP 500|Code:500. URL: https://127.0.0.1"}},
+        Breakage{"RedirectedToPlainHttp",
+                 [](auto& stage, auto& path) { stage.server.Redirect(path, "http://127.0.0.1:1" + path); },
+                 {"Load error: "}},
         Breakage{"Cut",
                  [](auto& stage, auto& path) {
                      stage.server.Serve(path, stage.Bundle(BundleServer::kLanguageBundle), Delivery::CutHalfway);

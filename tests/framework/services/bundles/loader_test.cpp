@@ -17,8 +17,12 @@ class Loader : public testing::Test {
 protected:
     static constexpr float kPatience = 20;
 
+    static inline const std::string kExtra = "/" + PathInfo::GetPlatformFolderName() + "/extra.bundle";
+
     Loader() {
         Storage::Open(data.Path());
+        SceneManager::Register({.name = "Plain"});
+        SceneManager::Register({.name = "Other"});
         QuvSettings::settings().asset_bundle_storage_enabled = true;
         QuvSettings::settings().global_bundle_storage_path = server.Url("/");
         QuvSettings::settings().asset_bundle_request_timeout = 1;
@@ -29,6 +33,24 @@ protected:
     /// Runs frames until the callback has been called, or the patience is spent.
     static void RunUntil(const bool& called) {
         for (int frame = 0; !called && frame < kPatience / kTestFrame; ++frame) RunFrames();
+    }
+
+    /// A project bundle at the platform folder, without a version folder, that fails until it is served.
+    static std::shared_ptr<ManagedBundle> AddBundle() {
+        auto extra = std::make_shared<ManagedBundle>();
+        extra->path = PathInfo::FromPostfix("extra.bundle", false);
+        extra->versionFolder.clear();
+        BundlesManager::settings()->bundles.push_back(extra);
+        return extra;
+    }
+
+    static void SwitchTo(const std::string& scene) {
+        SceneLoaderBase::SwitchToScene(scene);
+        for (int frame = 0; frame < kPatience / kTestFrame; ++frame) {
+            RunFrames();
+            if (!SceneLoaderBase::IsLoadingLevel() && SceneLoaderBase::GetCurrentSceneName() == scene) return;
+        }
+        ADD_FAILURE() << "no way to " << scene;
     }
 
     LoadAssetBundle::Completed Receive() {
@@ -84,25 +106,37 @@ TEST_F(Loader, MovesToAnAlternativeServerOnlyOverHttps) {
 }
 
 TEST_F(Loader, ABundleThatFailedIsLoadedAgainForItsNewSubscriber) {
-    server.Fail("/extra.bundle", 404);
-    auto& bundles = BundlesManager::settings()->bundles;
-    auto extra = std::make_shared<ManagedBundle>();
-    extra->path = PathInfo::FromPostfix("extra.bundle", false);
-    extra->versionFolder.clear();
-    bundles.push_back(extra);
+    const auto extra = AddBundle();
     const int index = BundlesManager::CountBundles() - 1;
-    QuvSettings::settings().global_bundle_storage_path = server.Url("/");
 
     BundlesManager::LoadAsync(index, Receive());
     while (deliveries == 0 && Time::UnscaledNow() < kPatience) RunFrames();
     EXPECT_FALSE(received);
-    server.Serve("/" + PathInfo::GetPlatformFolderName() + "/extra.bundle", bundle);
+    server.Serve(kExtra, bundle);
     BundlesManager::LoadForNextScene(index, Receive());
-    SceneManager::Register({.name = "Plain"});
     SceneLoaderBase::SwitchToScene("Plain");
     while (deliveries == 1 && Time::UnscaledNow() < kPatience) RunFrames();
     EXPECT_TRUE(received);
     EXPECT_TRUE(extra->isLoaded());
+}
+
+TEST_F(Loader, ABundleOfSomeScenesComesBeforeThemAndGoesAfterThem) {
+    server.Serve(kExtra, bundle);
+    const auto extra = AddBundle();
+    extra->dependentScenesArray = {"Plain"};
+    extra->unloadOnOtherScenes = true;
+    extra->InitDependentLogic();
+    EXPECT_FALSE(extra->isLoaded());
+
+    SwitchTo("Plain");
+    EXPECT_TRUE(extra->isLoaded()) << "the transition waited for it";
+    SwitchTo("Plain");
+    EXPECT_TRUE(extra->isLoaded());
+    SwitchTo("Other");
+    EXPECT_FALSE(extra->isLoaded());
+    SwitchTo("Plain");
+    EXPECT_TRUE(extra->isLoaded());
+    EXPECT_EQ(server.RequestCount(kExtra), 1) << "the second time it came from the cache";
 }
 
 }  // namespace
