@@ -16,6 +16,7 @@
 #include "game/rooms/bedroom/older/older_bedroom_scene.h"
 #include "game/rooms/gameroom/gameroom_scene.h"
 #include "game/rooms/kitchen/kitchen_scene.h"
+#include "game/rooms/kitchen/older/older_kitchen_scene.h"
 #include "game/state/coins/notification_adding_coins.h"
 
 namespace nursery {
@@ -38,6 +39,7 @@ const std::vector<SceneDefinition (*)()> kOlderGeneration{
     [] { return hub::OlderHubScene(Scenes::NewSelectionMenu); },
     bathroom::OlderBathroomScene,
     bedroom::OlderBedroomScene,
+    kitchen::OlderKitchenScene,
 };
 
 }  // namespace

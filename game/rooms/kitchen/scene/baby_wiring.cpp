@@ -19,12 +19,6 @@ SceneObject& AddSensor(SceneObject& bone, std::string name) {
     return sensor;
 }
 
-Collider2D& AddMouth(Skeleton& rig) {
-    SceneObject& mouth = AddSensor(rig.Bone("Mouth"), "MouthCollider");
-    mouth.SetTag("Mouth");
-    return mouth.Add<CircleCollider2D>(kMouthRadius);
-}
-
 Dirt& AddDirt(Skeleton& rig) {
     SceneObject& dirt = AddSensor(rig.Bone("FaceDirt"), "Dirt");
     dirt.Add<SpriteRenderer>(Content::GetSprite("sheets/kitchen/FaceDirt"));
@@ -37,8 +31,7 @@ void Dress(KitchenPerson& baby, Scene& scene) {
     SeatInHighChair(rig);
     baby._bibRenderer = rig.Bone("Bib").AddChild("WornBib").Add<SpriteRenderer>();
     baby._bibSkins = MinigameInstrumentSkin::FromSheet(GameProductType::Bib, "sheets/bibs");
-    baby._nippleRenderer =
-        rig.Bone("Pacifier").AddChild("Dummy").Add<SpriteRenderer>(Content::GetSprite("sheets/kitchen/Dummy"));
+    baby._nippleRenderer = AddDummy(rig);
     baby.ShowNipple(false);
     baby.biteMark = AddBiteMark(rig);
     baby._mosuitoSitTarget = rig.Bone("Nose").transform();
@@ -52,6 +45,16 @@ void Dress(KitchenPerson& baby, Scene& scene) {
 }
 
 }  // namespace
+
+Collider2D& AddMouth(Skeleton& rig) {
+    SceneObject& mouth = AddSensor(rig.Bone("Mouth"), "MouthCollider");
+    mouth.SetTag("Mouth");
+    return mouth.Add<CircleCollider2D>(kMouthRadius);
+}
+
+SpriteRenderer& AddDummy(Skeleton& rig) {
+    return rig.Bone("Pacifier").AddChild("Dummy").Add<SpriteRenderer>(Content::GetSprite("sheets/kitchen/Dummy"));
+}
 
 void SeatInHighChair(Skeleton& baby) {
     baby.SetClip("in_high_chair", true, kLegsTrack);

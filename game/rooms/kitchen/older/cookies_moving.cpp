@@ -1,0 +1,69 @@
+#include "game/rooms/kitchen/older/cookies_moving.h"
+
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "game/rooms/kitchen/older/kitchen_view.h"
+#include "game/rooms/kitchen/older/mollo_controller_kitchen.h"
+#include "game/state/clouds/cloud.h"
+#include "game/state/utils/my_utils.h"
+
+namespace nursery::kitchen {
+namespace {
+
+constexpr float kFlightSeconds = 1;
+constexpr float kBiteScale = 0.7f;
+constexpr float kBiteTime = 0.9f;
+constexpr float kNoticeSeconds = 0.2f;
+constexpr float kSatietySeconds = 2;
+constexpr float kNextCookieSeconds = 4.2f;
+/// A cookie is a third of what a drink gives: a sixth in the bottle run, a ninth in the porridge run.
+constexpr float kBottleRunShare = 16.66666f;
+constexpr float kPorridgeRunShare = 11.11111f;
+
+}  // namespace
+
+void CookiesMoving::BtnCookiesClick() {
+    if (Cloud::instance && Cloud::instance->IsShow()) OlderRoomView::HideCloud();
+
+    const Image& icon = object()["Icon"].Get<Image>();
+    if (!gTmp) gTmp = flightLayer->AddChild("Cookie").Add<Image>();
+    gTmp->raycastTarget = false;
+    gTmp->sprite = icon.sprite;
+    gTmp->preserveAspect = true;
+    gTmp->rect().SetSize(icon.rect().Size());
+    gTmp->object().SetActive(true);
+    gTmp->transform().SetPosition(icon.transform().Position());
+    gTmp->transform().SetLocalScale(1);
+
+    std::vector<Vec3> route{gTmp->transform().Position()};
+    for (const auto& point : MolloControllerKitchen::instanse->MouthPointsKooking) {
+        route.emplace_back(Camera::Main()->WorldToScreen(point->Position()), 0);
+    }
+    OlderRoomView::Right().OffButtons(false);
+    ++Count;
+    Tween::Scale(gTmp->transform(), kBiteScale, kFlightSeconds);
+    Tween::MoveAlong(gTmp->transform(), std::move(route), kFlightSeconds, PathType::CatmullRom);
+    MyUtils::Wait(kBiteTime, Bind(gTmp, [cookie = gTmp] { cookie->object().SetActive(false); }));
+    MyUtils::Wait(kNoticeSeconds, Bind(this, &CookiesMoving::Munch));
+    MyUtils::Wait(kNextCookieSeconds, Bind(this, &CookiesMoving::Swallowed));
+}
+
+void CookiesMoving::Munch() const {
+    MolloControllerKitchen::instanse->AddAnim({"3_Cookie", "3_Like", "3_Idle"});
+    KitchenView& view = *KitchenView::instance;
+    view.SetIndicator(kSatietySeconds, view.firstGame ? kBottleRunShare : kPorridgeRunShare);
+}
+
+void CookiesMoving::Swallowed() const {
+    RightPanel& list = OlderRoomView::Right();
+    list.OffButtons(true);
+    if (Count < kCookiesPerStep) return;
+    Count = 0;
+    list.NoClose = false;
+    list.ShowRightPanel(false);
+    OlderRoomView::Left().OffChooseAll();
+    OlderRoomView::UnlockLeft();
+    KitchenView::instance->NextStepGame();
+}
+
+}  // namespace nursery::kitchen
