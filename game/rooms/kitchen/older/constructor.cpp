@@ -24,6 +24,11 @@ void PlayLater(const char* sound, float delay) {
     MyUtils::StartTimer(delay, Unowned([sound] { AudioController::PlaySound(sound); }));
 }
 
+/// A rig's shaker has the rig's name; its first child is the rig's bones.
+SceneObject& ShakerOf(const Skeleton& anim) {
+    return anim.object()[anim.object().name()];
+}
+
 TypeGame Mode() {
     return Progress::game().typeGame;
 }
@@ -82,7 +87,7 @@ void Constructor::Show(bool show) {
 void Constructor::InitStartAnim() const {
     for (const auto& anim : anims) {
         anim->timeScale = 1;
-        anim->object().Child(0).SetActive(false);
+        ShakerOf(*anim).SetActive(false);
     }
     const auto reset = [](Skeleton& anim, const char* clip) {
         if (!anim.object().IsActiveInHierarchy()) return;
@@ -129,7 +134,7 @@ void Constructor::Prepare(Skeleton& anim, float revealSeconds, bool isTutorialDo
 
 void Constructor::Reveal(Ref<Skeleton> anim, bool isTutorialDone) {
     if (!isTutorialDone) Tutoral->SetActive(true);
-    anim->object().Child(0).SetActive(true);
+    ShakerOf(*anim).SetActive(true);
 }
 
 Routine Constructor::Wait(float time, Action action) {

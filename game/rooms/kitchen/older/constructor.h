@@ -35,8 +35,8 @@ public:
     /// A list for each kind, named by it.
     std::vector<Ref<RectTransform>> scrollContents;
     std::vector<ItemBtnConstructor> btnsConstructor;
-    /// The bottle, the bowl and the blender, in that order and named by their kind. The first child of each is its
-    /// shaker.
+    /// The bottle, the bowl and the blender, in that order and named by their kind. Each has its shaker, of the same
+    /// name.
     std::vector<Ref<Skeleton>> anims;
     /// The kitchen has none: it would do nothing.
     Ref<Button> BtnConfirm;

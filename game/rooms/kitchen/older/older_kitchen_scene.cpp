@@ -141,6 +141,8 @@ void WireNapkin(Scene& scene, KitchenView& view) {
     napkin.BtnPlaceMollo = baby.Add<ButtonCollider>();
     napkin._tutorialNepkin = AddDragHand(scene.root(), "NapkinHand", {object, scene["CookieRoute"].Children().back()});
     napkin.OnWiped += Bind(view, [&view] {
+        // The face is clean, so the baby stops thinking of the napkin.
+        OlderRoomView::HideCloud();
         if (view.IsFreePlay()) {
             view.RandomGameA.EndMiniGame(0.1f);
         } else if (view.IsCampaign()) {

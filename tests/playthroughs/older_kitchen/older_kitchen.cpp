@@ -1,0 +1,134 @@
+#include "tests/playthroughs/older_kitchen/older_kitchen.h"
+
+#include "engine/core/clock.h"
+#include "game/rooms/kitchen/older/shake.h"
+#include "game/state/panels/older/right_panel.h"
+
+namespace nursery::kitchen {
+namespace {
+
+constexpr float kGlance = 0.25f;
+constexpr float kLongestVisit = 300;
+constexpr int kStrokes = 5;
+/// A list or the constructor slides in or out.
+constexpr float kOpening = 1.5f;
+constexpr float kCookieSeconds = 4.5f;
+constexpr const char* kLeftButtons[]{"Bib", "Bottle", "Porridge", "Blender", "Сookies"};
+constexpr const char* kShakers[]{"Worktop/1/1", "Worktop/2/2", "Worktop/3/3"};
+
+}  // namespace
+
+void OlderKitchenPlayer::Act() {
+    if (_game.IsTarget("Napkin") && _game.IsActive("kawa_morda")) {
+        Note("wipe");
+        Wipe();
+        return;
+    }
+    if (Shake() || Swat() || ChooseFromList()) return;
+    if (TapIfTarget("DummyButton")) {
+        Note("dummy");
+        return;
+    }
+    if (_game.IsTarget("Spoon") && _game.IsActive("MouthCollider")) {
+        Note("spoon");
+        FeedSpoonful();
+        return;
+    }
+    const std::string wish = CloudWish();
+    for (const char* button : kLeftButtons) {
+        // What the button opens stays open: tapping again would close it.
+        const bool isOpen = _game.IsActive("Constructor") || (RightPanel::instance && RightPanel::instance->IsOpen);
+        if (wish != button || isOpen || !_game.IsTarget("LeftPanel/" + wish)) continue;
+        Note(wish);
+        _game.Tap("LeftPanel/" + wish);
+        // Until what it opens has slid in.
+        _game.Wait(kOpening);
+        return;
+    }
+    _game.Wait(kGlance);
+}
+
+void OlderKitchenPlayer::PlayUntil(const std::function<bool()>& condition, std::string_view what) {
+    const double deadline = Time::UnscaledNow() + kLongestVisit;
+    while (!condition()) {
+        if (Time::UnscaledNow() > deadline) _game.Stuck(what);
+        Act();
+    }
+}
+
+void OlderKitchenPlayer::PlayToEnd() {
+    PlayUntil([] { return probe::SceneName() != "Kitchen" && !probe::IsLoading(); }, "the end of the meal");
+}
+
+void OlderKitchenPlayer::Wipe() {
+    const Vec2 dirt = _game.PlaceOf("kawa_morda");
+    const Vec2 away = dirt + Vec2(0, 200);
+    _game.Grab("Napkin");
+    for (int stroke = 0; stroke < kStrokes; ++stroke) {
+        // The napkin hangs a little left of and above the finger.
+        _game.SlideTo(dirt + Vec2(60, 60), 0.2f);
+        _game.SlideTo(away, 0.2f);
+    }
+    _game.Release();
+}
+
+void OlderKitchenPlayer::FeedSpoonful() {
+    _game.Grab("Spoon");
+    _game.SlideTo(_game.PlaceOf("Plate"));
+    _game.SlideTo(_game.PlaceOf("MouthCollider"));
+    _game.Release();
+}
+
+bool OlderKitchenPlayer::TapIfTarget(std::string_view path) {
+    if (!_game.IsTarget(path)) return false;
+    _game.Tap(path);
+    return true;
+}
+
+bool OlderKitchenPlayer::ChooseFromList() {
+    for (const char* item : {"Constructor/Viewport/1/2", "Constructor/Viewport/2/3", "Constructor/Viewport/3/4",
+                             "RightPanel/Viewport/1/3", "Сookies/2"}) {
+        if (TapIfTarget(item)) {
+            if (std::string_view(item).starts_with("RightPanel/Viewport/1/")) {
+                _game.Tap("RightPanel/Tick");
+                _game.Wait(kOpening);
+            }
+            // The baby eats each cookie before the next can be given, and after the third the list goes.
+            if (std::string_view(item).starts_with("Сookies/")) _game.Wait(kCookieSeconds);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OlderKitchenPlayer::Shake() {
+    for (const char* shaker : kShakers) {
+        if (!_game.IsActive(shaker) || !_game.IsTarget(shaker)) continue;
+        if (!_game.Find(shaker).Get<kitchen::Shake>().IsClick) {
+            _game.Wait(kGlance);
+            return true;
+        }
+        Note("shake");
+        _game.Tap(shaker);
+        return true;
+    }
+    return false;
+}
+
+bool OlderKitchenPlayer::Swat() {
+    if (!_game.IsTarget("Fly")) return false;
+    Note("fly");
+    const Vec2 fly = _game.PlaceOf("Fly");
+    // Only once it is well inside the room.
+    if (!swatsFlies || fly.x > _game.PlaceOf("Bin").x) return false;
+    _game.TapAt(fly);
+    return true;
+}
+
+void OlderKitchenPlayer::Note(std::string activity) {
+    if (!_played.empty() && _played.back() == activity) return;
+    _game.Look(activity);
+    _played.push_back(std::move(activity));
+}
+
+}  // namespace nursery::kitchen

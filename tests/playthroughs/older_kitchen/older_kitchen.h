@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/harness/older_rooms.h"
+
+namespace nursery::kitchen {
+
+/// Plays the older kitchen by touch, as a child who follows the cloud: whatever the moment offers, it does.
+class OlderKitchenPlayer {
+public:
+    explicit OlderKitchenPlayer(Game& game) : _game(game) {}
+
+    /// Otherwise the fly lands, and the dummy has to be given.
+    bool swatsFlies = true;
+    /// A wish that names no left button is left to the other things that can be done.
+    void Act();
+    void PlayUntil(const std::function<bool()>& condition, std::string_view what);
+    /// Until the kitchen has been left.
+    void PlayToEnd();
+
+    /// What it has done, without repeats: "Bib", "Bottle", "Porridge", "Blender", "Сookies" (the left buttons),
+    /// "shake", "spoon", "wipe", "fly", "dummy".
+    const std::vector<std::string>& Played() const { return _played; }
+
+    void Wipe();
+    void FeedSpoonful();
+
+private:
+    bool TapIfTarget(std::string_view path);
+    bool ChooseFromList();
+    bool Shake();
+    bool Swat();
+    void Note(std::string activity);
+
+    Game& _game;
+    std::vector<std::string> _played;
+};
+
+}  // namespace nursery::kitchen
