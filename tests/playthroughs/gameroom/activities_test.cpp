@@ -116,8 +116,13 @@ TEST_P(GameRoomEarlyPress, OpensTheToyOnce) {
 INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomEarlyPress,
                          testing::Values(EarlyPress{0, "BtnTopRattle", "Rattles"},
                                          EarlyPress{0, "BtnTopSharmanka", "MusicBox"},
-                                         EarlyPress{1, "BtnTopClothes", "Wardrobe"}),
-                         [](const auto& press) { return press.param.minigame; });
+                                         EarlyPress{1, "BtnTopClothes", "Wardrobe"},
+                                         EarlyPress{4, "BtnTopAll", "Tower"}, EarlyPress{9, "BtnTopBox", "GiftBox/Box"},
+                                         EarlyPress{6, "BtnTopAll", "Pyramid"}, EarlyPress{7, "BtnTopAll", "Puzzle"}),
+                         [](const auto& press) {
+                             const std::string& path = press.param.minigame;
+                             return path.substr(path.rfind('/') + 1);
+                         });
 
 TEST(GameRoomMusicBox, TapsDuringTheKickEndTheTurnOnce) {
     Playroom game({.framesPerSecond = 20});
