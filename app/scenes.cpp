@@ -6,6 +6,7 @@
 #include "framework/core/startup/init_scene.h"
 #include "framework/services/notifications/native_notifications.h"
 #include "framework/services/rate_me/rate_me_scene.h"
+#include "game/aquarium/decor/decor_scene.h"
 #include "game/hub/older/older_hub_scene.h"
 #include "game/hub/scene/house_scene.h"
 #include "game/menu/main_menu_scene.h"
@@ -57,6 +58,7 @@ void RegisterScenes(bool isOlder) {
     SceneManager::Register(bathroom::BathroomScene());
     SceneManager::Register(DiapersScene());
     SceneManager::Register(gameroom::GameRoomScene());
+    SceneManager::Register(aquarium::AquariumDecorScene());
 
     if (!isOlder) return;
     for (const auto olderScene : kOlderGeneration) SceneManager::Register(olderScene());

@@ -76,9 +76,7 @@ AquariumKit AddAquariumKit(Scene& scene, const std::string& nextScene) {
 }
 
 PurchasableItem& AddIcon(SceneObject& drawn, ItemType type) {
-    auto& sprite = drawn.Get<SpriteRenderer>();
-    sprite.sortingOrder = PurchasableItem::kRestingOrder;
-    sprite.maskInteraction = MaskInteraction::VisibleInsideMask;
+    drawn.Get<SpriteRenderer>().sortingOrder = PurchasableItem::kRestingOrder;
     auto& icon = drawn.Add<PurchasableItem>();
     icon._type = type;
     return icon;
@@ -100,6 +98,9 @@ void AddInventoryWindow(SceneObject& inventory, const Icons& icons) {
     mask.sprite = shape.sprite;
     mask.scope = inventory;
     shape.SetEnabled(false);
+    for (const Ref<PurchasableItem>& icon : icons) {
+        icon->Get<SpriteRenderer>().maskInteraction = MaskInteraction::VisibleInsideMask;
+    }
     inventory.Add<ScrollRectMovement>()._purchasableItems = icons;
 }
 

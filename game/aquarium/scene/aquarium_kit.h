@@ -21,14 +21,14 @@ struct AquariumKit {
 /// scene's art it needs the overlay canvas "Hud".
 AquariumKit AddAquariumKit(Scene& scene, const std::string& nextScene);
 
-/// Makes an icon of a drawn object with a collider: resting order, and shown only inside its inventory's window.
+/// Makes an icon of a drawn object with a collider, at the icons' resting order.
 PurchasableItem& AddIcon(SceneObject& drawn, ItemType type);
 
 /// The icons of one inventory, named after their types, from `first` on.
 Icons AddIcons(SceneObject& inventory, ItemType first, int count = 5);
 
-/// Lets the inventory's icons show only inside its "Window", a drawn shape that is hidden for it, and holds its
-/// scroll view still while one is dragged.
+/// Lets the inventory's icons show only inside its "Window", a drawn shape that is hidden for it (a dragged icon shows
+/// everywhere), and holds its scroll view still while one is dragged.
 void AddInventoryWindow(SceneObject& inventory, const Icons& icons);
 
 /// Starts the tank's life: the bubbles of every emitter below "Bubbles", the sway of everything below "Sway", and the
