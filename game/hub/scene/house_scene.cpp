@@ -64,6 +64,7 @@ void WireHouse(Scene& house) {
     WireLaundry(house);
     WireCamera(house);
     WireDrawing(house);
+    WireAquarium(house);
     WireRoomZones(house, WirePlacer(house, babies));
     // Last, so that all else has started when the visit begins.
     WireVisit(house);
@@ -86,7 +87,7 @@ SceneDefinition HouseScene() {
                     "scenes/house/frame", "scenes/house/interface"},
             .wire = WireHouse,
             .preload = {"rigs/baby", "rigs/hand", "sheets/house", "sheets/needs", "sheets/effects", "sheets/buttons",
-                        "sheets/ui", "sheets/hud", "sheets/reward", "sheets/messages"}};
+                        "sheets/ui", "sheets/hud", "sheets/reward", "sheets/messages", "sheets/aquarium_decor"}};
 }
 
 }  // namespace nursery::hub

@@ -20,6 +20,8 @@ void WireLaundry(Scene& house);
 void WireCamera(Scene& house);
 void WireDrawing(Scene& house);
 CharactersPanel& WireBedPanel(Scene& house);
+/// The tank in the living room, its buttons to the aquarium scenes and the decorations chosen there.
+void WireAquarium(Scene& house);
 
 /// Also tells the placer where each room's baby comes back to.
 void WireRoomZones(Scene& house, CharacterPlacer& placer);
