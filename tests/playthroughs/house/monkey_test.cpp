@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "game/aquarium/entry/aquarium.h"
 #include "game/hub/zones/btn_go_to_scene.h"
 #include "tests/playthroughs/house/house_visit.h"
 
@@ -31,9 +32,11 @@ class HouseMonkey : public testing::TestWithParam<std::uint32_t> {};
 TEST_P(HouseMonkey, LeavesEveryBabyInTheHouseAndDraggable) {
     HouseVisit game({.seed = GetParam(), .framesPerSecond = 20});
     game.Begin();
-    // No room starts, so that all the mischief adds up in one visit.
-    for (const auto& button : game.Find("Hub").scene().root().AllInChildren<Btn_GoToScene>()) {
-        button->object().SetActive(false);
+    // No room or aquarium starts, so that all the mischief adds up in one visit.
+    const SceneObject& house = game.Find("Hub").scene().root();
+    for (const auto& button : house.AllInChildren<Btn_GoToScene>()) button->object().SetActive(false);
+    for (const auto& button : house.AllInChildren<aquarium::AquariumButton>(Search::All)) {
+        button->DestroyComponent();
     }
     for (int minute = 0; minute < Minutes(); ++minute) {
         for (const char* place : {"Washer", "Bathroom/Toilet", "Sofa/Seat", "ToyBox", "Playroom/Slide"}) {
