@@ -51,12 +51,11 @@ void WireBubbles(const DecorTarget& target, ParticleSystems Bubbles::*first, std
 void WireDecor(Scene& scene) {
     AddAquariumKit(scene, kNextScene);
     AnimateTank(scene["Tank"]);
-    AquariumDecorPurchasableItemPanel& panel = WirePanel(scene);
+    WirePanel(scene);
     const DecorTarget grotto =
-        WireDecorTarget(scene, {"Grotto", ItemType::Grotto1, AquariumSaveItem::AquariumItemType::Grotto}, panel);
-    const DecorTarget jug =
-        WireDecorTarget(scene, {"Jug", ItemType::Jug1, AquariumSaveItem::AquariumItemType::Jug}, panel);
-    WireDecorTarget(scene, {"Starfish", ItemType::Starfish1, AquariumSaveItem::AquariumItemType::Starfish}, panel);
+        WireDecorTarget(scene, {"Grotto", ItemType::Grotto1, AquariumSaveItem::AquariumItemType::Grotto});
+    const DecorTarget jug = WireDecorTarget(scene, {"Jug", ItemType::Jug1, AquariumSaveItem::AquariumItemType::Jug});
+    WireDecorTarget(scene, {"Starfish", ItemType::Starfish1, AquariumSaveItem::AquariumItemType::Starfish});
     WireBubbles(grotto, &BubblesParticleSystemInGrotto::_bubblesParticleSystemsInGrotto, "CaveBubbles",
                 &BubblesParticleSystemInGrotto::_bubblesParticleSystemsInCastle, "CastleBubbles");
     WireEyes(grotto.item.object()["Eyes"], grotto);

@@ -3,7 +3,6 @@
 #include "engine/content/content.h"
 #include "game/aquarium/decor/blinking_eyes.h"
 #include "game/aquarium/kit/draggable_and_droppable.h"
-#include "game/aquarium/kit/purchasable_item_panel.h"
 #include "game/aquarium/scene/aquarium_kit.h"
 #include "game/state/effects/effects.h"
 
@@ -30,14 +29,15 @@ constexpr Vec2 kCastleEyes{0, -0.86f};
 constexpr float kFirstBlinkSeconds = 1.2f;
 constexpr float kBlinkPeriodSeconds = 5;
 
-ItemScaleAnimation& AddPulse(SceneObject& target, PurchasableItemPanel& panel) {
+/// Not tied to the category panel: a change of category right after a placing must not cut the pulse short, for its
+/// end is what brings the decoration to life.
+ItemScaleAnimation& AddPulse(SceneObject& target) {
     auto& pulse = target.Add<ItemScaleAnimation>();
     pulse._duration = kPulseSeconds;
     pulse._loopCount = 2;
     pulse._loopType = LoopType::Yoyo;
     pulse._ease = Ease::OutSine;
     pulse._maxScaleIncrease = kPulseGrowth;
-    pulse._purchasableItemPanel = panel;
     return pulse;
 }
 
@@ -68,7 +68,7 @@ void ShowSavedDecor(SceneObject& decor) {
     }
 }
 
-DecorTarget WireDecorTarget(Scene& scene, const DecorPlace& place, PurchasableItemPanel& panel) {
+DecorTarget WireDecorTarget(Scene& scene, const DecorPlace& place) {
     SceneObject& inventory = scene["Shelf"][place.name + "Inventory"];
     const Icons icons = AddIcons(inventory, place.firstItem);
     AddInventoryWindow(inventory, icons);
@@ -78,7 +78,7 @@ DecorTarget WireDecorTarget(Scene& scene, const DecorPlace& place, PurchasableIt
     auto& item = target.Add<RestorableItem>();
     item._purchasableItems = icons;
     item._mustPlaySoundOnSetInPlace = true;
-    ItemScaleAnimation& pulse = AddPulse(target, panel);
+    ItemScaleAnimation& pulse = AddPulse(target);
 
     auto& control = scene.Create(place.name + "Control").Add<DraggableAndDroppableWithoutSelection>();
     control._purchasableItems = icons;

@@ -8,8 +8,6 @@
 
 namespace nursery::aquarium {
 
-class PurchasableItemPanel;
-
 /// One of the tank's three places for a decoration.
 struct DecorPlace {
     /// The target below "Decor" and the inventory "<name>Inventory" below "Shelf".
@@ -33,7 +31,7 @@ struct DecorTarget {
 
 /// The target with its look, pulse, drag controller and saved choice, its inventory's icons, and the sparkle and
 /// chime of a placing.
-DecorTarget WireDecorTarget(Scene& scene, const DecorPlace& place, PurchasableItemPanel& panel);
+DecorTarget WireDecorTarget(Scene& scene, const DecorPlace& place);
 
 /// An effect of the target, on `object`, tied to its pulse, icons and target.
 template <class Activity>

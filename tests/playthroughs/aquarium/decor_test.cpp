@@ -1,3 +1,4 @@
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/preferences.h"
 #include "game/aquarium/kit/item.h"
@@ -135,15 +136,17 @@ TEST_F(Decor, ASecondFingerMovesNothing) {
     EXPECT_TRUE(ShownAt(game, kGroups[2]).isPlaced);
 }
 
-TEST_F(Decor, AChangeOfCategoryDuringAGlideStillPlacesTheItem) {
+TEST_F(Decor, AChangeOfCategoryRightAfterAPlacingStillBringsItToLife) {
     Enter();
     OpenCategory(game, "GrottoPanel");
     CarryTo(game, "Grotto5", "Decor/Grotto");
     game.Release();
     game.Tap("JugPanel");
+    EXPECT_TRUE(game.IsPlaying("Button - Click"));
     game.Wait(2);
     EXPECT_EQ(ShownAt(game, kGroups[0]).item, "Grotto5");
     EXPECT_TRUE(ShownAt(game, kGroups[0]).isPlaced);
+    EXPECT_TRUE(game.Find("Decor/Grotto/CastleBubbles/Stream").Get<ParticleSystem>().IsEmitting());
     game.Look("the jugs open, the castle placed");
 }
 
