@@ -45,9 +45,12 @@ void InventoryPanelContent::RecalculateContentHeight(float height) {
     _rectTransform->SetSize(Vec2(_rectTransform->Size().x, std::abs(height + _startPosition.y - _bottomOffset)));
 }
 
+void PurchasableButtonClickSound::OnPointerDown(const PointerEvent&) {
+    _isPressedWhileInteractable = _purchasableItemPanel && _purchasableItemPanel->Interactable();
+}
+
 void PurchasableButtonClickSound::OnPointerClick(const PointerEvent&) {
-    if (_purchasableItemPanel && _purchasableItemPanel->Interactable())
-        PurchasableItem::PlayClickButtonSoundAndVibrate();
+    if (_isPressedWhileInteractable) PurchasableItem::PlayClickButtonSoundAndVibrate();
 }
 
 }  // namespace nursery::aquarium

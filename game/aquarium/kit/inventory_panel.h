@@ -49,13 +49,18 @@ private:
     std::vector<Ref<Transform>> _childTransforms;
 };
 
-/// The click of a category icon, heard only while the panel takes taps.
-class PurchasableButtonClickSound final : public Component, public IPointerClickHandler {
+/// The click of a category icon, heard only while the panel takes taps. The tap's own release already starts the
+/// slide that makes the panel wait, so what counts is whether it took taps when the finger came down.
+class PurchasableButtonClickSound final : public Component, public IPointerDownHandler, public IPointerClickHandler {
 public:
     // Set by the scene.
     Ref<PurchasableItemPanel> _purchasableItemPanel;
 
+    void OnPointerDown(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+
+private:
+    bool _isPressedWhileInteractable = false;
 };
 
 }  // namespace nursery::aquarium
