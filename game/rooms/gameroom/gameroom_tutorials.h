@@ -55,6 +55,12 @@ public:
         if (Hints::AreOn()) ShowTutorial.Raise(true, name);
     }
     static void Hide(std::string_view name) { ShowTutorial.Raise(false, name); }
+
+private:
+    /// Only one hand at a time: every request, for either hand, takes the one over the interface away first.
+    void OnRequest() override {
+        if (objTutorialUI) objTutorialUI->SetActive(false);
+    }
 };
 
 }  // namespace nursery::gameroom

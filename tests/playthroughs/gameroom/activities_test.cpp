@@ -1,3 +1,4 @@
+#include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/state/products/clothes_changable_person.h"
 #include "tests/playthroughs/gameroom/playroom.h"
 
@@ -140,8 +141,24 @@ TEST(GameRoomMusicBox, TapsDuringTheKickEndTheTurnOnce) {
     game.Wait(3);
     EXPECT_EQ(*tally.finished, 1);
     EXPECT_FALSE(Playroom::Music().IsMuted());
+    // The box stopped only its own tweens: the room's balloons sway on.
+    const float sway = game.Find("Balloons/Red").transform().LocalRotation();
+    game.Wait(0.5f);
+    EXPECT_NE(game.Find("Balloons/Red").transform().LocalRotation(), sway);
     game.player.PlayToEnd();
     EXPECT_EQ(Progress::game().quantityCompletedTasks, 1);
+}
+
+TEST(GameRoomHints, AHintAskedForJustBeforeGoingHomeStaysBehind) {
+    Playroom game({.framesPerSecond = 20});
+    game.Begin(0);
+    game.WaitForTarget("RattlePanel0");
+    GameRoomTutorials::ShowTutorial.Raise(true, "RPanelPuzzle");  // It would speak a second later.
+    game.GoHome();
+    for (int glance = 0; glance < 30; ++glance) {
+        game.Wait(0.1f);
+        ASSERT_FALSE(game.IsPlaying("tg-65")) << glance;
+    }
 }
 
 TEST(GameRoomMusicBox, WithoutATapTheBabyKicksItAfterTwentySeconds) {

@@ -30,7 +30,8 @@ constexpr float kKickMoveSeconds = 0.75f;
 
 void MusicBoxGameroom::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
     BaseMiniGame::Initialize(miniGamePerson, gameIndex);
-    transform().SetPosition(miniGamePerson.Get<MusicBoxListenerPerson>().MusicBoxPosition().Position());
+    _restingPlace = miniGamePerson.Get<MusicBoxListenerPerson>().MusicBoxPosition().Position();
+    transform().SetPosition(_restingPlace);
 }
 
 void MusicBoxGameroom::BeginMinigameSelection() {
@@ -51,6 +52,8 @@ void MusicBoxGameroom::ShowMinigame() {
 }
 
 Routine MusicBoxGameroom::StartMinigame() {
+    // A box kicked away in an earlier turn comes back to the baby.
+    transform().SetPosition(_restingPlace);
     transform().SetLocalRotation(0);
     step = 0;
     isApplaused = false;

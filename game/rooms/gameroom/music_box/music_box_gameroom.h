@@ -39,6 +39,7 @@ private:
 
     Ref<Skeleton> _animSharmanka;
     Melody _music;
+    Vec3 _restingPlace{0};
     float timeToThrow = kFirstThrowSeconds;
     float timeToThrowLeft = 0;
     float speedAnim = 0;
