@@ -2,7 +2,6 @@
 
 #include "engine/tween/tween.h"
 #include "game/rooms/gameroom/gameroom_controller.h"
-#include "game/rooms/gameroom/gameroom_rows.h"
 #include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/rooms/gameroom/gift_box/gift_box_wiring.h"
 #include "game/rooms/gameroom/puzzle/puzzle_wiring.h"
@@ -11,7 +10,6 @@
 #include "game/rooms/gameroom/scene/baby_wiring.h"
 #include "game/rooms/gameroom/scene/clothes_wiring.h"
 #include "game/rooms/gameroom/scene/minigame_wiring.h"
-#include "game/rooms/gameroom/scene/unbuilt_toy.h"
 #include "game/rooms/gameroom/scene/win_confetti.h"
 #include "game/rooms/gameroom/tower/tower_wiring.h"
 #include "game/state/effects/effects.h"

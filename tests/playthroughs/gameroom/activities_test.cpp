@@ -12,6 +12,38 @@ const SpriteRenderer& Worn(const Ref<SpriteRenderer>& part) {
     return *part;
 }
 
+/// What the baby wears, part by part.
+std::vector<Sprite> Outfit(const ClothesChangablePerson& baby) {
+    std::vector<Sprite> outfit;
+    for (const auto& part : {baby._headClothes, baby._glasses, baby._body, baby._leftShoes, baby._tail})
+        outfit.push_back(part->sprite);
+    return outfit;
+}
+
+// All 55 things, tab by tab: each one changes what the baby wears.
+TEST(GameRoomClothes, EveryItemOfEveryTabDressesTheBabyAnew) {
+    constexpr int kItems[] = {13, 11, 9, 7, 9, 6};
+    Playroom game({.framesPerSecond = 20});
+    game.Begin(kClothesFirst, "Puppy");
+    game.PlayUpTo("Shelf1_0");
+    game.Wait(4);  // Past the bounce.
+    const auto& baby = Playroom::Baby().Get<ClothesChangablePerson>();
+    int count = 0;
+    for (int tab = 0; tab < std::ssize(kItems); ++tab) {
+        game.Tap("Tab" + std::to_string(tab));
+        for (int item = 0; item < kItems[tab]; ++item) {
+            const std::string path = "Shelf" + std::to_string(tab) + "_" + std::to_string(item);
+            if (!game.IsTarget(path)) game.Drag("Shelf/Window", game.PlaceOf("Shelf/Window") + Vec2(0, -320), 0.6f);
+            const std::vector<Sprite> before = Outfit(baby);
+            game.Tap(path);
+            EXPECT_NE(Outfit(baby), before) << path;
+            ++count;
+        }
+        game.Look("the last of tab " + std::to_string(tab));
+    }
+    EXPECT_EQ(count, 55);
+}
+
 TEST(GameRoomClothes, DressTheBabyAndItsDoubleAndEndWithTheTick) {
     Playroom game({.framesPerSecond = 20});
     game.Begin(kClothesFirst, "Giraffe");
@@ -66,6 +98,22 @@ TEST_P(GameRoomScreen, ShowsTheWholeWardrobe) {
     }
     for (int tab = 0; tab < 6; ++tab) EXPECT_TRUE(game.IsTarget("Tab" + std::to_string(tab))) << tab;
     EXPECT_TRUE(game.IsTarget("Confirm"));
+}
+
+// For the eye: each step of a visit with every toy that is built, in the screen's shape.
+TEST_P(GameRoomScreen, ShowsEveryStep) {
+    Playroom game({.size = GetParam(), .framesPerSecond = 20, .language = "Russian"});
+    game.Begin(5, "Kitty");
+    for (const char* step : {"RattlePanel0", "Rattles", "MusicBox", "Shelf1_0", "Confirm"}) {
+        game.PlayUpTo(step);
+        game.Wait(1);
+        game.Look(step);
+        game.player.Act();
+    }
+    game.player.PlayUntil([&] { return game.IsActive("FinishConfetti"); }, "the confetti");
+    game.Wait(1);
+    game.Look("the finale");
+    game.player.PlayToEnd();
 }
 
 INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomScreen,
