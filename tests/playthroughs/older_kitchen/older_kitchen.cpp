@@ -34,7 +34,7 @@ void OlderKitchenPlayer::Act() {
         FeedSpoonful();
         return;
     }
-    const std::string wish = CloudWish();
+    const std::string wish = followsCloud ? CloudWish() : "";
     for (const char* button : kLeftButtons) {
         // What the button opens stays open: tapping again would close it.
         const bool isOpen = _game.IsActive("Constructor") || (RightPanel::instance && RightPanel::instance->IsOpen);
@@ -116,11 +116,11 @@ bool OlderKitchenPlayer::Shake() {
 }
 
 bool OlderKitchenPlayer::Swat() {
-    if (!_game.IsTarget("Fly")) return false;
-    Note("fly");
+    if (!swatsFlies || !_game.IsTarget("Fly")) return false;
     const Vec2 fly = _game.PlaceOf("Fly");
     // Only once it is well inside the room.
-    if (!swatsFlies || fly.x > _game.PlaceOf("Bin").x) return false;
+    if (fly.x > _game.PlaceOf("Bin").x) return false;
+    Note("fly");
     _game.TapAt(fly);
     return true;
 }

@@ -14,7 +14,9 @@ public:
 
     /// Otherwise the fly lands, and the dummy has to be given.
     bool swatsFlies = true;
-    /// A wish that names no left button is left to the other things that can be done.
+    /// Taps the left button that the cloud shows; free play has no cloud.
+    bool followsCloud = true;
+
     void Act();
     void PlayUntil(const std::function<bool()>& condition, std::string_view what);
     /// Until the kitchen has been left.

@@ -20,10 +20,6 @@ constexpr float kPlateReveal = 2.4f;
 constexpr float kFruitTime = 0.5f;
 constexpr float kBlenderReveal = 3;
 
-void PlayLater(const char* sound, float delay) {
-    MyUtils::StartTimer(delay, Unowned([sound] { AudioController::PlaySound(sound); }));
-}
-
 /// A rig's shaker has the rig's name; its first child is the rig's bones.
 SceneObject& ShakerOf(const Skeleton& anim) {
     return anim.object()[anim.object().name()];
@@ -78,6 +74,9 @@ void Constructor::Show(bool show) {
         Content->SetActive(true);
         return;
     }
+    // A preparation cut short by cancel must not show its shaker, nor sound, at the next opening.
+    StopAllRoutines();
+    CancelAllInvokes();
     InitStartAnim();
     Content->SetActive(false);
     for (const auto& anim : anims) anim->object().SetActive(false);
@@ -87,6 +86,8 @@ void Constructor::Show(bool show) {
 void Constructor::InitStartAnim() const {
     for (const auto& anim : anims) {
         anim->timeScale = 1;
+        // The bottle shrinks away when it is ready; the rigs are drawn at their full size.
+        anim->transform().SetLocalScale(1);
         ShakerOf(*anim).SetActive(false);
     }
     const auto reset = [](Skeleton& anim, const char* clip) {
@@ -124,6 +125,10 @@ void Constructor::OnBtnOfTypeClick(const std::string& type, const std::string& n
         PlayLater("FruitDown", kFruitTime);
         Prepare(anim, kBlenderReveal, tutorial.IsBlenderTutorial);
     }
+}
+
+void Constructor::PlayLater(const char* sound, float delay) {
+    Invoke([sound] { AudioController::PlaySound(sound); }, delay);
 }
 
 void Constructor::Prepare(Skeleton& anim, float revealSeconds, bool isTutorialDone) {

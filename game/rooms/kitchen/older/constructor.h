@@ -60,6 +60,7 @@ private:
     /// Its object stays active, so the buttons are listened to from here on.
     void Start() override;
 
+    void PlayLater(const char* sound, float delay);
     void Prepare(Skeleton& anim, float revealSeconds, bool isTutorialDone);
     void Reveal(Ref<Skeleton> anim, bool isTutorialDone);
     Skeleton& Anim(std::size_t index) const { return *anims.at(index); }

@@ -137,12 +137,27 @@ void KitchenView::StepBody() {
     UnlockLeft();
     IsAndry = true;
     timeCurrent = 0;
-    if (IsSalfetka) {
+    if (IsNapkinDue()) {
         MyUtils::PlaySound("tg-78");
         StartNapkin();
         return;
     }
+    // A drink that was not this row's own has been wiped off: the row goes on where it was.
+    if (std::exchange(_isRepeatDrink, false)) {
+        if (_mosquitoRowEnd != StepGame) RepeatRow(StepGame - 1);
+        return;
+    }
+    // Only the insect ends its row, however the child fills the time.
+    if (_mosquitoRowEnd == StepGame) {
+        IsAndry = false;
+        return;
+    }
     RunRow(TakeStep(StepGame));
+}
+
+bool KitchenView::IsNapkinDue() const {
+    // A cooking given up leaves the napkin due with nothing to wipe, which would leave the child stuck.
+    return IsSalfetka && Baby().gam->object().IsActiveSelf();
 }
 
 void KitchenView::StartNapkin() {
@@ -154,7 +169,7 @@ void KitchenView::StartNapkin() {
 }
 
 void KitchenView::RandomNextStep() {
-    if (IsSalfetka) {
+    if (IsNapkinDue()) {
         StartNapkin();
         return;
     }
@@ -169,8 +184,7 @@ void KitchenView::RunRow(int row) {
         case RowKind::Bib: BibVoices(); return;
         case RowKind::Prompt:
             Prompt(step.voice, step.reminder);
-            next = step.button;
-            ShowCloud(next);
+            RepeatRow(row);
             return;
         case RowKind::Mosquito:
             IsAndry = false;
@@ -179,6 +193,13 @@ void KitchenView::RunRow(int row) {
             return;
         case RowKind::Finish: FinishVisit(run.task, run.finishVoices); return;
     }
+}
+
+void KitchenView::RepeatRow(int row) {
+    const Row& step = RunOf(firstGame).rows.at(static_cast<std::size_t>(row));
+    if (step.kind != RowKind::Prompt) return;
+    next = step.button;
+    ShowCloud(next);
 }
 
 void KitchenView::BibVoices() {
@@ -196,6 +217,14 @@ void KitchenView::BibVoices() {
                             const float left = AudioController::PlaySound(lastSound, StreamGroup::VOICE).TimeLeft();
                             MyUtils::StartTimer(left, Bind(this, [this] { lastSound.clear(); }));
                         }));
+}
+
+bool KitchenView::IsRowOf(const std::string& button) const {
+    const auto& rows = RunOf(firstGame).rows;
+    const int row = StepGame - 1;
+    if (row < 0 || row >= std::ssize(rows)) return false;
+    const Row& step = rows[static_cast<std::size_t>(row)];
+    return step.kind == RowKind::Prompt && step.button == button;
 }
 
 void KitchenView::MosquitoGone() {
@@ -311,6 +340,7 @@ void KitchenView::ShakeEnd(const std::string& name) {
     ShowParticle("Bottle");
     const bool isBottle = name == Constructor::kBottle;
     if (!isBottle && name != Constructor::kBlender) return;
+    if (IsCampaign()) _isRepeatDrink = !IsRowOf(isBottle ? "Bottle" : "Blender");
     if (!IsFreePlay()) AudioController::PlaySound("tg-58", StreamGroup::VOICE);
     LockLeft();
     Baby().AddAnim({"3_BottleDirt", "3_LikeDirt", "3_Idle"});

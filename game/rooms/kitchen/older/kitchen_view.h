@@ -83,6 +83,11 @@ private:
     void RandomNextStep();
     void StartNapkin();
     void RunRow(int row);
+    /// Asks again for the left button of a row that has begun.
+    void RepeatRow(int row);
+    bool IsNapkinDue() const;
+    /// Whether the row under way asks for that left button.
+    bool IsRowOf(const std::string& button) const;
     void BibVoices();
     void CampaignLeftClick(const std::string& btn);
     void FreePlayLeftClick(const std::string& btn);
@@ -93,6 +98,8 @@ private:
 
     /// The step after the fly's row, while that row is on.
     int _mosquitoRowEnd = -1;
+    /// A drink was made again in a later row, such as the fly's: once it is wiped off, that row goes on.
+    bool _isRepeatDrink = false;
 };
 
 }  // namespace nursery::kitchen

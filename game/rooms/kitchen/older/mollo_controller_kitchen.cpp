@@ -52,9 +52,10 @@ void MolloControllerKitchen::State_Event(const TrackEntry& entry, const std::str
 Routine MolloControllerKitchen::ShowGam1(float time) {
     gam->object().SetActive(false);
     co_await Seconds(time);
+    // The dirt first, so that the view finds the face to wipe.
+    gam->object().SetActive(true);
     OlderRoomView::Left().OffChooseAll();
     if (KitchenView::instance) KitchenView::instance->NextStepGame();
-    gam->object().SetActive(true);
 }
 
 }  // namespace nursery::kitchen

@@ -1,0 +1,119 @@
+#include "game/rooms/kitchen/older/kitchen_view.h"
+#include "game/state/campaign/game_manager.h"
+#include "tests/playthroughs/older_kitchen/older_kitchen.h"
+
+namespace nursery::kitchen {
+namespace {
+
+using Played = std::vector<std::string>;
+
+std::string NextRoomWish() {
+    return "Game" + EnumName(GameManager::instance().NextScenesCampaign());
+}
+
+/// Plays on until the cloud shows the campaign's next room.
+void PlayToNextRoom(OlderKitchenPlayer& player) {
+    player.PlayUntil([] { return CloudWish() == NextRoomWish(); }, "the next room in the cloud");
+}
+
+struct Run {
+    int step;
+    Played played;
+    /// The porridge itself does not fill the baby up.
+    float satiety;
+};
+
+class OlderKitchenCampaign : public testing::TestWithParam<Run> {};
+
+TEST_P(OlderKitchenCampaign, PlaysItsStepAndLeadsOnThroughTheTopPanel) {
+    const auto& [step, played, satiety] = GetParam();
+    Game game(Older());
+    EnterCampaign(game, "Kitty", step);
+    OlderKitchenPlayer player(game);
+    PlayToNextRoom(player);
+    game.Wait(1.5f);
+    game.Look("the next room");
+    EXPECT_EQ(player.Played(), played);
+    EXPECT_NEAR(KitchenView::instance->IndicatorSatiety->Value(), satiety, 0.01f);
+    FollowTopPanel(game);
+    EXPECT_EQ(GameManager::instance().CurentCampaignStep, step + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderKitchen, OlderKitchenCampaign,
+                         testing::Values(Run{2, {"Bib", "Bottle", "shake", "wipe", "fly", "Сookies"}, 1},
+                                         Run{4,
+                                             {"Bib", "Porridge", "shake", "spoon", "Blender", "shake", "wipe", "fly",
+                                              "Сookies"},
+                                             2.0f / 3}));
+
+TEST(OlderKitchenCampaign, AResumedVisitKeepsTheBibAndTheSatietyAndGoesOnWithTheFly) {
+    Game game(Older());
+    EnterCampaign(game, "Giraffe", 4);
+    game.Wait(1);
+    Progress::game().BibName = "4";
+    Progress::game().IndicatorSatiety = 0.5f;
+    GameManager::instance().SetCampaignGame(3);
+    game.Open("Kitchen");
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(KitchenView::instance->IndicatorSatiety->Value(), 0.5f);
+    EXPECT_TRUE(game.Find("WornBib").Get<SpriteRenderer>().sprite);
+    game.Look("resumed with the bib on");
+    OlderKitchenPlayer player(game);
+    PlayToNextRoom(player);
+    EXPECT_EQ(player.Played(), (Played{"fly", "Сookies"}));
+}
+
+TEST(OlderKitchenCampaign, AWrongButtonIsRefusedAndTheRightOneStillWorks) {
+    Game game(Older());
+    EnterCampaign(game, "Puppy", 2);
+    game.WaitUntil([] { return CloudWish() == "Bib"; }, "the bib in the cloud");
+    game.Tap("LeftPanel/Porridge");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.IsPlaying("tg-118") || game.IsPlaying("tg-119"));
+    EXPECT_FALSE(game.IsActive("Constructor"));
+    OlderKitchenPlayer player(game);
+    PlayToNextRoom(player);
+}
+
+class OlderKitchenFlyRow : public testing::TestWithParam<bool> {};
+
+/// The fly's row ends once, whether a drink is made again meanwhile or not, and whether the fly goes first or the
+/// drink: so the cookies still come, once, and last.
+TEST_P(OlderKitchenFlyRow, ADrinkMadeAgainWhileTheFlyIsOutSkipsNothing) {
+    const bool isSwattedFirst = GetParam();
+    Game game(Older());
+    EnterCampaign(game, "Tiba", 2);
+    OlderKitchenPlayer player(game);
+    player.swatsFlies = false;
+    player.PlayUntil([&] { return game.IsActive("Fly"); }, "the fly");
+    game.Tap("LeftPanel/Bottle");
+    if (isSwattedFirst) {
+        game.WaitUntil([&] { return game.IsTarget("Fly") && game.PlaceOf("Fly").x < game.PlaceOf("Bin").x; },
+                       "the fly in the room");
+        game.TapAt(game.PlaceOf("Fly"));
+    } else {
+        player.PlayUntil([&] { return std::ranges::count(player.Played(), "wipe") == 2; }, "the second wipe");
+    }
+    player.swatsFlies = true;
+    PlayToNextRoom(player);
+    EXPECT_EQ(std::ranges::count(player.Played(), "Сookies"), 1);
+    EXPECT_EQ(player.Played().back(), "Сookies");
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderKitchen, OlderKitchenFlyRow, testing::Bool());
+
+TEST(OlderKitchenCampaign, AFlyLeftToLandIsSeenOffWithTheDummy) {
+    Game game(Older());
+    EnterCampaign(game, "Unicorn", 2);
+    GameManager::instance().SetCampaignGame(2);
+    game.Open("Kitchen");
+    OlderKitchenPlayer player(game);
+    player.swatsFlies = false;
+    player.PlayUntil([&] { return game.IsActive("DummyButton"); }, "the dummy");
+    game.Look("the fly has landed");
+    PlayToNextRoom(player);
+    EXPECT_EQ(player.Played(), (Played{"dummy", "Сookies"}));
+}
+
+}  // namespace
+}  // namespace nursery::kitchen

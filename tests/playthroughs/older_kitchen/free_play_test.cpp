@@ -1,0 +1,97 @@
+#include "game/rooms/kitchen/older/cookies_moving.h"
+#include "game/rooms/kitchen/older/kitchen_view.h"
+#include "game/state/campaign/game_manager.h"
+#include "tests/playthroughs/older_kitchen/older_kitchen.h"
+
+namespace nursery::kitchen {
+namespace {
+
+constexpr const char* kActivities[]{"Bib", "Bottle", "Porridge", "Blender", "Сookies"};
+
+bool IsEveryActivityOffered(const Game& game) {
+    for (const char* activity : kActivities) {
+        if (!game.IsTarget(std::string("LeftPanel/") + activity)) return false;
+    }
+    return !game.IsActive("Constructor") && !RightPanel::instance->IsOpen && !game.IsActive("Plate") &&
+           !game.IsActive("kawa_morda");
+}
+
+/// Plays an activity by touch until the left panel offers everything again.
+void PlayActivity(Game& game, OlderKitchenPlayer& player, const std::string& activity) {
+    game.Tap("LeftPanel/" + activity);
+    game.Wait(1.5f);
+    game.Look(activity);
+    player.PlayUntil([&] { return IsEveryActivityOffered(game); }, "the end of " + activity);
+}
+
+TEST(OlderKitchenFreePlay, EveryActivityPlaysToItsEndInAnyOrder) {
+    Game game(Older());
+    EnterFreePlay(game, "Puppy", Scenes::Kitchen);
+    game.WaitUntil([&] { return IsEveryActivityOffered(game); }, "everything on offer");
+    OlderKitchenPlayer player(game);
+    player.followsCloud = false;
+    for (const char* activity : {"Blender", "Сookies", "Bib", "Porridge", "Bottle"})
+        PlayActivity(game, player, activity);
+    EXPECT_EQ(probe::SceneName(), "Kitchen");
+}
+
+TEST(OlderKitchenFreePlay, CancellingTheCookingForgetsTheProduct) {
+    Game game(Older());
+    EnterFreePlay(game, "Kitty", Scenes::Kitchen);
+    game.WaitUntil([&] { return IsEveryActivityOffered(game); }, "everything on offer");
+    game.Tap("LeftPanel/Bottle");
+    game.Tap("Constructor/Viewport/1/3");
+    game.Tap("Constructor/Cancel");
+    game.Wait(6);
+    EXPECT_FALSE(game.IsActive("Worktop/1/1"));
+    EXPECT_TRUE(IsEveryActivityOffered(game));
+
+    // The next opening shows no shaker until a product is chosen again.
+    game.Tap("LeftPanel/Bottle");
+    game.Wait(3);
+    EXPECT_FALSE(game.IsActive("Worktop/1/1"));
+    EXPECT_FALSE(game.IsPlaying("unscrew"));
+    game.Tap("Constructor/Viewport/1/2");
+    game.WaitUntil([&] { return game.IsTarget("Worktop/1/1"); }, "the shaker");
+}
+
+TEST(OlderKitchenFreePlay, TheMonkeyLeavesNothingStuck) {
+    Game game(Older({.seed = 4}));
+    EnterFreePlay(game, "Panda", Scenes::Kitchen);
+    for (int bout = 0; bout < 10 && probe::SceneName() == "Kitchen"; ++bout) game.PlayMonkey(6);
+    if (probe::SceneName() != "Kitchen") return;
+    OlderKitchenPlayer player(game);
+    player.followsCloud = false;
+    player.PlayUntil([&] { return IsEveryActivityOffered(game); }, "everything on offer after the monkey");
+}
+
+/// Cookies eaten in a visit that was left halfway do not count in the next one.
+TEST(OlderKitchenFreePlay, ALeftVisitsCookiesDoNotCountInTheNext) {
+    Game game(Older());
+    EnterCampaign(game, "Tiba", 2);
+    GameManager::instance().SetCampaignGame(3);
+    game.Open("Kitchen");
+    game.WaitUntil([] { return CloudWish() == "Сookies"; }, "the cookies in the cloud");
+    game.Tap("LeftPanel/Сookies");
+    for (int cookie = 0; cookie < 2; ++cookie) {
+        game.Tap("Сookies/1");
+        game.Wait(4.5f);
+    }
+    EXPECT_EQ(CookiesMoving::Count, 2);
+    game.Tap("Hud/Home");
+    game.WaitForScene("NewSelectionMenu");
+
+    GameManager::instance().SetCampaignGame(3);
+    game.Open("Kitchen");
+    EXPECT_EQ(CookiesMoving::Count, 0);
+    game.WaitUntil([] { return CloudWish() == "Сookies"; }, "the cookies again");
+    game.Tap("LeftPanel/Сookies");
+    for (int cookie = 0; cookie < 2; ++cookie) {
+        game.Tap("Сookies/1");
+        game.Wait(4.5f);
+    }
+    EXPECT_TRUE(RightPanel::instance->IsOpen) << "two cookies are not yet the three of a step";
+}
+
+}  // namespace
+}  // namespace nursery::kitchen
