@@ -51,7 +51,7 @@ void LanguageBundleProgress::Init() {
     BundleLoadingProgress::Init();
     langButton = Find<LangButton>();
     if (!progress) progress = object().FindInChildren<Image>();
-    if (progress) progress->object().SetActive(false);
+    if (progress) progress->SetEnabled(false);
     if (!percent) percent = object().FindInChildren<Text>();
 }
 
@@ -68,7 +68,7 @@ void LanguageBundleProgress::OnDestroy() {
 void LanguageBundleProgress::OnTargetChanged(Language target) {
     if (langButton) langButton->GetButtonImage().color = kWaitingTint;
     if (progress) {
-        progress->object().SetActive(true);
+        progress->SetEnabled(true);
         if (langButton) progress->sprite = langButton->GetLangSprite(target);
     }
     SetEnabled(true);
@@ -78,7 +78,7 @@ void LanguageBundleProgress::OnDone() {
     if (langButton) langButton->GetButtonImage().color = kReadyTint;
     if (progress) {
         progress->sprite = Sprite();
-        progress->object().SetActive(false);
+        progress->SetEnabled(false);
     }
 }
 

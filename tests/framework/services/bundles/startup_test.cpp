@@ -1,10 +1,12 @@
 #include "engine/audio/audio.h"
 #include "engine/storage/storage.h"
+#include "framework/core/language_ui/lang_button.h"
 #include "framework/core/localization/languages.h"
 #include "framework/core/localization/localization_manager.h"
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/services/audio/audio_controller.h"
 #include "framework/services/bundles/bundle_cache.h"
+#include "framework/services/bundles/bundle_components.h"
 #include "framework/services/bundles/localization_bundles.h"
 #include "tests/framework/services/bundles/bundle_server.h"
 #include "tests/harness/game.h"
@@ -114,6 +116,35 @@ TEST_F(Startup, TheClipsOfALanguageThatIsNoLongerWantedAreDropped) {
     EXPECT_EQ(Languages::GetLanguage(), Language::English);
     EXPECT_TRUE(Storage().IsLanguageReady());
     EXPECT_EQ(VoiceBytes(), tone);
+}
+
+Sprite Flag(const char* language) {
+    return Sprite::FromTexture(std::make_shared<Texture>(Pixels(3, 2, Color32{200, 0, 0, 255})), kPixelsPerUnit,
+                               language);
+}
+
+TEST_F(Startup, ALanguageButtonIsGreyWithTheNewFlagWhileThatLanguageDownloads) {
+    Game game;
+    WaitForMenu(game);
+    SceneObject& button = SceneManager::Active().Create("Language");
+    button.SetActive(false);
+    Image& face = button.Add<Image>();
+    button.Add<LangButton>().lang_array = {Flag("English"), Flag("Russian")};
+    Image& flag = button.AddChild("Flag").Add<Image>();
+    auto& progress = button.Add<LanguageBundleProgress>();
+    progress.progress = &flag;
+    button.SetActive(true);
+    game.Step();
+    EXPECT_FALSE(flag.IsEnabled());
+
+    Languages::SetLanguage(Language::Russian);
+    EXPECT_EQ(face.color, (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(flag.IsEnabled());
+    EXPECT_EQ(flag.sprite.Name(), "Russian");
+    game.WaitUntil([&] { return flag.sprite.Name().empty(); }, "the end of the download");
+    EXPECT_EQ(face.color, (Color{1, 1, 1, 1}));
+    EXPECT_FALSE(flag.IsEnabled());
+    EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
 }
 
 }  // namespace
