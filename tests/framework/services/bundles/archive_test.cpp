@@ -85,6 +85,29 @@ TEST(BundleManifest, ReadsOnlyWholeListsOfNamesAndHashes) {
     }
 }
 
+TEST(BundlesSettings, AreReadFromTheirResourceAndKeepTheDefaultsOfWhatIsNotUnderstood) {
+    const BundlesSettingsData defaults;
+    ASSERT_EQ(defaults.bundles.size(), 2u);
+    EXPECT_TRUE(defaults.bundles[0]->localized);
+    EXPECT_EQ(defaults.bundles[0]->path, PathInfo::FromPostfix(".locale", false));
+    EXPECT_EQ(defaults.bundles[1]->path.postfix, "nonlanguage.locale");
+    EXPECT_EQ(defaults.manifest_state, ManifestLogic::Disabled);
+
+    const ExpectedLog complaint("the value of update_manifest_delay is not understood");
+    const auto read = BundlesSettingsData::Parse(R"({"manifest_state": "CheckAll", "update_manifest_delay": "soon",
+        "bundles": [{"path": {"prefix": "main", "postfix": ".voices"}, "localized": true},
+                    {"path": {"prefix": "https://other.example/", "postfix": "toys.bundle"},
+                     "dependentScenesArray": ["Kitchen"], "versionFolder": "v12"}]})");
+    EXPECT_EQ(read.manifest_state, ManifestLogic::CheckAll);
+    EXPECT_EQ(read.update_manifest_delay, 7);
+    ASSERT_EQ(read.bundles.size(), 2u);
+    EXPECT_EQ(read.bundles[0]->path.postfix, ".voices");
+    EXPECT_THAT(read.bundles[1]->dependentScenesArray, ElementsAre("Kitchen"));
+    EXPECT_EQ(read.bundles[1]->versionFolder, "v12");
+    EXPECT_TRUE(BundleManifestStateExtension::HasState(ManifestLogic::CheckAll, ManifestLogic::CheckLanguages));
+    EXPECT_FALSE(BundleManifestStateExtension::HasState(ManifestLogic::CheckLanguages, ManifestLogic::CheckAll));
+}
+
 class BundleStore : public testing::Test {
 protected:
     BundleStore() { Storage::Open(data.Path()); }

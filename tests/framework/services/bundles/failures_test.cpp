@@ -2,6 +2,7 @@
 
 #include "engine/storage/storage.h"
 #include "framework/core/localization/localization_manager.h"
+#include "framework/core/messages/warning_panel.h"
 #include "framework/core/scenes/scene_loader_base.h"
 #include "framework/services/bundles/bundle_cache.h"
 #include "tests/framework/services/bundles/bundle_server.h"
@@ -109,6 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {"Load error: Bundle is Null|Code:200", "the entry \"../x\" points outside the archive"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BundleServer, OnAPhoneAVersionThatTheServerNoLongerHasAsksForAnUpdate) {
+    const std::string phone = "/" + PathInfo::GetPlatformFolderName(RuntimePlatform::Android) + "/3/";
+    server.Serve(phone + PathInfo::GetPlatformFolderName(RuntimePlatform::Android), Bundle(Platform()));
+    server.Serve(phone + "nonlanguage.locale", Bundle("nonlanguage.locale"));
+    Game game({.isPhone = true});
+    game.Wait(5);
+    EXPECT_TRUE(WarningPanel::IsShown());
+    EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), kZeroScene) << "only a newer game can go on";
+    EXPECT_EQ(server.RequestCount(phone + kLanguageBundle), 1);
+    EXPECT_EQ(server.RequestCount(phone + "nonlanguage.locale"), 1);
+}
 
 class UntrustedServer : public BundleServer {
 protected:
