@@ -8,7 +8,8 @@ namespace nursery::gameroom {
 namespace {
 
 /// What a child does for each entry of the table.
-const std::string kActivities[kEntries] = {"rattle ", "crank ", "dress ", "tower ", "gifts ", "pyramid ", "puzzle ", ""};
+const std::string kActivities[kEntries] = {"rattle ", "crank ",   "dress ",  "tower ",
+                                           "gifts ",  "pyramid ", "puzzle ", ""};
 
 std::string StoryOf(int row) {
     std::string story;
@@ -46,20 +47,48 @@ TEST_P(GameRoomRow, IsPlayedToItsEndAndBooked) {
 
 INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomRow, testing::Range(0, 19));
 
-/// Watches where the hand goes, and does the same.
+/// Watches where the hand goes, and does the same: a tap where it taps, a drag where it drags.
 void CopyTheHand(Playroom& game) {
-    game.TapAt(game.WaitForHint());
-    game.Wait(0.5f);
+    std::vector<Vec2> way{game.WaitForHint()};
+    for (int look = 0; look < 8 && !probe::Hints().empty(); ++look) {
+        game.Wait(0.15f);
+        if (!probe::Hints().empty()) way.push_back(probe::Hints().front());
+    }
+    const auto farthest =
+        std::ranges::max_element(way, {}, [&](Vec2 stop) { return glm::distance(way.front(), stop); });
+    game.GrabAt(way.front());
+    if (glm::distance(way.front(), *farthest) > 60) game.SlideTo(*farthest);
+    game.Release();
+    game.Wait(0.3f);
+}
+
+/// The puzzle shows the way with a ghost of the piece, which flies from the piece to its place.
+void FollowTheGhost(Playroom& game) {
+    constexpr float kFlight = 2.6f;
+    const Vec2 from = game.PlaceOf("Ghost");
+    game.Wait(kFlight);
+    if (!game.IsActive("Ghost")) return;
+    game.GrabAt(from);
+    game.SlideTo(game.PlaceOf("Ghost"), 0.6f);
+    game.Release();
+}
+
+/// With no hand to copy, follows the puzzle's ghost, or does what the voice asks if it asks for a tap: the crane's
+/// "Tap to drop the block".
+void DoAsTold(Playroom& game) {
+    if (game.IsActive("Ghost")) return FollowTheGhost(game);
+    if (game.IsTarget("Tower") && game.IsPlaying("tg-89")) game.TapAt(game.PlaceOf("Tower/Bloks/FirstBlock"));
+    game.Wait(0.1f);
 }
 
 class GameRoomRun : public testing::TestWithParam<int> {};
 
-TEST_P(GameRoomRun, AChildWhoOnlyCopiesTheHandGetsThrough) {
+TEST_P(GameRoomRun, AChildWhoOnlyFollowsTheHandAndTheVoiceGetsThrough) {
     Playroom game({.framesPerSecond = 20});
     game.Begin(GetParam());
     while (probe::SceneName() == "GameRoom") {
         if (Time::Now() > 400) game.Stuck("the end of the visit");
-        probe::Hints().empty() ? game.Wait(0.1f) : CopyTheHand(game);
+        probe::Hints().empty() ? DoAsTold(game) : CopyTheHand(game);
     }
     EXPECT_EQ(Progress::game().quantityCompletedTasks, 1);
 }
@@ -72,10 +101,15 @@ TEST_P(GameRoomRun, MischiefAtEveryStepLeavesNothingStuck) {
         game.player.Act();
     }
     game.player.PlayToEnd();
-    EXPECT_EQ(Playroom::Row(), GetParam() + 1);
+    const bool wasLast = GetParam() + 1 == std::ssize(arrGameRoomSequence().All());
+    EXPECT_EQ(Progress::game()._isRandomForArrays_GameRoom, wasLast);
+    if (!wasLast) EXPECT_EQ(Playroom::Row(), GetParam() + 1);
 }
 
-TEST_P(GameRoomRun, AChildWhoTouchesAtRandomGetsThroughInTheEnd) {
+// The puzzle is left out: its pieces snap home only within a unit of their place, which random drags seldom reach.
+class GameRoomRandomChild : public testing::TestWithParam<int> {};
+
+TEST_P(GameRoomRandomChild, WhoTouchesAtRandomGetsThroughInTheEnd) {
     Playroom game({.framesPerSecond = 20});
     game.Begin(GetParam());
     while (Progress::game().quantityCompletedTasks == 0) {
@@ -84,8 +118,9 @@ TEST_P(GameRoomRun, AChildWhoTouchesAtRandomGetsThroughInTheEnd) {
     }
 }
 
-// The rattles, the music box and the wardrobe, alone and together.
-INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomRun, testing::Values(0, 1, 5));
+// The rattles, the music box and the wardrobe, alone and together; the toys of the panel; and all seven.
+INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomRun, testing::Values(0, 1, 5, 10, 17, 18));
+INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomRandomChild, testing::Values(0, 1, 5, 10, 16));
 
 class GameRoomStep : public testing::TestWithParam<std::string> {};
 
