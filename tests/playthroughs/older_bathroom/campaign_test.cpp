@@ -26,8 +26,11 @@ std::vector<std::string> PlayToTowelNotingWishes(OlderBath& bath) {
     return wishes;
 }
 
-TEST(OlderBathCampaign, GoesThroughEveryStepByTheCloudAndLeadsOnThroughTheTopPanel) {
-    OlderBath bath({.framesPerSecond = 30});
+/// 4:3, 16:9 and 21:9.
+class OlderBathScreen : public testing::TestWithParam<IVec2> {};
+
+TEST_P(OlderBathScreen, GoesThroughEveryStepByTheCloudAndLeadsOnThroughTheTopPanel) {
+    OlderBath bath({.size = GetParam(), .framesPerSecond = 30});
     EnterCampaign(bath, "Kitty", kBathStep);
     EXPECT_TRUE(bath.IsActive("Baby/Kitty"));
     EXPECT_EQ(PlayToTowelNotingWishes(bath), (std::vector<std::string>{"Duck", "5", "4", "2", "4", "Pistol", "3"}));
@@ -37,6 +40,11 @@ TEST(OlderBathCampaign, GoesThroughEveryStepByTheCloudAndLeadsOnThroughTheTopPan
     FollowTopPanel(bath);
     EXPECT_EQ(GameManager::instance().CurentCampaignStep, kBathStep + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(OlderBathroom, OlderBathScreen,
+                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
 
 class OlderBathResume : public testing::TestWithParam<std::pair<int, std::string>> {};
 
@@ -77,6 +85,7 @@ TEST(OlderBathCampaign, AListClosedWithoutAChoiceLetsTheChildAskAgain) {
     bath.WaitUntil([] { return CloudWish() == "Duck"; }, "the toys");
     bath.Tap("LeftPanel/All");
     bath.Wait(1.2f);
+    bath.Look("the games");
     bath.Tap("RightPanel/Tab");
     bath.WaitUntil([] { return CloudWish() == "Duck"; }, "the toys again");
     EXPECT_TRUE(bath.IsTarget("LeftPanel/All"));

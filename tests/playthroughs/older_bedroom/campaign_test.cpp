@@ -25,8 +25,11 @@ std::vector<std::string> PlayNotingWishes(OlderBedtime& bed, const std::function
     return wishes;
 }
 
-TEST(OlderBedroomCampaign, WakesTheBabyStepByStepAndLeadsOnToTheChangingTable) {
-    OlderBedtime bed({.framesPerSecond = 30});
+/// 4:3, 16:9 and 21:9.
+class OlderBedroomScreen : public testing::TestWithParam<IVec2> {};
+
+TEST_P(OlderBedroomScreen, WakesTheBabyStepByStepAndLeadsOnToTheChangingTable) {
+    OlderBedtime bed({.size = GetParam(), .framesPerSecond = 30});
     EnterCampaign(bed, "Panda", kNightStep);
     EXPECT_TRUE(bed.IsActive("Baby/Panda"));
     EXPECT_FALSE(BedroomController::instance);
@@ -38,8 +41,8 @@ TEST(OlderBedroomCampaign, WakesTheBabyStepByStepAndLeadsOnToTheChangingTable) {
     EXPECT_EQ(GameManager::instance().CurentCampaignStep, kNightStep + 1);
 }
 
-TEST(OlderBedroomCampaign, PutsTheBabyToSleepStepByStepAndStartsTheNextNight) {
-    OlderBedtime bed({.framesPerSecond = 30});
+TEST_P(OlderBedroomScreen, PutsTheBabyToSleepStepByStepAndStartsTheNextNight) {
+    OlderBedtime bed({.size = GetParam(), .framesPerSecond = 30});
     EnterCampaign(bed, "Kitty", kDayStep);
     const auto wishes = PlayNotingWishes(bed, [] { return !OlderBedtime::IsInBedroom(); });
     EXPECT_EQ(wishes, (std::vector<std::string>{"Nipple", "Bedcover", "Mobil", "Bed", "Sharmanka", "LightSwitch"}));
@@ -47,6 +50,11 @@ TEST(OlderBedroomCampaign, PutsTheBabyToSleepStepByStepAndStartsTheNextNight) {
     EXPECT_EQ(GameManager::instance().CurentCampaignStep, 0);
     EXPECT_EQ(OlderBedtime::View().season, Season::Night);
 }
+
+INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomScreen,
+                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
 
 }  // namespace
 }  // namespace nursery::bedroom

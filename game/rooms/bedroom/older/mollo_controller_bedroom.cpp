@@ -67,6 +67,8 @@ void MolloControllerBedroom::NextTypeAnim(MolloStan stan) {
     const auto item = ItemsAnim().find(stan);
     const auto& [state, anim] = item != ItemsAnim().end() ? *item : *ItemsAnim().find(MolloStan::Sleep);
     Progress::game().MolloStanBedRoom = curentMolloStan = state;
+    // No state sucks a pacifier, and one that cuts a throw short would leave it in the mouth.
+    nipple->object().SetActive(false);
     animMollo->SetClips(anim.animanions, /*loopLast=*/false);
     nameLastAnim = anim.animanions.back();
 }
