@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <sstream>
 
@@ -59,6 +61,15 @@ ProcessResult RunProgram(const std::vector<std::string>& command, const std::str
 ProcessResult RunDrive(std::vector<std::string> options, const std::string& script) {
     options.insert(options.begin(), NURSERY_BUILD_DIR "/drive");
     return RunProgram(options, script);
+}
+
+std::string PlaySavedGame(const std::string& data, bool isOlder, const std::string& script) {
+    std::vector<std::string> options{"--data", data};
+    if (isOlder) options.emplace_back("--older");
+    const ProcessResult result = RunDrive(options, script);
+    EXPECT_EQ(result.exitCode, 0) << result.log;
+    const std::vector<std::string> lines = result.Lines();
+    return lines.size() < 2 ? "" : lines[lines.size() - 2];  // The answer before that of "quit".
 }
 
 }  // namespace nursery

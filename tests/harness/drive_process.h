@@ -20,4 +20,8 @@ ProcessResult RunProgram(const std::vector<std::string>& command, const std::str
 /// Runs `drive` on a script in a process of its own: the way to test what a restart keeps.
 ProcessResult RunDrive(std::vector<std::string> options, const std::string& script);
 
+/// Plays the script, which ends with "state" and "quit", on the saved game in `data`, in the older generation or the
+/// newer. Answers that of "state"; a failure to quit is a test failure.
+std::string PlaySavedGame(const std::string& data, bool isOlder, const std::string& script);
+
 }  // namespace nursery

@@ -36,6 +36,23 @@ TEST(OlderBathFreePlay, LetsTheChildWashInAnyOrderAndLeaveWithTheTowel) {
     bath.Look("pistol");
     bath.PlayUntil([&] { return !bath.IsActive("Pistol/Toy") && AreAllButtonsFree(); }, "the pistol");
 
+    bath.Tap("LeftPanel/All");
+    bath.Wait(1.2f);
+    bath.Tap("2/Duck");
+    bath.WaitUntil([] { return OlderBath::IsListOpen("1"); }, "the toys");
+    bath.Wait(1.2f);
+    bath.Tap("1/4");
+    bath.WaitUntil([] { return OlderBath::Clip() == "6_BubblesGame"; }, "a play with the bubbles");
+    bath.Look("bubbles");
+    bath.Wait(10);
+    bath.Tap("RightPanel/Tick");
+    bath.WaitUntil(
+        [] {
+            return !OlderBath::IsListOpen("1") &&
+                   OlderBath::View().RandomGameA.CurentStatus == RandomGameAction::Status::None;
+        },
+        "the end of the toys");
+
     bath.Tap("LeftPanel/3");
     bath.WaitForScene("Diapers");
     EXPECT_EQ(Progress::game().preScene, Scenes::BathsRoom);

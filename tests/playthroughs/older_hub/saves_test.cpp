@@ -8,17 +8,9 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Plays a visit of the hub and a room in one generation, and answers the state at the end.
-std::string Play(const TemporaryFolder& data, bool isOlder) {
-    std::vector<std::string> options{"--data", data.Path().string()};
-    if (isOlder) options.emplace_back("--older");
-    const ProcessResult result =
-        RunDrive(options,
-                 "wait 2\nopen NewSelectionMenu\nwait 3\nenter Panda 2\nwait 4\nopen NewSelectionMenu\nwait 3\n"
-                 "state\nquit\n");
-    EXPECT_EQ(result.exitCode, 0) << result.log;
-    return result.Lines().at(result.Lines().size() - 2);  // The answer before that of "quit".
-}
+/// A visit of the hub and a room, and back.
+constexpr char kVisit[] =
+    "wait 2\nopen NewSelectionMenu\nwait 3\nenter Panda 2\nwait 4\nopen NewSelectionMenu\nwait 3\nstate\nquit\n";
 
 class Saves : public testing::TestWithParam<bool> {};
 
@@ -27,7 +19,7 @@ TEST_P(Saves, AGameSavedByEitherGenerationOpensInTheOther) {
     const TemporaryFolder data;
     const bool isOlderFirst = GetParam();
     for (const bool isOlder : {isOlderFirst, !isOlderFirst, isOlderFirst}) {
-        const std::string state = Play(data, isOlder);
+        const std::string state = PlaySavedGame(data.Path().string(), isOlder, kVisit);
         EXPECT_THAT(state, HasSubstr(R"("scene":"NewSelectionMenu")"));
         EXPECT_THAT(state, HasSubstr(R"("errors":0)"));
         // In the older hub a baby with a task takes a touch; in the house the babies are carried.

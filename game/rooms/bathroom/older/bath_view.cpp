@@ -387,8 +387,12 @@ void BathView::EndPistolGame() {
     if (IsCampaign()) {
         Left().OffChooseAll();
         LockLeft();
+        NextStepGame();
+        return;
     }
-    NextStepGame();
+    // Free play took the pistol out of the list of games, which it must now close, or every later button would wait
+    // behind that list for good.
+    EndActivity();
 }
 
 void BathView::EndFreeGame(float seconds) {

@@ -84,7 +84,10 @@ void MobilOld::StartAnim(bool play) {
     AnimMobilTop->ClearTracks();
     AnimMobilTop->SetClip("Mobile" + NameTopSkin + (play ? "_Round" : "_Idle"), true);
     AnimMobilTop->SetSkin("Mobile" + NameTopAnim);
-    for (int toy = 0; toy < kToys; ++toy) Wear(*listObj[toy].ren, toySkins, ToyOf(NameBottomSkins[toy]));
+    for (int toy = 0; toy < kToys; ++toy) {
+        const int skin = ToyOf(NameBottomSkins[toy]);
+        if (skin >= 0 && skin < std::ssize(toySkins)) listObj[toy].toy->SetSkin(toySkins[skin].InstrumentSkin());
+    }
     AnimMobilBottom->SetTrigger(play ? Mobil::kToysRotation : Mobil::kToysIdle);
     if (!play) ToStart();
     SetSpeed();

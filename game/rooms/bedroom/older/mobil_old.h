@@ -5,7 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/input/handlers.h"
-#include "game/rooms/bedroom/skins.h"
+#include "game/rooms/bedroom/older/mobil_hanging_toy.h"
 #include "game/rooms/common/melody.h"
 
 namespace nursery::bedroom {
@@ -18,6 +18,7 @@ public:
         std::string name;
         Ref<Transform> tran;
         Ref<SpriteRenderer> ren;
+        Ref<MobilHangingToy> toy;
     };
 
     static constexpr int kToys = 4;

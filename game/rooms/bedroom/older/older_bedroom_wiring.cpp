@@ -80,6 +80,7 @@ MobilConstructorOLD::ItemMobilConstructor WirePlace(SceneObject& slot) {
     place.objAnim = AddMark(hook, "Open", "sheets/buttons/Blank", Vec2(0));
     place.objAnim->SetAsFirstSibling();
     place.objConfirm = AddMark(hook, "Confirm", "sheets/buttons/Tick", kConfirmPlace);
+    place.objConfirm->Add<MobilToyConfirmButton>()._confirmButton = place.btnClick;
     place.objTutorial = AddTapHand(hook);
     return place;
 }
@@ -145,7 +146,10 @@ MobilOld& WireOlderMobile(Scene& scene) {
     mobile.toySkins = MinigameInstrumentSkin::FromSheet(GameProductType::HangingToy, "sheets/hanging_toys");
     for (int toy = 0; toy < MobilOld::kToys; ++toy) {
         SceneObject& string = object["Strings/String" + std::to_string(toy)];
-        mobile.listObj[toy] = {string.name(), string["Toy"].transform(), string["Toy/Picture"].Get<SpriteRenderer>()};
+        SceneObject& picture = string["Toy/Picture"];
+        auto& hanging = picture.Add<MobilHangingToy>();
+        hanging._toyRenderer = picture.Get<SpriteRenderer>();
+        mobile.listObj[toy] = {string.name(), string["Toy"].transform(), hanging._toyRenderer, hanging};
     }
     return mobile;
 }
