@@ -16,13 +16,14 @@ constexpr int kBoxOrder = 20;
 constexpr int kGiftOrder = 60;
 /// A pop is over in about half a second.
 constexpr float kPopLifetime = 0.4f;
+constexpr float kPopShortestLifetime = 0.28f;
 constexpr float kPopSlack = 0.1f;
 
 ParticleSettings Pop(ParticleSettings settings, std::initializer_list<std::string_view> sprites) {
     settings.sprites.clear();
     for (const std::string_view sprite : sprites)
         settings.sprites.push_back(Content::GetSprite("sheets/effects/" + std::string(sprite)));
-    settings.lifetime = {kPopLifetime * 0.7f, kPopLifetime};
+    settings.lifetime = {kPopShortestLifetime, kPopLifetime};
     settings.duration = kPopLifetime + kPopSlack;
     return settings;
 }

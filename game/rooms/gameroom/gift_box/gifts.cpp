@@ -8,6 +8,13 @@ namespace {
 constexpr float kDragonPoofSeconds = 1;
 constexpr std::string_view kPlainSkin = "default";
 
+/// A pop that hides the gift's picture behind its burst, and lasts as long as the burst.
+float Burst(SpriteRenderer& picture, ParticleSystem& burst) {
+    picture.SetEnabled(false);
+    burst.Play();
+    return burst.Duration();
+}
+
 }  // namespace
 
 void Baloon::RandomizeFlyableLook() {
@@ -18,15 +25,11 @@ void Baloon::RandomizeFlyableLook() {
 }
 
 float Baloon::SmashFlyable() {
-    _spriteRenderer->SetEnabled(false);
-    _smashParticle->Play();
-    return _smashParticle->Duration();
+    return Burst(*_spriteRenderer, *_smashParticle);
 }
 
 float BubbleGameRoom::SmashFlyable() {
-    _spriteRenderer->SetEnabled(false);
-    _smashParticle->Play();
-    return _smashParticle->Duration();
+    return Burst(*_spriteRenderer, *_smashParticle);
 }
 
 void FlyableButterfly::RandomizeFlyableLook() {
