@@ -155,6 +155,22 @@ TEST(GameRoomVisit, IsReachedFromTheHouseAndPaid) {
     game.WaitUntil([coins] { return probe::Coins() > coins; }, "the reward");
 }
 
+// The resume point is the index of the toy that was played last, and is read back as a column of the row.
+TEST(GameRoomVisit, AVisitLeftAfterTheWardrobeResumesAtTheFinale) {
+    Playroom game({.framesPerSecond = 20});
+    game.Begin(1);  // The wardrobe, then the gift box.
+    auto& giftBox = game.Find("GiftBox/Box").Get<BaseMiniGame>();
+    game.player.PlayUntil([&] { return giftBox.EnabledState; }, "the gift box's turn");
+    game.GoHome();
+
+    GameRoomPlayer again(game);
+    game.Enter("Tiba", kPlayStep);
+    again.PlayToEnd();
+    EXPECT_TRUE(again.Played().empty());
+    EXPECT_EQ(Progress::game().quantityCompletedTasks, 1);
+    EXPECT_EQ(Playroom::Row(), 2);
+}
+
 TEST(GameRoomVisit, SavedValuesOutOfRangeFallBackToTheFirstOfEverything) {
     Playroom game({.framesPerSecond = 20});
     game.WaitForScene("MainMenu");
