@@ -9,7 +9,7 @@ class PurchasableItemPanel;
 
 /// A target's pulse: it plays when an icon touches or lands on the target, and stops when the category changes. Its
 /// completion is the cue for whatever comes alive with the placed item.
-class ItemScaleAnimation final : public ScaleAnimation {
+class ItemScaleAnimation : public ScaleAnimation {
 public:
     // Set by the scene.
     Ref<PurchasableItemPanel> _purchasableItemPanel;
