@@ -6,6 +6,7 @@
 #include "framework/core/startup/init_scene.h"
 #include "framework/services/notifications/native_notifications.h"
 #include "framework/services/rate_me/rate_me_scene.h"
+#include "game/aquarium/cleaning/cleaning_scene.h"
 #include "game/aquarium/decor/decor_scene.h"
 #include "game/hub/older/older_hub_scene.h"
 #include "game/hub/scene/house_scene.h"
@@ -59,6 +60,8 @@ void RegisterScenes(bool isOlder) {
     SceneManager::Register(DiapersScene());
     SceneManager::Register(gameroom::GameRoomScene());
     SceneManager::Register(aquarium::AquariumDecorScene());
+
+    SceneManager::Register(aquarium::AquariumCleaningScene());
 
     if (!isOlder) return;
     for (const auto olderScene : kOlderGeneration) SceneManager::Register(olderScene());
