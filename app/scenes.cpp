@@ -8,6 +8,7 @@
 #include "framework/services/rate_me/rate_me_scene.h"
 #include "game/aquarium/cleaning/cleaning_scene.h"
 #include "game/aquarium/decor/decor_scene.h"
+#include "game/aquarium/feeding/feeding_scene.h"
 #include "game/hub/older/older_hub_scene.h"
 #include "game/hub/scene/house_scene.h"
 #include "game/menu/main_menu_scene.h"
@@ -62,6 +63,7 @@ void RegisterScenes(bool isOlder) {
     SceneManager::Register(aquarium::AquariumDecorScene());
 
     SceneManager::Register(aquarium::AquariumCleaningScene());
+    SceneManager::Register(aquarium::AquariumFeedingScene());
 
     if (!isOlder) return;
     for (const auto olderScene : kOlderGeneration) SceneManager::Register(olderScene());
