@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/render/sprite_mask.h"
 #include "framework/core/utils/enum_names.h"
 #include "framework/services/scenes/go_to_scene_button.h"
 #include "framework/services/scenes/scenes.h"
@@ -43,10 +44,11 @@ constexpr float kCleanShare = 0.7f;
 constexpr float kSpongeWidth = 1.5f;
 constexpr float kSparkleScale = 2.6f;
 
-// The net's fetch: in from above on the right, then up and out of every view.
-constexpr float kThrowOutSeconds = 3;
-constexpr Vec3 kApproachOffset{1.6f, 0.9f, 0};
-constexpr Vec3 kLiftOffset{0, 11, 0};
+// The net's fetch: in from above on the right, then up and out of every view. The path keeps one pace, and the
+// trash is taken into the net a moment after the scoop, so the pace decides how deep in the bag it rides.
+constexpr float kThrowOutSeconds = 4.2f;
+constexpr Vec3 kApproachOffset{1.3f, 0.7f, 0};
+constexpr Vec3 kLiftOffset{0, 9.4f, 0};
 constexpr float kLiftTurnDegrees = -24;
 constexpr float kNetReturnSeconds = 1.2f;
 constexpr int kNetRimOrder = 3;
@@ -113,8 +115,20 @@ EraseController& WireSponge(Scene& scene, const Icons& sponges) {
     return erase;
 }
 
+/// Lets the net show only where the clip's picture is.
+void ClipNet(SceneObject& clip, SceneObject& net) {
+    auto& shape = clip.Get<SpriteRenderer>();
+    auto& mask = clip.Add<SpriteMask>();
+    mask.sprite = shape.sprite;
+    mask.scope = net;
+    shape.SetEnabled(false);
+    net.Get<SpriteRenderer>().maskInteraction = MaskInteraction::VisibleInsideMask;
+    net["Front"].Get<SpriteRenderer>().maskInteraction = MaskInteraction::VisibleInsideMask;
+}
+
 NetMovement& WireNet(Scene& scene, PurchasableItemPanel& panel, const Icons& nets) {
     SceneObject& place = scene["Net"];
+    ClipNet(scene["NetClip"], place);
     auto& look = AddToolPlace<ItemDoubleSpriteRenderer>(place, panel, nets, Vec2(0));
     SceneObject& rim = place["Front"];
     look._secondSpriteRenderer = rim.Get<SpriteRenderer>();
@@ -128,7 +142,7 @@ NetMovement& WireNet(Scene& scene, PurchasableItemPanel& panel, const Icons& net
     net._purchasableItemPanel = panel;
     net._centerPointTransform = place["Scoop"].transform();
     net._throwOutDuration = kThrowOutSeconds;
-    net._throwOutMovementEase = Ease::InOutSine;
+    net._throwOutMovementEase = Ease::Linear;
     net._throwOutRotationEase = Ease::InOutSine;
     net._rightPositionOffset = kApproachOffset;
     net._upPositionOffset = kLiftOffset;
