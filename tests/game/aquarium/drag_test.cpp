@@ -116,12 +116,6 @@ protected:
         game.Step();
     }
 
-    /// A panel without inventories, only to raise `Changing`.
-    class NoShelf final : public PurchasableItemPanel {
-        RectTransform& GetInventoryPanelRectTransform(PurchasableItem&) override { throw std::logic_error("none"); }
-        void SetStartInventoryPanelPosition(Vec2) override {}
-    };
-
     Icons icons = MakeColumn(ItemType::Net1);
     Ref<NoShelf> panel;
     Ref<UnrestorableItem> target;

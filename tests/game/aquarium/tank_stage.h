@@ -14,6 +14,12 @@
 
 namespace nursery::aquarium {
 
+/// A panel without inventories, only to raise `Changing`.
+class NoShelf final : public PurchasableItemPanel {
+    RectTransform& GetInventoryPanelRectTransform(PurchasableItem&) override { throw std::logic_error("none"); }
+    void SetStartInventoryPanelPosition(Vec2) override {}
+};
+
 /// A bare tank built in code: a column of five icons at the left and one drop target at the right.
 class TankStage : public EmptyRoom {
 protected:

@@ -1,0 +1,136 @@
+#include "engine/physics/collider.h"
+#include "game/aquarium/cleaning/clickable_item.h"
+#include "game/aquarium/cleaning/net_movement.h"
+#include "game/aquarium/cleaning/scale_animator.h"
+#include "game/aquarium/cleaning/snail.h"
+#include "game/aquarium/kit/tweener_animation.h"
+#include "tests/game/aquarium/tank_stage.h"
+
+namespace nursery::aquarium {
+namespace {
+
+/// The tools are made inactive, as in a scene's wiring, and woken once they are set.
+class CleaningTools : public EmptyRoom {
+protected:
+    SceneObject& Make(std::string name) {
+        SceneObject& object = room.Create(std::move(name));
+        object.SetActive(false);
+        return object;
+    }
+
+    static void Open(std::initializer_list<Component*> parts) {
+        for (Component* part : parts) part->object().SetActive(true);
+    }
+
+    ClickableTrash& AddTrash(Vec2 place, NetMovement& net, ScaleAnimator& pulser) {
+        SceneObject& piece = Make("Trash");
+        piece.transform().SetPosition(place);
+        piece.Add<CircleCollider2D>();
+        piece.Add<ScaleAnimation>();
+        auto& trash = piece.Add<ClickableTrash>();
+        trash._purchasableItemPanel = panel;
+        trash._netMovement = net;
+        trash._scaleAnimator = pulser;
+        return trash;
+    }
+
+    NetMovement& AddNet() {
+        SceneObject& net = Make("Net");
+        auto& movement = net.Add<NetMovement>();
+        movement._purchasableItemPanel = panel;
+        movement._centerPointTransform = net.AddChild("Scoop").transform();
+        movement._throwOutDuration = 1;
+        movement._returnDuration = 0.5f;
+        movement._rightPositionOffset = {1, 1, 0};
+        movement._eulerAnglesDelta = -30;
+        return movement;
+    }
+
+    NoShelf& panel = room.Create("Panel").Add<NoShelf>();
+};
+
+TEST_F(CleaningTools, AScoopAtThePathsEndTurnsAtOnceAndLeavesTheTrashBehind) {
+    NetMovement& net = AddNet();
+    // No way up: the scoop is the path's end, so the turn would be shorter than nothing and the trash would be taken
+    // into the net only after the path had ended.
+    net._upPositionOffset = {0, 0.001f, 0};
+    auto& pulser = Make("Pulser").Add<ScaleTrashAnimator>();
+    pulser._netMovement = net;
+    ClickableTrash& trash = AddTrash({3, -2}, net, pulser);
+    net._clickableItems = {trash};
+    pulser._clickableItems = {trash};
+    Open({&net, &pulser, &trash});
+    game.Wait(0.1f);
+
+    int thrown = 0;
+    net.Thrown += Unowned([&thrown] { ++thrown; });
+    bool isBack = false;
+    net.Completed += Unowned([&isBack] { isBack = true; });
+    ClickableItem::SetCurrentClickableItem(&trash);
+    net.ThrowOut(trash);
+    game.Wait(2);
+    EXPECT_EQ(thrown, 1);
+    EXPECT_TRUE(isBack);
+    EXPECT_NE(trash.object().parent(), &net.object());
+    EXPECT_LT(glm::distance(Vec2(trash.transform().Position()), Vec2(3, -2)), 0.01f);
+    EXPECT_FLOAT_EQ(net.transform().LocalRotation(), 0);
+    EXPECT_TRUE(pulser._clickableItems.empty());
+}
+
+TEST_F(CleaningTools, APulserLeavesATargetThatIsNotItsOwn) {
+    NetMovement& net = AddNet();
+    auto& pulser = Make("Pulser").Add<ScaleTrashAnimator>();
+    pulser._netMovement = net;
+    ClickableTrash& own = AddTrash({1, 0}, net, pulser);
+    ClickableTrash& stranger = AddTrash({2, 0}, net, pulser);
+    pulser._clickableItems = {own};
+    Open({&net, &pulser, &own, &stranger});
+    game.Wait(0.1f);
+    ASSERT_EQ(pulser.ScaleAnimations.size(), 1u);
+    ClickableItem::SetCurrentClickableItem(&stranger);
+    pulser.Remove();
+    EXPECT_EQ(pulser._clickableItems.size(), 1u);
+    EXPECT_EQ(pulser.ScaleAnimations.size(), 1u);
+    ClickableItem::SetCurrentClickableItem(nullptr);
+    pulser.Remove();
+    EXPECT_EQ(pulser._clickableItems.size(), 1u);
+}
+
+struct Crawl {
+    const char* name;
+    Vec2 duckweed;
+    float speed;
+};
+
+class SnailCrawl : public CleaningTools, public testing::WithParamInterface<Crawl> {};
+
+TEST_P(SnailCrawl, WithNowhereToGoOrNoSpeedArrivesOnTheNextStepAfterStarting) {
+    SceneObject& snail = Make("Snail");
+    snail.transform().SetPosition({-2, -1});
+    auto& movement = snail.Add<SnailMovement>();
+    movement._purchasableItemPanel = panel;
+    movement._speedPerUnit = GetParam().speed;
+    SceneObject& weed = Make("Duckweed");
+    weed.transform().SetPosition(GetParam().duckweed);
+    weed.Add<CircleCollider2D>();
+    auto& duckweed = weed.Add<ClickableDuckweed>();
+    duckweed._purchasableItemPanel = panel;
+    Open({&movement, &duckweed});
+    game.Wait(0.1f);
+
+    std::vector<std::string> heard;
+    movement.Starting += Unowned([&heard] { heard.emplace_back("Starting"); });
+    movement.Finished += Unowned([&heard] { heard.emplace_back("Finished"); });
+    movement.StartMovement(duckweed);
+    EXPECT_EQ(heard, std::vector<std::string>{"Starting"});
+    game.Wait(0.1f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Starting", "Finished"}));
+    EXPECT_LT(glm::distance(Vec2(snail.transform().Position()), GetParam().duckweed), 0.001f);
+}
+
+INSTANTIATE_TEST_SUITE_P(CleaningTools, SnailCrawl,
+                         testing::Values(Crawl{"NoDistance", {-2, -1}, 1}, Crawl{"NoSpeed", {2, -1}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace nursery::aquarium
