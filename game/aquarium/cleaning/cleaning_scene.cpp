@@ -36,8 +36,6 @@ constexpr float kToolPulseGrowth = 0.08f;
 // What waits for a tap keeps beating, gently.
 constexpr float kHintPulseSeconds = 0.4f;
 constexpr float kHintPulseGrowth = 0.08f;
-/// A dragged tool glides onto its place at this many units a second.
-constexpr float kGlideSpeed = 20;
 
 // The glass.
 constexpr float kCleanShare = 0.7f;
@@ -80,20 +78,11 @@ ItemScaleAnimation& AddPulse(SceneObject& object, PurchasableItemPanel& panel, b
     return pulse;
 }
 
-/// A tool's place, which takes the dragged icon and shows it placed.
+/// A tool's place, which takes the dragged icon, shows it placed and beats twice.
 template <class Look>
-Look& AddToolPlace(SceneObject& place, PurchasableItemPanel& panel, const Icons& icons, Vec2 glideOffset) {
+Look& AddTool(SceneObject& place, PurchasableItemPanel& panel, const Icons& icons, Vec2 glideOffset) {
     auto& look = place.Add<Look>();
-    auto& target = place.Add<UnrestorableItem>();
-    target._purchasableItems = icons;
-    target._purchasableItemPanel = panel;
-    auto& control = place.scene().Create(place.name() + "Control").Add<DraggableAndDroppableWithSelection>();
-    control._purchasableItems = icons;
-    control._item = target;
-    control._purchasableItemPanel = panel;
-    control._itemPivotOffset = glideOffset;
-    control._automaticFollowingSpeed = kGlideSpeed;
-    target._draggableAndDroppable = control;
+    AddToolPlace(place, panel, icons, glideOffset);
     AddPulse(place, panel, /*isHint=*/false);
     return look;
 }
@@ -129,7 +118,7 @@ void ClipNet(SceneObject& clip, SceneObject& net) {
 NetMovement& WireNet(Scene& scene, PurchasableItemPanel& panel, const Icons& nets) {
     SceneObject& place = scene["Net"];
     ClipNet(scene["NetClip"], place);
-    auto& look = AddToolPlace<ItemDoubleSpriteRenderer>(place, panel, nets, Vec2(0));
+    auto& look = AddTool<ItemDoubleSpriteRenderer>(place, panel, nets, Vec2(0));
     SceneObject& rim = place["Front"];
     look._secondSpriteRenderer = rim.Get<SpriteRenderer>();
     for (int i = 1; i <= kNets; ++i) {
@@ -181,7 +170,7 @@ SnailMovement& WireSnail(Scene& scene, PurchasableItemPanel& panel, const Icons&
                             .Once("Eat", "Idle")
                             .TriggerEach()
                             .SpeedFrom(ObjectAnimator::kSpeedMultiplier));
-    auto& look = AddToolPlace<ItemSkeloRenderer>(place, panel, snails, kSnailGlideOffset);
+    auto& look = AddTool<ItemSkeloRenderer>(place, panel, snails, kSnailGlideOffset);
     for (const Ref<PurchasableItem>& snail : snails) look._skinNames.push_back(EnumName(snail->PurchasableItemType()));
 
     auto& snail = place.Add<SnailMovement>();

@@ -33,7 +33,6 @@ constexpr Vec2 kSwimAreaRightUp{3.4f, 1.8f};
 
 constexpr float kJarPulseSeconds = 0.35f;
 constexpr float kJarPulseGrowth = 0.08f;
-constexpr float kGlideSpeed = 20;
 constexpr Vec2 kJarGlideOffset{0, 0.2f};
 
 // The food sinks slowly and is gone before the next pour of its group.
@@ -118,16 +117,7 @@ JarClickableItem& WireJar(Scene& scene, PurchasableItemPanel& panel, const Icons
                             .SpeedFrom(ObjectAnimator::kSpeedMultiplier));
     auto& look = place.Add<ItemSkeloRenderer>();
     for (const Ref<PurchasableItem>& jar : jars) look._skinNames.push_back(EnumName(jar->PurchasableItemType()));
-    auto& target = place.Add<UnrestorableItem>();
-    target._purchasableItems = jars;
-    target._purchasableItemPanel = panel;
-    auto& control = scene.Create("JarControl").Add<DraggableAndDroppableWithSelection>();
-    control._purchasableItems = jars;
-    control._item = target;
-    control._purchasableItemPanel = panel;
-    control._itemPivotOffset = kJarGlideOffset;
-    control._automaticFollowingSpeed = kGlideSpeed;
-    target._draggableAndDroppable = control;
+    auto& control = AddToolPlace(place, panel, jars, kJarGlideOffset);
 
     auto& jar = place.Add<JarClickableItem>();
     jar._purchasableItemPanel = panel;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/aquarium/kit/inventory_panel.h"
+#include "game/aquarium/kit/item.h"
 #include "game/aquarium/scene/aquarium_kit.h"
 
 namespace nursery::aquarium {
@@ -9,6 +10,8 @@ namespace {
 
 /// Far enough below its place that a waiting inventory is wholly out of view, also in a 4:3 window.
 constexpr float kHiddenDrop = 1250;
+/// A dragged tool glides onto its place at this many units a second.
+constexpr float kGlideSpeed = 20;
 
 }  // namespace
 
@@ -32,6 +35,21 @@ Shelf AddShelf(Scene& scene, PurchasableItemPanel& panel, const std::vector<Cate
     panel._requiredInventoryPanelPosition = shown;
     panel._startInventoryPanelPosition = shown - Vec2(0, kHiddenDrop);
     return shelf;
+}
+
+DraggableAndDroppableWithSelection& AddToolPlace(SceneObject& place, PurchasableItemPanel& panel, const Icons& icons,
+                                                 Vec2 glideOffset) {
+    auto& target = place.Add<UnrestorableItem>();
+    target._purchasableItems = icons;
+    target._purchasableItemPanel = panel;
+    auto& control = place.scene().Create(place.name() + "Control").Add<DraggableAndDroppableWithSelection>();
+    control._purchasableItems = icons;
+    control._item = target;
+    control._purchasableItemPanel = panel;
+    control._itemPivotOffset = glideOffset;
+    control._automaticFollowingSpeed = kGlideSpeed;
+    target._draggableAndDroppable = control;
+    return control;
 }
 
 }  // namespace nursery::aquarium
