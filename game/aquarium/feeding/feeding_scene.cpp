@@ -28,8 +28,8 @@ constexpr Scenes kNextScene = Scenes::NewSelectionMenu;
 /// One swim crosses the tank in this long, whatever its way.
 constexpr float kSwimSeconds = 6;
 /// The rectangle that the swim's points are spread over, about its object.
-constexpr Vec2 kSwimAreaLeftDown{-5.3f, -1.6f};
-constexpr Vec2 kSwimAreaRightUp{3.4f, 1.8f};
+constexpr Vec2 kSwimAreaLeftDown{-4.9f, -1.2f};
+constexpr Vec2 kSwimAreaRightUp{3, 1.7f};
 
 constexpr float kJarPulseSeconds = 0.35f;
 constexpr float kJarPulseGrowth = 0.08f;

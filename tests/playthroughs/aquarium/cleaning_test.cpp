@@ -58,6 +58,31 @@ INSTANTIATE_TEST_SUITE_P(AquariumCleaning, EveryOrder,
                                          Order{"DuckweedTrashGlass", {Duckweed, Trash, Glass}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Window {
+    const char* name;
+    IVec2 size;
+    int framesPerSecond;
+};
+
+class EveryWindow : public testing::TestWithParam<Window> {
+protected:
+    Game game{{.size = GetParam().size, .framesPerSecond = GetParam().framesPerSecond}};
+};
+
+TEST_P(EveryWindow, TheTankIsCleanedAndEveryToolStaysInView) {
+    game.Open("AquariumCleaning");
+    FeedDuckweed(game, "Snail5");
+    WipeGlass(game, "Sponge2");
+    FetchTrash(game, "Net3");
+    game.Look("clean");
+    game.WaitForScene("AquariumDecor");
+}
+
+INSTANTIATE_TEST_SUITE_P(AquariumCleaning, EveryWindow,
+                         testing::Values(Window{"FourThree", {1024, 768}, 30},
+                                         Window{"TwentyOneNine", {1680, 720}, 60}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 int TasksLeft(Game& game) {
     return game.Find("Controller").Get<aquarium::AquariumCleaningAudioController>().TaskNumber();
 }
