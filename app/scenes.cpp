@@ -60,9 +60,8 @@ void RegisterScenes(bool isOlder) {
     SceneManager::Register(bathroom::BathroomScene());
     SceneManager::Register(DiapersScene());
     SceneManager::Register(gameroom::GameRoomScene());
-    SceneManager::Register(aquarium::AquariumDecorScene());
-
     SceneManager::Register(aquarium::AquariumCleaningScene());
+    SceneManager::Register(aquarium::AquariumDecorScene());
     SceneManager::Register(aquarium::AquariumFeedingScene());
 
     if (!isOlder) return;

@@ -42,10 +42,12 @@ constexpr float kCleanShare = 0.7f;
 constexpr float kSpongeWidth = 1.5f;
 constexpr float kSparkleScale = 2.6f;
 
-// The net's fetch: in from above on the right, then up and out of view, also in a 4:3 window. The path keeps one pace, and the
-// trash is taken into the net a moment after the scoop, so the pace decides how deep in the bag it rides.
+// The net's fetch: in from above on the right, then up and out of view, also in a 4:3 window. It comes in steeply, so
+// that its place never reaches the net icons waiting at the right, which would count as placing it again. The path
+// keeps one pace, and the trash is taken into the net a moment after the scoop, so the pace decides how deep in the bag
+// it rides.
 constexpr float kThrowOutSeconds = 4.5f;
-constexpr Vec3 kApproachOffset{1.3f, 0.7f, 0};
+constexpr Vec3 kApproachOffset{0.5f, 1.1f, 0};
 constexpr Vec3 kLiftOffset{0, 10.8f, 0};
 constexpr float kLiftTurnDegrees = -24;
 constexpr float kNetReturnSeconds = 1.2f;

@@ -131,6 +131,30 @@ TEST(AquariumCleaning, AFinishedPatchNeitherComesBackNorCountsTheGlassTwice) {
     game.WaitForScene("AquariumDecor");
 }
 
+TEST(AquariumCleaning, WhileTheNetFetchesNothingElseCanBeTapped) {
+    Game game;
+    game.Open("AquariumCleaning");
+    OpenCategory(game, "NetPanel");
+    Place(game, "Net5", "Net");
+    auto& net = game.Find("Net").Get<aquarium::NetMovement>();
+    int returns = 0;
+    net.Completed += Unowned([&returns] { ++returns; });
+    for (const char* trash : {"Trash/Bottle", "Trash/Can", "Trash/Boot"}) {
+        const int before = returns;
+        game.Tap(trash);
+        int armed = 0;
+        game.WaitUntil(
+            [&] {
+                if (returns > before) return true;
+                for (const auto& piece : game.Find("Trash").Children()) armed += game.IsTarget(piece->Path());
+                return false;
+            },
+            "the net back home");
+        EXPECT_EQ(armed, 0) << trash;
+    }
+    EXPECT_EQ(TasksLeft(game), 4);
+}
+
 TEST(AquariumCleaning, ChangingCategoryWhileTheNetCarriesTrashPutsItBack) {
     Game game;
     game.Open("AquariumCleaning");
