@@ -1,6 +1,7 @@
 #include "game/aquarium/scene/shelf.h"
 
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "game/aquarium/kit/inventory_panel.h"
 #include "game/aquarium/kit/item.h"
 #include "game/aquarium/scene/aquarium_kit.h"
@@ -17,6 +18,8 @@ constexpr float kGlideSpeed = 20;
 
 Shelf AddShelf(Scene& scene, PurchasableItemPanel& panel, const std::vector<Category>& categories) {
     Shelf shelf;
+    // The boards are only drawn; the icons on them take the touches.
+    scene["Shelf"].Get<Canvas>().takesTouches = false;
     SceneObject& buttons = scene["Shelf/Categories/Buttons"];
     for (const Category& category : categories) {
         PurchasableItem& button = AddIcon(buttons[EnumName(category.button)], category.button);

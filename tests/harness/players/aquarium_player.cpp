@@ -56,8 +56,10 @@ bool IsAnyLeft(Game& game, std::string_view group, bool (*isDone)(const SceneObj
     return std::ranges::any_of(pieces, [isDone](const auto& piece) { return !isDone(*piece); });
 }
 
+/// The net lets go of thrown trash out of view, at the top of the scene; trash that only rides in the net has the
+/// net as its parent, and trash put back lies in its group again.
 bool IsThrown(const SceneObject& trash) {
-    return !trash.Get<Collider2D>().IsEnabled() && trash.transform().Position().y > 5;
+    return !trash.Get<Collider2D>().IsEnabled() && !trash.parent();
 }
 
 bool IsEaten(const SceneObject& duckweed) {
