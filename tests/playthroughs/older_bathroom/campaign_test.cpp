@@ -73,7 +73,7 @@ TEST(OlderBathCampaign, AWrongButtonMakesTheBabySadAndChangesNothing) {
     bath.WaitUntil([] { return OlderBath::Clip() == "6_Sad"; }, "a sad baby");
     bath.Look("sad");
     EXPECT_TRUE(bath.IsPlaying("tg-118") || bath.IsPlaying("tg-119"));
-    EXPECT_FALSE(bath.IsActive("Shower/Water"));
+    EXPECT_FALSE(bath.IsActive("Spout/Water"));
     EXPECT_EQ(OlderBath::View().StepGame, 1);
     bath.PlayToTowel();
 }

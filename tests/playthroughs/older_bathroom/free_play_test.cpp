@@ -1,13 +1,21 @@
+#include "engine/scene/scene_manager.h"
+#include "game/rooms/bathroom/washing/foam.h"
 #include "tests/harness/players/diapers_player.h"
 #include "tests/playthroughs/older_bathroom/older_bath.h"
 
 namespace nursery::bathroom {
 namespace {
 
-/// Starts an activity from the left panel and plays it through.
-void PlayActivity(OlderBath& bath, const std::string& button, const std::function<bool()>& isOver) {
+/// Starts an activity from the left panel, waits for `shown` to appear and plays until it has gone.
+void PlayActivity(OlderBath& bath, const std::string& button, const std::string& shown) {
     bath.Tap("LeftPanel/" + button);
-    bath.PlayUntil(isOver, button);
+    bath.WaitUntil([&] { return bath.IsActive(shown); }, shown);
+    bath.PlayUntil([&] { return !bath.IsActive(shown); }, button);
+}
+
+bool IsSoaped() {
+    const auto patches = SceneManager::Active().root().AllInChildren<foam>(Search::ActiveOnly);
+    return std::ranges::any_of(patches, [](const auto& patch) { return patch->IsVisible(); });
 }
 
 bool AreAllButtonsFree() {
@@ -20,14 +28,16 @@ TEST(OlderBathFreePlay, LetsTheChildWashInAnyOrderAndLeaveWithTheTowel) {
     bath.WaitUntil(AreAllButtonsFree, "a free choice");
     EXPECT_EQ(CloudWish(), "");
 
-    PlayActivity(bath, "2", [&] { return !bath.IsActive("Sponge"); });
+    PlayActivity(bath, "2", "Sponge");
     bath.Look("soaped");
-    bath.WaitUntil(AreAllButtonsFree, "a free choice after the sponge");
-    PlayActivity(bath, "4", [&] { return !bath.IsActive("Shower/Water") && AreAllButtonsFree(); });
-    PlayActivity(bath, "5", [&] { return bath.IsTarget("HeadFoam"); });
+    PlayActivity(bath, "4", "Spout/Water");
+    EXPECT_FALSE(IsSoaped());
+    PlayActivity(bath, "5", "ShampooBottle");
     bath.PlayUntil([&] { return !bath.IsTarget("HeadFoam"); }, "the foam");
     bath.Look("foam on the head");
     bath.Wait(0.5f);  // Until the shampoo has been put away.
+    PlayActivity(bath, "4", "Spout/Water");
+    bath.Look("clean again");
 
     bath.Tap("LeftPanel/All");
     bath.Wait(1.2f);
