@@ -36,8 +36,6 @@ public:
     void LanguageBundleFreeMemory();
     [[deprecated("ask bundle 0 for its address")]] static std::string GetLangBundlePath(Language language);
 
-    Language target() const { return target_lang; }
-
 private:
     void BufferClips(const std::vector<AudioClipPtr>& clips, bool localized, Language language);
     void SetTarget(Language language);
