@@ -55,7 +55,7 @@ constexpr int kNetRimOrder = 3;
 constexpr int kNetRimOverTrashOrder = 5;
 
 // The snail crawls at one pace and nibbles while the duckweed fades.
-constexpr float kSnailSpeed = 0.9f;
+constexpr float kSnailSpeed = 1.4f;
 constexpr Vec2 kSnailGlideOffset{0, 0.7f};
 constexpr float kDuckweedFadeSeconds = 1.4f;
 

@@ -7,6 +7,9 @@ namespace {
 
 using namespace aquarium_player;
 
+/// Mischief for as long as the skip button stays away, since it leads out of the tank.
+constexpr float kBeforeSkip = 25;
+
 using Task = void (*)(Game&);
 
 void Glass(Game& game) {
@@ -208,6 +211,20 @@ TEST(AquariumCleaning, ASecondFingerOrAReleaseOverTheButtonsLosesNoIcon) {
     game.Wait(1);
     shelf.ExpectAllHome();
     EXPECT_FALSE(game.IsPlaying("sponge"));
+}
+
+TEST(AquariumCleaning, AfterMischiefTheTankCanStillBeCleaned) {
+    Game game;
+    game.Open("AquariumCleaning");
+    const Shelf shelf(game);
+    game.PlayMonkey(kBeforeSkip);
+    game.Wait(2);
+    game.Look("after mischief");
+    shelf.ExpectAllHome();
+    WipeGlass(game);
+    FeedDuckweed(game);
+    FetchTrash(game);
+    game.WaitForScene("AquariumDecor");
 }
 
 /// How far into the visit the child goes home.

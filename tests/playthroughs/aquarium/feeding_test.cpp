@@ -15,6 +15,9 @@ namespace {
 
 using namespace aquarium_player;
 
+/// Mischief for as long as the skip button stays away, since it leads out of the tank.
+constexpr float kBeforeSkip = 25;
+
 using aquarium::AquariumFishSave;
 
 constexpr float kChosenAlpha = 0.5f;
@@ -131,6 +134,17 @@ TEST(AquariumFeeding, ChangingCategoryWhileTheJarOpensPoursNothing) {
     EXPECT_FALSE(game.IsTarget("Jar"));
     game.Look("no food");
     FeedFish(game, "Jar2");
+}
+
+TEST(AquariumFeeding, AfterMischiefTheFishCanStillBeChosenAndFed) {
+    Game game;
+    game.Open("AquariumFeeding");
+    game.PlayMonkey(kBeforeSkip);
+    game.Look("after mischief");
+    ChooseFish(game, "Fish2");
+    game.Wait(0.5f);
+    FeedFish(game, "Jar4");
+    ExpectFishShown(game, kFish[1]);
 }
 
 TEST(AquariumFeeding, LeavingWhileTheFishEatsLeavesNoSoundAndNoError) {
