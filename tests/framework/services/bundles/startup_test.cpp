@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/platform/scripted_device.h"
 #include "engine/storage/storage.h"
 #include "framework/core/language_ui/lang_button.h"
 #include "framework/core/localization/languages.h"
@@ -55,6 +56,7 @@ TEST_F(Startup, TheGameSpeaksDownloadedVoicesChangesLanguageAndStartsAgainFromIt
 
     server.Stop();
     Game game({.boot = {.dataFolder = data.Path()}});
+    ScriptedDevice::Current().isOnline = false;
     WaitForMenu(game);
     EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
     EXPECT_EQ(VoiceBytes(), ShippedVoice("Russian"));
