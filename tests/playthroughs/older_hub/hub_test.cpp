@@ -14,6 +14,13 @@ bool IsGiftShown(const Game& game) {
     return game.IsActive("Gift/Panel");
 }
 
+/// Every group's first item is marked from the start.
+long GoodsGiven() {
+    long given = 0;
+    for (const auto& group : Progress::prices().groups) given += std::ranges::count(group.unlocked, true) - 1;
+    return given;
+}
+
 void CloseAnyGift(Game& game) {
     if (IsGiftShown(game)) game.Tap("Gift/Panel/Box/Ok");
 }
@@ -73,6 +80,24 @@ TEST(OlderHub, EachFinishedTaskIsPraisedAndEveryThirdBringsTheGift) {
         EXPECT_FALSE(IsGiftShown(game));
         EXPECT_TRUE(game.IsTarget(ButtonOf(BabiesWithTask().front())));
     }
+}
+
+TEST(OlderHub, TwoTasksFinishedSinceTheLastVisitAreBothSeenWithOneGiftAtMost) {
+    Game game(Older());
+    Visit(game);
+    GameRecord& record = Progress::game();
+    record.ChildTaskControl = {1, 0, 0, 1, 0, 0};
+    record.currentTask.slots = {2, 0, 0, 4, 0, 0};
+    record.quantityCompletedTasks = 1;
+    FinishTaskOf(0);
+    FinishTaskOf(3);
+    game.Open(kOlderHub);
+    EXPECT_TRUE(IsPraising(game));
+    game.Wait(1);
+    EXPECT_TRUE(IsGiftShown(game));
+    EXPECT_EQ(record.CompletedTaskControlArray, std::vector<int>(kBabyCount, 1));
+    // The second finished task would bring another gift; one visit gives one.
+    EXPECT_EQ(GoodsGiven(), 1);
 }
 
 TEST(OlderHub, AWinWithoutBonusIsSeenButNeitherPraisedNorRewarded) {
