@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "game/aquarium/cleaning/cleaning_controller.h"
 #include "game/aquarium/cleaning/net_movement.h"
 #include "tests/harness/players/aquarium_player.h"
@@ -86,6 +87,12 @@ INSTANTIATE_TEST_SUITE_P(AquariumCleaning, EveryWindow,
                                          Window{"TwentyOneNine", {1680, 720}, 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// Opens the tool's category and sets one of its icons in its place.
+void Bring(Game& game, std::string_view category, std::string_view icon, std::string_view place) {
+    OpenCategory(game, category);
+    Place(game, icon, place);
+}
+
 int TasksLeft(Game& game) {
     return game.Find("Controller").Get<aquarium::AquariumCleaningAudioController>().TaskNumber();
 }
@@ -137,8 +144,7 @@ TEST(AquariumCleaning, AFinishedPatchNeitherComesBackNorCountsTheGlassTwice) {
 TEST(AquariumCleaning, WhileTheNetFetchesNothingElseCanBeTapped) {
     Game game;
     game.Open("AquariumCleaning");
-    OpenCategory(game, "NetPanel");
-    Place(game, "Net5", "Net");
+    Bring(game, "NetPanel", "Net5", "Net");
     auto& net = game.Find("Net").Get<aquarium::NetMovement>();
     int returns = 0;
     net.Completed += Unowned([&returns] { ++returns; });
@@ -161,8 +167,7 @@ TEST(AquariumCleaning, WhileTheNetFetchesNothingElseCanBeTapped) {
 TEST(AquariumCleaning, ChangingCategoryWhileTheNetCarriesTrashPutsItBack) {
     Game game;
     game.Open("AquariumCleaning");
-    OpenCategory(game, "NetPanel");
-    Place(game, "Net1", "Net");
+    Bring(game, "NetPanel", "Net1", "Net");
     SceneObject& can = game.Find("Trash/Can");
     SceneObject& net = game.Find("Net");
     const Vec3 canHome = can.transform().Position();
@@ -182,6 +187,27 @@ TEST(AquariumCleaning, ChangingCategoryWhileTheNetCarriesTrashPutsItBack) {
     EXPECT_EQ(TasksLeft(game), 7);
     // The can is still to be fetched, and counts once it is.
     FetchTrash(game, "Net4");
+    EXPECT_EQ(TasksLeft(game), 4);
+}
+
+TEST(AquariumCleaning, ChangingCategoryWhileTheSnailWorksSendsItHomeInSilence) {
+    Game game;
+    game.Open("AquariumCleaning");
+    Bring(game, "SnailPanel", "Snail3", "Snail");
+    SceneObject& snail = game.Find("Snail");
+    const Vec3 home = snail.transform().Position();
+    for (const char* sound : {"snailMovement", "snailEating"}) {
+        game.Tap("Duckweed/Weed2");
+        game.WaitForSound(sound);
+        OpenCategory(game, std::string_view(sound) == "snailMovement" ? "NetPanel" : "SpongePanel");
+        EXPECT_FALSE(game.IsPlaying("snailMovement")) << sound;
+        EXPECT_FALSE(game.IsPlaying("snailEating")) << sound;
+        EXPECT_LT(glm::distance(snail.transform().Position(), home), 0.01f) << sound;
+        EXPECT_FLOAT_EQ(game.Find("Duckweed/Weed2").Get<SpriteRenderer>().color.a, 1) << sound;
+        Bring(game, "SnailPanel", "Snail3", "Snail");
+    }
+    EXPECT_EQ(TasksLeft(game), 7);
+    FeedDuckweed(game, "Snail3");
     EXPECT_EQ(TasksLeft(game), 4);
 }
 
