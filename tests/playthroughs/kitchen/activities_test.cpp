@@ -178,6 +178,22 @@ TEST(KitchenActivities, ABiteIsSoothedByTheDummy) {
     meal.Look("dummy");
     meal.WaitForSound("tg-17", 7);
     EXPECT_FALSE(Meal::Baby()._nippleRenderer->IsEnabled());
+    EXPECT_LT(Meal::Baby().biteMark->_bitePlaceRenderer->color.a, 0.05f) << "the swat must not hold up the cure";
+}
+
+TEST(KitchenActivities, ASwatLeavesTheNapkinFlyingIntoTheBin) {
+    Meal meal;
+    meal.Begin(kPorridge, 5);  // Juice, then at once the fly.
+    meal.PlayUpTo("Napkin");
+    const Vec2 napkinHome = meal.PlaceOf("Napkin");
+    meal.player.WipeFace(1.8f);
+    meal.WaitUntil([&] { return meal.IsTarget("Fly") && meal.PlaceOf("Fly").x < 1200; }, "the fly in view", 3);
+    ASSERT_FALSE(meal.IsPlaying("SalfetkaInMusor"));
+    EXPECT_GT(glm::distance(meal.PlaceOf("Napkin"), napkinHome), 20) << "the napkin is still on its way";
+    meal.TapAt(meal.PlaceOf("Fly"));
+    meal.WaitForSound("SalfetkaInMusor", 2);
+    meal.Wait(0.1f);
+    EXPECT_LT(glm::distance(meal.PlaceOf("Napkin"), napkinHome), 1);
 }
 
 TEST(KitchenActivities, AFlySwattedAtTheLastMomentDoesNotBite) {
