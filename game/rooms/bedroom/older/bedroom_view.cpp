@@ -45,8 +45,8 @@ void BedroomView::Wake() {
         if (game.seasonPettoro != Season::None) season = std::exchange(game.seasonPettoro, Season::None);
     }
     game.season = season == Season::Day ? Season::Night : Season::Day;
-    DaySmaile->SetActive(season == Season::Day);
-    NightSmaile->SetActive(season != Season::Day);
+    if (DaySmaile) DaySmaile->SetActive(season == Season::Day);
+    if (NightSmaile) NightSmaile->SetActive(season != Season::Day);
     _music.Start();
 }
 

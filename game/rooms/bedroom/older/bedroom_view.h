@@ -37,6 +37,7 @@ public:
     Ref<lightSwitch> LightSwitch;
     Ref<Cradle> cradle;
     Ref<SwipeColider> SwipeOdialko;
+    /// What is seen only by day, and only by night; either may be absent.
     Ref<SceneObject> DaySmaile;
     Ref<SceneObject> NightSmaile;
     Ref<SceneObject> TutHandOdialko;

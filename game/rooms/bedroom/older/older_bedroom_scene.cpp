@@ -51,7 +51,7 @@ void WireOlderBedroom(Scene& scene) {
     for (const char* panel : {"LeftPanel", "RightPanel", "HomeRooms"}) {
         kit.hud[panel].SetSiblingIndex(kit.hud["Constructor"].SiblingIndex());
     }
-    std::tie(view.DaySmaile, view.NightSmaile) = AddDayAndNight(scene);
+    view.NightSmaile = AddNightWindow(scene);
     WireHints(kit, view);
 
     // The babies wake after the view, which they are handed to.

@@ -183,8 +183,10 @@ MobilConstructorOLD& WireOlderConstructor(SceneObject& object) {
     return constructor;
 }
 
-std::pair<Ref<SceneObject>, Ref<SceneObject>> AddDayAndNight(Scene& scene) {
-    return {scene["LampLight"], scene["Darkness/Moon"]};
+SceneObject& AddNightWindow(Scene& scene) {
+    SceneObject& window = scene.Create("NightWindow");
+    for (const char* part : {"Darkness/NightSky", "Darkness/Moon"}) scene[part].SetParent(window);
+    return window;
 }
 
 }  // namespace nursery::bedroom

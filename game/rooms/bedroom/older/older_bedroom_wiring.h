@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "game/rooms/bedroom/blankets/blanket_skin.h"
@@ -23,7 +22,7 @@ Cradle& WireCradle(Scene& scene);
 SwipeColider& WireBlanketSwipe(Scene& scene);
 MobilOld& WireOlderMobile(Scene& scene);
 MobilConstructorOLD& WireOlderConstructor(SceneObject& object);
-/// The sun and the moon on the wall, one for each time of day.
-std::pair<Ref<SceneObject>, Ref<SceneObject>> AddDayAndNight(Scene& scene);
+/// The night sky and the moon in the window, taken out of the darkness so that they stay when the light comes on.
+SceneObject& AddNightWindow(Scene& scene);
 
 }  // namespace nursery::bedroom
