@@ -40,7 +40,11 @@ constexpr float kHintPulseGrowth = 0.08f;
 // The glass.
 constexpr float kCleanShare = 0.7f;
 constexpr float kSpongeWidth = 1.5f;
-constexpr float kSparkleScale = 2.6f;
+/// The sparkle spreads over the whole glass.
+constexpr Vec2 kSparkleArea{9.4f, 5.4f};
+constexpr float kSparkleLeast = 0.35f;
+constexpr float kSparkleMost = 0.8f;
+constexpr int kSparkleBurstFactor = 3;
 
 // The net's fetch: in from above on the right, then up and out of view, also in a 4:3 window. It comes in steeply, so
 // that its place never reaches the net icons waiting at the right, which would count as placing it again. The path
@@ -89,6 +93,7 @@ Look& AddTool(SceneObject& place, PurchasableItemPanel& panel, const Icons& icon
     return look;
 }
 
+/// The glass gleams and fizzes with clean bubbles when the last patch is gone.
 EraseController& WireSponge(Scene& scene, const Icons& sponges) {
     scene.Create("SpongeControl").Add<Draggable>()._purchasableItems = sponges;
 
@@ -100,9 +105,13 @@ EraseController& WireSponge(Scene& scene, const Icons& sponges) {
 
     auto& erase = dirt.Add<EraseController>();
     erase._purchasableItems = sponges;
-    SceneObject& sparkle = effects::Add(scene["Sparkle"], "Clean", effects::Twinkle()).object();
-    sparkle.transform().SetLocalScale(kSparkleScale);
-    erase._cleanParticleSystem = sparkle;
+    ParticleSettings clean = effects::Twinkle();
+    clean.area = kSparkleArea;
+    clean.size = {kSparkleLeast, kSparkleMost};
+    for (ParticleBurst& burst : clean.bursts) burst.count *= kSparkleBurstFactor;
+    clean.sprites = {Content::GetSprite(fmt::format("{}/Gleam", kSheet)),
+                     Content::GetSprite(fmt::format("{}/CleanBubble", kSheet))};
+    erase._cleanParticleSystem = effects::Add(scene["Sparkle"], "Clean", clean).object();
     return erase;
 }
 
