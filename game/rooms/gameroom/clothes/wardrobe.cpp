@@ -63,9 +63,9 @@ std::vector<SelectableProductsGroup> WardrobeGroups() {
         Costumes(),
         Singles(Shirt, "sheets/clothes_shirts", "sheets/clothes_shirts/Star", &Costume::_bodyClothes),
         // Diapers are worn where tops are, so a diaper and a top take each other's place.
-        Singles(Diapers, "sheets/clothes_diapers", "sheets/clothes_diapers/Stars", &Costume::_bodyClothes),
+        Singles(Diapers, "sheets/clothes_diapers", "sheets/clothes_diapers/Hearts", &Costume::_bodyClothes),
         Singles(Boot, "sheets/clothes_boots", "sheets/clothes_boots/Sneakers", &Costume::_shoes),
-        Singles(Glasses, "sheets/clothes_glasses", "sheets/clothes_glasses/Round", &Costume::_glasses),
+        Singles(Glasses, "sheets/clothes_glasses", "sheets/clothes_glasses/Stars", &Costume::_glasses),
     };
 }
 
