@@ -35,18 +35,28 @@ void KitchenController::Wake() {
 
 void KitchenController::ChooseRun() {
     if (GameManager::instance().CampaignItem().step == static_cast<int>(Task::KitchenBottle)) {
-        using enum bottle_run::Entry;
         _sequenceType = KitchenType::BottleSequence;
         _sequenceReadyMinigames = _bottleFeedSequence;
-        _muchGamesSatiety = Rows().Count({Bottle, Cookies});
-        _muchAllGames = Rows().Count({Bottle, Fly, Cookies});
+        _muchGamesSatiety = MuchMinigamesWithFillingSatiety_Bottle(true);
+        _muchAllGames = MuchMinigamesWithFillingSatiety_Bottle(false);
     } else {
-        using enum porridge_run::Entry;
         _sequenceType = KitchenType::PorridgeSequence;
         _sequenceReadyMinigames = _porridgeDeedSequence;
-        _muchGamesSatiety = Rows().Count({Porridge, Juice, Cookies});
-        _muchAllGames = Rows().Count({Porridge, Juice, Fly, Cookies});
+        _muchGamesSatiety = MuchMinigamesWithFillingSatiety_Porridge(true);
+        _muchAllGames = MuchMinigamesWithFillingSatiety_Porridge(false);
     }
+}
+
+int KitchenController::MuchMinigamesWithFillingSatiety_Bottle(bool isSatiety) {
+    using enum bottle_run::Entry;
+    const VisitRows& rows = arrBottleSequence();
+    return isSatiety ? rows.Count({Bottle, Cookies}) : rows.Count({Bottle, Fly, Cookies});
+}
+
+int KitchenController::MuchMinigamesWithFillingSatiety_Porridge(bool isSatiety) {
+    using enum porridge_run::Entry;
+    const VisitRows& rows = arrPorridgeSequences();
+    return isSatiety ? rows.Count({Porridge, Juice, Cookies}) : rows.Count({Porridge, Juice, Fly, Cookies});
 }
 
 const VisitRows& KitchenController::Rows() const {

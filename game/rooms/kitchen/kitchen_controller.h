@@ -50,12 +50,16 @@ private:
 
     Routine OpenVisit();
     void ChooseRun();
+    /// In the row of this visit, the minigames that feed the baby (`isSatiety`), or else all between the bib and the
+    /// finale.
+    static int MuchMinigamesWithFillingSatiety_Bottle(bool isSatiety);
+    static int MuchMinigamesWithFillingSatiety_Porridge(bool isSatiety);
     void RestoreSatiety();
     Routine MoveIndicator(float time, float persent);
     bool IsBottleRun() const { return _sequenceType == KitchenType::BottleSequence; }
 
     KitchenType _sequenceType = KitchenType::PorridgeSequence;
-    /// How many of the row's minigames feed the baby, and how many lie between the bib and the finale.
+    /// Those two counts, for the run of this visit only.
     int _muchGamesSatiety = 0;
     int _muchAllGames = 0;
     float _currentAngryTime = 0;
