@@ -85,6 +85,29 @@ TEST(OlderBedroomCampaign, TakingThePacifierBackMakesTheBabySadAndAsksForItAgain
     bed.PlayUntil([] { return CloudWish() == "Bedcover"; }, "the blanket");
 }
 
+// Each pacifier and each blanket has its own picture, and the one chosen is the one that the baby gets.
+TEST(OlderBedroomCampaign, EveryPacifierAndBlanketHasItsPictureAndIsTheOneTheBabyGets) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterCampaign(bed, "Giraffe", kDayStep);
+    bed.WaitUntil([] { return CloudWish() == "Nipple"; }, "the pacifier");
+    bed.Tap("LeftPanel/Nipple");
+    bed.WaitUntil([] { return OlderBedtime::IsListOpen("1"); }, "the pacifiers");
+    bed.Wait(1.2f);
+    bed.Look("the pacifiers");
+    EXPECT_EQ(RightPanel::instance->ScrollReck->content->object().ChildCount(), 17);
+    bed.Tap("1/4");
+    bed.WaitUntil([&] { return bed.IsActive("Pacifier/Nipple"); }, "the pacifier in the mouth");
+    EXPECT_EQ(bed.Find("Pacifier/Nipple").Get<SpriteRenderer>().sprite,
+              BedroomView::Baby().nippleSkins.at(3).InstrumentSkin()._sprite);
+    bed.PlayUntil([] { return OlderBedtime::IsListOpen("Bedcover"); }, "the blankets");
+    bed.Wait(1.2f);
+    bed.Look("the blankets");
+    EXPECT_EQ(RightPanel::instance->ScrollReck->content->object().ChildCount(), 6);
+    bed.Tap("Bedcover/5");
+    bed.WaitUntil([&] { return bed.IsActive("Blanket5"); }, "the fifth blanket");
+    EXPECT_EQ(Progress::game().Bedcover, 4);
+}
+
 TEST(OlderBedroomFreePlay, ARecordWithoutABabyPutsTibaInTheCradle) {
     OlderBedtime bed({.framesPerSecond = 30});
     EnterFreePlay(bed, "Nobody", Scenes::Bedroom);
