@@ -209,6 +209,28 @@ TEST(GameRoomHints, AHintAskedForJustBeforeGoingHomeStaysBehind) {
     }
 }
 
+// Left waiting, the baby ends up pleading in a loop; its whine sounds only at every second plea.
+TEST(GameRoomBaby, WhinesAtEverySecondPlea) {
+    Playroom game({.framesPerSecond = 20});
+    game.Begin(0);
+    game.WaitForTarget("RattlePanel0");
+    game.Wait(100);  // Through both idle sequences.
+    auto pleas = std::make_shared<int>(0);
+    Playroom::Baby().AnimMollo().OnClipEvent += Unowned([pleas](const TrackEntry&, const std::string& name) {
+        if (name == "whine_sound") ++*pleas;
+    });
+    int whines = 0;
+    bool wasWhining = false;
+    for (int glance = 0; glance < 200; ++glance) {
+        game.Wait(0.1f);
+        const bool isWhining = game.IsPlaying("whine_sound");
+        if (isWhining && !wasWhining) ++whines;
+        wasWhining = isWhining;
+    }
+    EXPECT_GE(*pleas, 4);
+    EXPECT_NEAR(whines, *pleas / 2.0, 0.5);
+}
+
 TEST(GameRoomMusicBox, WithoutATapTheBabyKicksItAfterTwentySeconds) {
     Playroom game({.framesPerSecond = 20});
     game.Begin(0);
