@@ -72,6 +72,31 @@ TEST(OlderBedroomCampaign, TheConstructorGuidesTheChildThroughATopAndFourToys) {
     bed.Look("the mobile");
 }
 
+// Without the guide, a toy goes to every place until one is chosen, and then to that place alone.
+TEST(OlderBedroomFreePlay, TheConstructorWithoutItsGuideDressesAllPlacesOrTheChosenOne) {
+    BedroomView::IsDayRandom = true;
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterFreePlay(bed, "Kitty", Scenes::Bedroom);
+    bed.WaitUntil([] { return CloudWish() == "LightSwitch"; }, "the light switch");
+    OlderBedtime::View().mobilConstructor->isTutorial = false;
+    bed.Tap("Lamp");
+    bed.WaitForTarget("LeftPanel/Mobil");
+    bed.Tap("LeftPanel/Mobil");
+    bed.WaitForTarget("Tops1");
+    EXPECT_TRUE(bed.IsTarget("Tick"));
+    EXPECT_TRUE(bed.IsTarget("Cancel"));
+    bed.Tap("Tops1");
+    bed.Tap("Toys2");
+    bed.Tap("Slot1/Hook/Toy");
+    bed.Tap("Toys0");
+    bed.Look("a rainbow with a different toy on the second place");
+    bed.Tap("Tick");
+    bed.WaitUntil([&] { return bed.IsActive("Mobile/Top"); }, "the mobile");
+    const MobilOld& mobile = *OlderBedtime::View().mobil;
+    EXPECT_EQ(mobile.NameTopAnim, "2");
+    EXPECT_EQ(mobile.NameBottomSkins, (std::array<std::string, 4>{"3", "1", "3", "3"}));
+}
+
 // The button on the baby is listened to although the baby is put in the cradle after the view has woken.
 TEST(OlderBedroomCampaign, TakingThePacifierBackMakesTheBabySadAndAsksForItAgain) {
     OlderBedtime bed({.framesPerSecond = 30});

@@ -23,6 +23,7 @@ constexpr float kMarkScale = 0.45f;
 /// At the foot of the toy's round, on the right.
 constexpr Vec2 kConfirmPlace{40, -40};
 constexpr Vec2 kCancelPlace{-380, 340};
+constexpr Vec2 kTickPlace{0, -310};
 constexpr float kWhiffsPerSecond = 1.6f;
 constexpr int kWhiffsOrder = 40;
 
@@ -177,6 +178,8 @@ MobilConstructorOLD& WireOlderConstructor(SceneObject& object) {
         constructor.itemsMobilConstructor.at(static_cast<std::size_t>(place++)) = WirePlace(*slot);
     }
     constructor.imgPalka = bench["Outline"];
+    // Beneath the toys, since here it shows while the top is chosen, and not over it.
+    bench["Tick"].Get<RectTransform>().SetAnchoredPosition(kTickPlace);
     constructor.BtnConfirm = bench["Tick"].Add<Button>();
     SceneObject& cancel = AddHudPiece(bench, "Cancel", "sheets/buttons/Cross", hud::kMiddle, kCancelPlace);
     constructor.BtnCancel = cancel.Add<Button>();
