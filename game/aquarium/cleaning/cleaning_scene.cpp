@@ -69,9 +69,7 @@ constexpr float kSandVolume = 0.8f;
 constexpr float kThrowOutVolume = 0.9f;
 constexpr float kSnailMovementVolume = 0.6f;
 
-constexpr int kNets = 5;
-
-enum ShelfColumn { kSponges, kNets_, kSnails };
+enum ShelfColumn { kSponges, kNets, kSnails };
 
 ItemScaleAnimation& AddPulse(SceneObject& object, PurchasableItemPanel& panel, bool isHint) {
     auto& pulse = object.Add<ItemScaleAnimation>();
@@ -132,7 +130,7 @@ NetMovement& WireNet(Scene& scene, PurchasableItemPanel& panel, const Icons& net
     auto& look = AddTool<ItemDoubleSpriteRenderer>(place, panel, nets, Vec2(0));
     SceneObject& rim = place["Front"];
     look._secondSpriteRenderer = rim.Get<SpriteRenderer>();
-    for (int i = 1; i <= kNets; ++i) {
+    for (std::size_t i = 1; i <= nets.size(); ++i) {
         look._sprites.push_back(Content::GetSprite(fmt::format("{}/NetBack{}", kSheet, i)));
         look._secondSprites.push_back(Content::GetSprite(fmt::format("{}/NetFront{}", kSheet, i)));
         look._secondSpritePositions.push_back(Vec2(rim.transform().LocalPosition()));
@@ -220,15 +218,15 @@ void WireCleaning(Scene& scene) {
                                   {ItemType::NetPanel, "NetInventory", ItemType::Net1},
                                   {ItemType::SnailPanel, "SnailInventory", ItemType::Snail1}});
     panel._spongeInventoryPanelRectTransform = shelf.inventories[kSponges];
-    panel._netInventoryPanelRectTransform = shelf.inventories[kNets_];
+    panel._netInventoryPanelRectTransform = shelf.inventories[kNets];
     panel._snailInventoryPanelRectTransform = shelf.inventories[kSnails];
 
     auto& controller = scene.Create("Controller").Add<AquariumCleaningAudioController>();
     controller._aquariumCleaningPurchasableItemPanel = panel;
     controller._spongePurchasableItems = shelf.items[kSponges];
-    controller._netPurchasableItems = shelf.items[kNets_];
+    controller._netPurchasableItems = shelf.items[kNets];
     controller._controllerMask = WireSponge(scene, shelf.items[kSponges]).Get<ControllerMask>();
-    controller._netMovement = WireNet(scene, panel, shelf.items[kNets_]);
+    controller._netMovement = WireNet(scene, panel, shelf.items[kNets]);
     controller._snailMovement =
         WireSnail(scene, panel, shelf.items[kSnails], controller._duckweedSpriteRendererFadeAnimations);
     auto& next = scene.Create("Next").Add<GoToSceneButton>();
