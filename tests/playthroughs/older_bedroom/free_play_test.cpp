@@ -77,15 +77,20 @@ TEST_P(OlderBedroomMonkey, LeavesFreePlayWithNothingStuck) {
 
 INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomMonkey, testing::Values(2u, 5u, 8u));
 
-TEST(OlderBedroomCampaign, TheMonkeyLeavesNothingStuck) {
+class OlderBedroomCampaignMonkey : public testing::TestWithParam<int> {};
+
+TEST_P(OlderBedroomCampaignMonkey, LeavesNothingStuck) {
     OlderBedtime bed({.seed = 4, .framesPerSecond = 30});
-    EnterCampaign(bed, "Tiba", kDayStep);
+    EnterCampaign(bed, "Tiba", GetParam());
     for (int bout = 0; bout < 15 && OlderBedtime::IsInBedroom(); ++bout) {
         bed.PlayMonkey(3);
         if (OlderBedtime::IsInBedroom()) bed.Act();
     }
-    if (OlderBedtime::IsInBedroom()) bed.PlayUntil([] { return !OlderBedtime::IsInBedroom(); }, "the next night");
+    bed.PlayUntil([] { return !OlderBedtime::IsInBedroom() || CloudWish() == "GameDiapers"; }, "the end of the visit");
 }
+
+// The night ends on the way to the changing table, the day with the next night.
+INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomCampaignMonkey, testing::Values(kNightStep, kDayStep));
 
 }  // namespace
 }  // namespace nursery::bedroom
