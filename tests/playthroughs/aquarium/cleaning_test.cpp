@@ -253,6 +253,16 @@ TEST(AquariumCleaning, AfterMischiefTheTankCanStillBeCleaned) {
     game.WaitForScene("AquariumDecor");
 }
 
+TEST(AquariumCleaning, TheSkipButtonLeadsToTheDecoratingTankWithTheTankStillDirty) {
+    Game game;
+    game.Open("AquariumCleaning");
+    game.Wait(25);
+    EXPECT_FALSE(game.IsTarget("Hud/Skip"));
+    game.Wait(6);
+    game.Tap("Hud/Skip");
+    game.WaitForScene("AquariumDecor");
+}
+
 /// How far into the visit the child goes home.
 enum class Moment { SpongeHeld, NetFetching, SnailCrawling, SnailEating, ClosingVoices };
 

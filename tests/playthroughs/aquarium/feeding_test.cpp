@@ -147,6 +147,15 @@ TEST(AquariumFeeding, AfterMischiefTheFishCanStillBeChosenAndFed) {
     ExpectFishShown(game, kFish[1]);
 }
 
+TEST(AquariumFeeding, TheSkipButtonLeadsToTheHouse) {
+    Game game;
+    game.Open("AquariumFeeding");
+    FeedFish(game, "Jar3");
+    game.WaitUntil([&] { return game.IsTarget("Hud/Skip"); }, "the skip button");
+    game.Tap("Hud/Skip");
+    game.WaitForScene("NewSelectionMenu");
+}
+
 TEST(AquariumFeeding, LeavingWhileTheFishEatsLeavesNoSoundAndNoError) {
     Game game;
     game.Open("AquariumFeeding");
