@@ -117,3 +117,27 @@ TEST(OlderKitchenCampaign, AFlyLeftToLandIsSeenOffWithTheDummy) {
 
 }  // namespace
 }  // namespace nursery::kitchen
+
+namespace nursery::kitchen {
+namespace {
+
+class OlderKitchenMischief : public testing::TestWithParam<std::uint32_t> {};
+
+/// After any amount of random tapping, a child who then follows the cloud still finishes the run.
+TEST_P(OlderKitchenMischief, TheMonkeyLeavesTheCampaignPlayable) {
+    Game game(Older({.seed = GetParam()}));
+    EnterCampaign(game, "Kitty", GetParam() % 2 == 0 ? 2 : 4);
+    OlderKitchenPlayer player(game);
+    for (int bout = 0; bout < 6 && probe::SceneName() == "Kitchen"; ++bout) {
+        game.PlayMonkey(5);
+        // Some of the run in between, so that the monkey meets every step.
+        for (int act = 0; act < 12 && probe::SceneName() == "Kitchen"; ++act) player.Act();
+    }
+    if (probe::SceneName() != "Kitchen") return;
+    player.PlayUntil([] { return CloudWish() == NextRoomWish(); }, "the next room after the monkey");
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderKitchen, OlderKitchenMischief, testing::Range(1U, 13U));
+
+}  // namespace
+}  // namespace nursery::kitchen

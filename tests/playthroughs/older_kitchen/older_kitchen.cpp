@@ -86,15 +86,22 @@ bool OlderKitchenPlayer::TapIfTarget(std::string_view path) {
 }
 
 bool OlderKitchenPlayer::ChooseFromList() {
-    for (const char* item : {"Constructor/Viewport/1/2", "Constructor/Viewport/2/3", "Constructor/Viewport/3/4",
-                             "RightPanel/Viewport/1/3", "Сookies/2"}) {
-        if (TapIfTarget(item)) {
-            if (std::string_view(item).starts_with("RightPanel/Viewport/1/")) {
-                _game.Tap("RightPanel/Tick");
+    // Whichever item is in view: the list may have been scrolled.
+    for (const char* list : {"Constructor/Viewport/", "RightPanel/Viewport/1/", "RightPanel/Viewport/Сookies/"}) {
+        // Not while the list slides away.
+        const bool isRight = std::string_view(list).starts_with("Right");
+        if (isRight && !(RightPanel::instance && RightPanel::instance->IsOpen)) continue;
+        for (const probe::Target& target : probe::Targets()) {
+            const auto at = target.name.find(list);
+            if (at == std::string::npos || target.name.size() == at + std::string_view(list).size()) continue;
+            if (std::string_view(list) == "Constructor/Viewport/" && target.name.ends_with("/Viewport")) continue;
+            _game.TapAt(target.box.Center());
+            // Unless the list was on its way out already.
+            if (std::string_view(list) == "RightPanel/Viewport/1/" && TapIfTarget("RightPanel/Tick")) {
                 _game.Wait(kOpening);
             }
             // The baby eats each cookie before the next can be given, and after the third the list goes.
-            if (std::string_view(item).starts_with("Сookies/")) _game.Wait(kCookieSeconds);
+            if (std::string_view(list) == "RightPanel/Viewport/Сookies/") _game.Wait(kCookieSeconds);
             return true;
         }
     }

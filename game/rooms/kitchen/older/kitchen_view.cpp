@@ -6,6 +6,7 @@
 #include "game/rooms/common/napkin/salfetka_move.h"
 #include "game/rooms/kitchen/older/constructor.h"
 #include "game/rooms/kitchen/older/cookies_moving.h"
+#include "game/rooms/kitchen/older/plate_manager.h"
 #include "game/state/campaign/game_manager.h"
 #include "game/state/clouds/cloud.h"
 #include "game/state/needs/task.h"
@@ -255,23 +256,38 @@ void KitchenView::CampaignLeftClick(const std::string& btn) {
     if (btn == kBib) {
         OpenBib();
     } else if (btn == kCookies) {
-        ShowList(!Right().IsOpen, kCookies);
-    } else if (CookingOf().contains(btn)) {
+        if (Right().IsOpen) {
+            CloseList();
+        } else {
+            ShowList(true, kCookies);
+        }
+    } else if (CookingOf().contains(btn) && !IsCooking()) {
         Constructor::instanse->ShowConstructorOfType(CookingOf().at(btn));
         if (btn != "Porridge") IsSalfetka = true;
     }
 }
 
+bool KitchenView::IsCooking() {
+    // A second cooking over the first would close the table on it, and a second plate would end the row again.
+    return Constructor::instanse->Content->IsActiveSelf() || PlateManager::instance->Plate->IsActiveSelf();
+}
+
 void KitchenView::OpenBib() {
     if (Right().IsOpen) {
         Left().ChooseButton(kBib, false);
-        ShowList(false, kBibs);
+        CloseList();
         return;
     }
     const bool isBibSpoken = AudioController::IsSoundPlaying("tg-9") || lastSound == "tg-9" || lastSound == "tg-7";
     if (!isBibSpoken) MyUtils::PlaySound("tg-9");
     ShowList(true, kBibs);
     Left().ChooseButton(kBib);
+}
+
+void KitchenView::CloseList() {
+    // As its tick does: a list closed by its button after a choice would otherwise leave the row waiting for a tick
+    // that the child has no reason to look for, with the cloud gone.
+    Right().OnBtnCloseRightPanelClick();
 }
 
 void KitchenView::FreePlayLeftClick(const std::string& btn) {

@@ -86,6 +86,8 @@ private:
     /// Asks again for the left button of a row that has begun.
     void RepeatRow(int row);
     bool IsNapkinDue() const;
+    /// Something is on the table or the tray: the constructor is open, or the porridge is out.
+    static bool IsCooking();
     /// Whether the row under way asks for that left button.
     bool IsRowOf(const std::string& button) const;
     void BibVoices();
@@ -94,6 +96,7 @@ private:
     void BibClick();
     void СookiesClick();
     void OpenBib();
+    void CloseList();
     MolloControllerKitchen& Baby() const { return *MolloControllerKitchen::instanse; }
 
     /// The step after the fly's row, while that row is on.
