@@ -1,3 +1,4 @@
+#include "engine/scene/scene_manager.h"
 #include "game/state/campaign/game_manager.h"
 #include "game/state/clouds/cloud.h"
 #include "tests/harness/older_rooms.h"
@@ -40,6 +41,18 @@ TEST(DiaperEndings, ABathDoesNotServeTheNeedForAChange) {
     FinishDiaper(game);
     game.WaitForSound("tadam6");
     EXPECT_FALSE(BabyNeedController::GetNeedSatisfied(Babyes::Tiba));
+}
+
+TEST(DiaperEndings, AfterAPlaceThatIsNoRoomTheBabyIsChangedAsIfItCameStraightIn) {
+    DiaperTable game;
+    SceneManager::Register({.name = "HiddenMenu"});  // The developer's menu, which has no room id.
+    game.Open("HiddenMenu");
+    Progress::game().preScene = Scenes::BathsRoom;
+    game.Open("Diapers");
+    EXPECT_EQ(Progress::game().preScene, Scenes::None);
+    game.WaitForSound("tg-106");
+    game.WaitForTarget("BtnRight");
+    EXPECT_FALSE(game.IsActive("Tray/Towel"));
 }
 
 /// The scripted campaign pays nothing, and stays until the child takes the way that it points.
