@@ -1,5 +1,6 @@
 #include "game/rooms/bathroom/washing/body_washing_minigame.h"
 #include "game/rooms/bathroom/washing/foam.h"
+#include "game/rooms/bathroom/washing/shower.h"
 #include "game/state/room/room_kit.h"
 #include "tests/playthroughs/bathroom/bath.h"
 
@@ -42,6 +43,28 @@ TEST(BathBody, IsSoapedAndThenRinsedOnlyWhereTheShowerIsHeld) {
     EXPECT_NEAR(Bath::Gauge(), static_cast<float>(soaped) / 36, 0.03f);
     EXPECT_EQ(Bath::Clip(), "6_Happy");
     EXPECT_FALSE(bath.IsPlaying("Dush") || bath.IsActive("Progress"));
+}
+
+int showersBegun = 0;
+
+/// One sweep over overlapping patches can soap many at once, so that it reaches the target and passes it.
+TEST(BathBody, ASweepPastTheTargetBeginsOneShowerAndLeavesNoFoamOnTheBaby) {
+    Bath bath;
+    bath.Begin(kBodyRow);
+    bath.WaitForTarget("Sponge");
+    bath.Find("Shower").Get<Shower>().OnMinigameStarted += [](BaseMiniGame&) { ++showersBegun; };
+    for (const auto& patch : bath.Find("Baby").AllInChildren<foam>(Search::ActiveOnly)) patch->SpreadFoam();
+    EXPECT_EQ(SoapedPatches(bath), foam::kPatches);
+
+    bath.PlayUpTo("Shower");
+    bath.Wait(2);
+    EXPECT_EQ(showersBegun, 1);
+    bath.Grab("Shower");
+    bath.player.Rinse();
+    bath.Release();
+    EXPECT_EQ(SoapedPatches(bath), 0) << "every patch that was soaped must be rinsed before the step ends";
+    EXPECT_EQ(showersBegun, 1);
+    bath.PlayUpTo("Games1");
 }
 
 TEST(BathBody, TheSpongeHeedsOnlyTheFingerThatTookIt) {
