@@ -34,6 +34,19 @@ TEST(DiaperEndings, TheBathsTowelLeadsToTheDryingAndTheBathIsPaid) {
     game.WaitUntil([coins] { return probe::Coins() == coins + 10; }, "the pay");
 }
 
+TEST(DiaperEndings, GoingHomeFromTheTableAfterABathLeavesTheNextRoomWhole) {
+    DiaperTable game({.framesPerSecond = 30});
+    game.Enter("Panda", static_cast<int>(Task::BathRoom));
+    PlayBathroom(game);
+    game.WaitForTarget("Tray/Towel");
+    game.Tap("Hud/Home");
+    game.WaitForScene(house_player::kHouse);
+
+    game.Enter("Panda", static_cast<int>(Task::KitchenBottle));
+    game.Wait(8);
+    EXPECT_EQ(probe::SceneName(), "Kitchen") << "the kitchen must not begin at the towel's place";
+}
+
 TEST(DiaperEndings, ABathDoesNotServeTheNeedForAChange) {
     DiaperTable game;
     game.EnterFromBath();

@@ -71,6 +71,9 @@ Routine MolloControllerDiapers::BeginChange() {
 }
 
 void MolloControllerDiapers::BeginDrying() {
+    // The bath keeps the baby's place at its towel, for a child who goes home during the confetti. Here the bath is
+    // over: a child who goes home from the table must find the next room, whichever it is, from its start.
+    Progress::game().SetLastMinigameIndexByType(Progress::game().ChosenBaby(), 0);
     ViewDiapers::instance->indicProgressMinigame->SetActive(true);
     ViewDiapers::instance->Gauge().SetValue(0);
     Say("tg-92");
