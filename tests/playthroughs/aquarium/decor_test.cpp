@@ -164,7 +164,9 @@ TEST_P(LeavingAtAnyMoment, LeavesNoSoundAndLosesNothing) {
     game.Tap("PausePanel/Dialog/Home");
     house_player::Arrive(game);
     EXPECT_FALSE(game.IsPlaying("bubbles") || game.IsPlaying("magicStar1") || game.IsPlaying("magicStar2"));
-    game.Look("home again");
+    house_player::PanTo(game, kTank);
+    game.Look("home again, the chosen grotto in the tank");
+    EXPECT_EQ(game.Find(std::string(kTank) + "/Tank/Decor/Grotto").Get<SpriteRenderer>().color, kWhite);
 
     EnterFromHouse(game, "Decorating");
     game.WaitForScene("AquariumDecor");
