@@ -44,7 +44,7 @@ public:
     Event<> Dropped;
 
     Type PurchasableItemType() const { return _type; }
-    SpriteRenderer& Sprite() const { return *_spriteRenderer; }
+    SpriteRenderer& IconSprite() const { return *_spriteRenderer; }
 
     void SetIconTransparency(float alpha);
     void SetSpriteMaskInteraction(MaskInteraction interaction);

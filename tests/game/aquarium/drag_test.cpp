@@ -47,7 +47,7 @@ TEST_F(Decor, AnIconThatTouchesTheTargetGlidesThereAndIsPlaced) {
     EXPECT_EQ(Shown(), kWhite);
     EXPECT_EQ(target->CurrentPurchasableItem, icons[3]);
     EXPECT_EQ(Vec2(icons[3]->transform().Position()), Home(3));
-    EXPECT_FLOAT_EQ(icons[3]->Sprite().color.a, 0.5f);
+    EXPECT_FLOAT_EQ(icons[3]->IconSprite().color.a, 0.5f);
     EXPECT_EQ(target->transform().LocalScale(), Vec2(1.2f)) << "the fourth item stands larger";
 }
 
@@ -137,7 +137,7 @@ TEST_F(Tools, APlacedToolLocksTheOthersUntilTheCategoryChanges) {
     panel->ForcedReset();
     EXPECT_FALSE(target->CurrentPurchasableItem);
     EXPECT_FALSE(controller->CurrentPurchasableItem);
-    EXPECT_FLOAT_EQ(icons[2]->Sprite().color.a, 1);
+    EXPECT_FLOAT_EQ(icons[2]->IconSprite().color.a, 1);
 }
 
 TEST_F(Tools, AChangeOfCategoryDuringAGlideEndsIt) {

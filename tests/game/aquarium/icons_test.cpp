@@ -29,11 +29,11 @@ TEST_F(Icons_, ATapChoosesAndALongPressOnlyDrags) {
     for (const auto& [hold, expected] : {std::pair(0.05f, "drag select drop "), std::pair(0.3f, "drag drop ")}) {
         heard.text.clear();
         game.GrabAt(InWindow({0, 0}));
-        EXPECT_EQ(icon.Sprite().sortingOrder, PurchasableItem::kPressedOrder);
+        EXPECT_EQ(icon.IconSprite().sortingOrder, PurchasableItem::kPressedOrder);
         game.Wait(hold);
         game.Release();
         EXPECT_EQ(heard.text, expected) << "held " << hold;
-        EXPECT_EQ(icon.Sprite().sortingOrder, PurchasableItem::kRestingOrder);
+        EXPECT_EQ(icon.IconSprite().sortingOrder, PurchasableItem::kRestingOrder);
         game.Wait(0.3f);
     }
 }

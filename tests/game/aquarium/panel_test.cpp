@@ -55,7 +55,7 @@ TEST_F(Panel, TheFirstCategorySlidesInAloneAndALaterOneSwapsTheShelves) {
     EXPECT_EQ(panel->first->AnchoredPosition(), kHidden);
     game.Tap("Jugs");
     EXPECT_EQ(changes, 0);
-    EXPECT_FLOAT_EQ(jugs->Sprite().color.a, 0.5f);
+    EXPECT_FLOAT_EQ(jugs->IconSprite().color.a, 0.5f);
     game.Tap("Grottoes");  // Ignored while the shelf slides.
     game.Wait(0.75f);
     EXPECT_EQ(panel->first->AnchoredPosition(), kShown);
@@ -66,7 +66,7 @@ TEST_F(Panel, TheFirstCategorySlidesInAloneAndALaterOneSwapsTheShelves) {
     game.Tap("Grottoes");
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(game.IsPlaying("hidePurchasablePanel"));
-    EXPECT_FLOAT_EQ(jugs->Sprite().color.a, 1);
+    EXPECT_FLOAT_EQ(jugs->IconSprite().color.a, 1);
     game.Wait(0.8f);
     EXPECT_EQ(panel->first->AnchoredPosition(), kHidden);
     EXPECT_NE(panel->second->AnchoredPosition(), kShown);
