@@ -71,7 +71,8 @@ AquariumKit AddAquariumKit(Scene& scene, const std::string& nextScene) {
     Button& home = AddHomeButton(hud);
     home.OnClick += &GoHome;
     home.object().GetOrAdd<ButtonClickSound>();
-    AddPause(hud);
+    // The pause dialog lies over the icons too: a press on it must not lift one.
+    AddPause(hud).object().Add<GraphicRaycasterFinder>();
     return {.scene = scene, .hud = hud, .skip = AddSkip(hud, nextScene)};
 }
 

@@ -119,6 +119,19 @@ TEST_F(Decor, AReleaseOverTheInterfaceOrFarAwayPutsTheIconBack) {
     EXPECT_TRUE(game.IsPlaying("bubbles"));
 }
 
+TEST_F(Decor, APressOnThePauseDialogLiftsNoIcon) {
+    Enter();
+    OpenCategory(game, "JugPanel");
+    const Vec2 home = game.PlaceOf("Jug3");
+    game.Back();
+    game.Wait(0.5f);
+    game.GrabAt(home);
+    game.SlideTo(game.PlaceOf("Decor/Jug"));
+    EXPECT_EQ(ShownAt(game, kGroups[1]).item, "") << "no preview behind the dialog";
+    game.Release();
+    EXPECT_EQ(game.PlaceOf("Jug3"), home);
+}
+
 TEST_F(Decor, ASecondFingerMovesNothing) {
     Enter();
     OpenCategory(game, "StarfishPanel");
