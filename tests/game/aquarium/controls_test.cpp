@@ -8,10 +8,7 @@ using Controls = TankStage;
 
 TEST_F(Controls, ASpongeKeepsItsGripOnTheFingerAndGoesHomeOnRelease) {
     const Icons icons = MakeColumn(ItemType::Sponge1);
-    SceneObject& object = room.Create("Sponges");
-    object.SetActive(false);
-    auto& sponges = object.Add<Draggable>();
-    sponges._purchasableItems = icons;
+    auto& sponges = MakeControls<Draggable>(icons, "Sponges");
     Open(sponges);
 
     const Vec2 grip = Home(2) + Vec2(0.3f, -0.2f);  // Off its middle: it must not jump to centre on the finger.
@@ -31,10 +28,7 @@ TEST_F(Controls, ASpongeKeepsItsGripOnTheFingerAndGoesHomeOnRelease) {
 
 TEST_F(Controls, AChosenIconIsFadedAndATapChoosesAnotherWithAClick) {
     const Icons icons = MakeColumn(ItemType::Fish1);
-    SceneObject& object = room.Create("Fish");
-    object.SetActive(false);
-    auto& fish = object.Add<SelectablePurchasableItemControl>();
-    fish._purchasableItems = icons;
+    auto& fish = MakeControls<SelectablePurchasableItemControl>(icons, "Fish");
     fish._currentPurchasableItem = icons[0];
     Open(fish);
     game.Step();

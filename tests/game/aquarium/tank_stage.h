@@ -76,12 +76,19 @@ protected:
         return item;
     }
 
+    /// A controller of the five icons of a group, on an object of its own, waiting inactive for `Open`.
+    template <class Controller>
+    Controller& MakeControls(const Icons& icons, const std::string& name) {
+        SceneObject& object = room.Create(name);
+        object.SetActive(false);
+        auto& controls = object.Add<Controller>();
+        controls._purchasableItems = icons;
+        return controls;
+    }
+
     template <class Controller>
     Controller& MakeController(Item& target, const Icons& icons) {
-        SceneObject& object = room.Create("Controller");
-        object.SetActive(false);
-        auto& controller = object.Add<Controller>();
-        controller._purchasableItems = icons;
+        auto& controller = MakeControls<Controller>(icons, "Controller");
         controller._item = target;
         controller._automaticFollowingSpeed = kGlideSpeed;
         target._draggableAndDroppable = controller;

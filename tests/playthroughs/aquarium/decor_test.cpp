@@ -200,7 +200,8 @@ TEST_F(Decor, TheSkipButtonComesAfterThirtySeconds) {
     OpenCategory(game, "GrottoPanel");
     game.Grab("Hud/Skip");
     EXPECT_FALSE(game.IsTarget("Grotto1")) << "the icons are frozen by the press";
-    // Where the release leads is the feeding scene's to answer.
+    game.Release();
+    game.WaitForScene("AquariumFeeding");
 }
 
 class Shapes : public testing::TestWithParam<IVec2> {};

@@ -40,11 +40,18 @@ TEST(Entry, TheTanksButtonsComeOneAfterAnotherAndGoTheSameWay) {
     EXPECT_EQ(ButtonsShown(game), 0);
 }
 
-TEST(Entry, TheMiddleButtonLeadsToTheDecoratingScene) {
+class EachButton : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(EachButton, LeadsToItsScene) {
     Game game;
-    EnterFromHouse(game, "Decorating");
-    game.WaitForScene("AquariumDecor");
+    EnterFromHouse(game, GetParam().first);
+    game.WaitForScene(GetParam().second);
 }
+
+INSTANTIATE_TEST_SUITE_P(Tank, EachButton,
+                         testing::Values(std::pair("Cleaning", "AquariumCleaning"),
+                                         std::pair("Decorating", "AquariumDecor"),
+                                         std::pair("Feeding", "AquariumFeeding")));
 
 }  // namespace
 }  // namespace nursery::aquarium
