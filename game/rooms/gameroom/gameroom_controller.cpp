@@ -26,6 +26,20 @@ void GameRoomController::ShowProgress() const {
     indicProgressMinigame->SetActive(true);
 }
 
+void GameRoomController::ShowGauge() {
+    if (instance) instance->ShowProgress();
+}
+
+void GameRoomController::HideGauge() {
+    if (instance) instance->HideProgress();
+}
+
+void GameRoomController::FillGauge(float share) {
+    if (!instance) return;
+    Slider& progress = instance->ProgressSlider();
+    progress.SetValue(progress.Value() + share);
+}
+
 Routine GameRoomController::BeginVisit() {
     ResumeVisit();
     InitalizeMinigames();

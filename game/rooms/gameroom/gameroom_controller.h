@@ -32,6 +32,13 @@ public:
     void ShowProgress() const;
     void HideProgress() const { indicProgressMinigame->SetActive(false); }
 
+    // The toys' gauge, if the room has one. The older room runs the same toys without this controller, and so without
+    // a gauge: there these do nothing.
+    static void ShowGauge();
+    static void HideGauge();
+    /// Adds `share` of the whole to it.
+    static void FillGauge(float share);
+
 private:
     void Wake() override;
     void Start() override { StartRoutine(BeginVisit()); }

@@ -11,7 +11,8 @@ namespace nursery::gameroom {
 void PanelToy::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
     BaseMiniGame::Initialize(miniGamePerson, gameIndex);
     PlaceBy(miniGamePerson);
-    _gameIndex = _dragAndDropGamesPanel->AddProductToPanel(*this);
+    // Once: the older room initializes at every turn.
+    if (_gameIndex < 0) _gameIndex = _dragAndDropGamesPanel->AddProductToPanel(*this);
 }
 
 void PanelToy::BeginMinigameSelection() {
@@ -29,6 +30,13 @@ void PanelToy::ShowMinigame() {
     if (!_prompt.voice.empty()) AudioController::PlayVoice(_prompt.voice);
     _dragAndDropGamesPanel->OnProductSelected += Bind(this, &PanelToy::CheckSelectedGame);
     _dragAndDropGamesPanel->Show();
+}
+
+void PanelToy::ShowPicked() {
+    if (!AcceptShow()) return;
+    _isShown = true;
+    OnMinigameShown.Raise(*this);
+    Picked();
 }
 
 void PanelToy::CheckSelectedGame(int selectedGameIndex) {

@@ -18,6 +18,9 @@ public:
     void BeginMinigameSelection() override;
     /// Once a turn, and only in turn: a second show would subscribe twice to the panel.
     void ShowMinigame() override;
+    /// Opens it in turn as though it had been picked from the panel, which stays away: for a room that lists its toys
+    /// itself, as the older one does. The puzzle then waits for `SetPuzzle`.
+    void ShowPicked();
 
     GameProductType GetProductType() const override { return GameProductType::None; }
     Sprite GetProductIcon() const override { return _minigameIcon; }
@@ -42,7 +45,7 @@ protected:
     void CheckSelectedGame(int selectedGameIndex);
 
     /// Its entry in the panel.
-    int _gameIndex = 0;
+    int _gameIndex = -1;
 
 private:
     Prompt _prompt;

@@ -44,7 +44,7 @@ void MusicBoxGameroom::BeginMinigameSelection() {
 void MusicBoxGameroom::ShowMinigame() {
     if (!AcceptShow() || std::exchange(_isMinigameShown, true)) return;
     GameRoomTutorials::Hide("BtnTopSharmanka");
-    GameRoomController::instance->ShowProgress();
+    GameRoomController::ShowGauge();
     OnMinigameShown.Raise(*this);
     object().SetActive(true);
     _minigamePerson->AddAnim({"4_BoxInterested", "4_Idle"}, true);
@@ -97,12 +97,11 @@ void MusicBoxGameroom::Update() {
     if (!IsThrowTimer) return;
     timeToThrowLeft += Time::Delta();
     if (isPlayMusic && timeToThrow > timeToThrowLeft) {
-        Slider& progress = GameRoomController::instance->ProgressSlider();
-        progress.SetValue(progress.Value() + Time::Delta() / (timeToThrow - kSecondsPerTap));
+        GameRoomController::FillGauge(Time::Delta() / (timeToThrow - kSecondsPerTap));
     }
     if (timeToThrow > timeToThrowLeft) return;
     GameWin = true;
-    GameRoomController::instance->HideProgress();
+    GameRoomController::HideGauge();
     BeginEnd();
 }
 

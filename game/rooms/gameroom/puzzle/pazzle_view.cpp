@@ -37,9 +37,11 @@ void PlayJoy() {
 }  // namespace
 
 void PazzleView::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
-    _gameItemSelectionPanel->Initialize(true);
-    for (const PazzleGameItem& picture : PazzleGameItems) _gameItemSelectionPanel->AddProductToPanel(picture);
-    _gameItemSelectionPanel->OnProductSelected += Bind(this, &PazzleView::SetPuzzle);
+    if (!std::exchange(_isPanelFilled, true)) {
+        _gameItemSelectionPanel->Initialize(true);
+        for (const PazzleGameItem& picture : PazzleGameItems) _gameItemSelectionPanel->AddProductToPanel(picture);
+        _gameItemSelectionPanel->OnProductSelected += Bind(this, &PazzleView::PickPicture);
+    }
     PanelToy::Initialize(miniGamePerson, gameIndex);
 }
 
@@ -54,8 +56,13 @@ void PazzleView::HidePanel() {
     _gameItemSelectionPanel->Show();
 }
 
+void PazzleView::PickPicture(int pictureIndex) {
+    // A second pick while the panel slides out would start the game again.
+    if (std::exchange(_isChoosingPicture, false)) SetPuzzle(pictureIndex);
+}
+
 void PazzleView::SetPuzzle(int pictureIndex) {
-    if (!std::exchange(_isChoosingPicture, false)) return;
+    if (pictureIndex < 0 || std::cmp_greater_equal(pictureIndex, PazzleGameItems.size())) return;
     // A pick within the hint's delay would otherwise leave its hand to come up over the picture.
     Hints::Cancel(kPuzzlePictureHint);
     CurrentPuzzleNumber = pictureIndex;

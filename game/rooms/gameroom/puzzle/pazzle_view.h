@@ -34,6 +34,8 @@ public:
     PazzleView() : PanelToy({"RPanelPuzzle", kPuzzleItemHint, ""}) {}
 
     void Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) override;
+    /// Starts the picture of that index, from 0, and hides the picture panel; an index with no picture does nothing.
+    /// The older room calls it itself, from a list of its own.
     void SetPuzzle(int pictureIndex);
     int NumOfFreePuzzle() const;
 
@@ -45,6 +47,8 @@ private:
     void HidePanel() override;
     void Picked() override {}
 
+    /// The picture panel's pick.
+    void PickPicture(int pictureIndex);
     void StartGame();
     void StartMinigameInside() { StartRoutine(StartMinigame()); }
     Routine StartMinigame() override;
@@ -60,6 +64,8 @@ private:
     int FinishItemCount = 0;
     /// Only while the picture panel is open does a pick start the game, and only once.
     bool _isChoosingPicture = false;
+    /// The picture panel is filled at the first `Initialize`: the older room initializes at every turn.
+    bool _isPanelFilled = false;
 };
 
 }  // namespace nursery::gameroom

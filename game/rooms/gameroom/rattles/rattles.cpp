@@ -21,6 +21,7 @@ void Rattles::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
     _rattlePlayer = miniGamePerson.Get<RattleMinigamePerson>();
     _collider2D = Get<Collider2D>();
     transform().SetPosition(_rattlePlayer->RattlePosition().Position());
+    if (std::exchange(_isPanelFilled, true)) return;
     _itemSelectionPanel->Initialize(true);
     _itemSelectionPanel->AddProductByList(_rattlePlayer->RattleSkins());
     _itemSelectionPanel->OnProductSelected += Bind(this, &Rattles::SelectRattleSkinHandler);
@@ -56,7 +57,7 @@ void Rattles::SelectRattleSkinHandler(int skinIndex) {
 
 void Rattles::StartMinigameAction() {
     AudioController::PlayVoice("tg-12");
-    GameRoomController::instance->ShowProgress();
+    GameRoomController::ShowGauge();
     if (Hints::AreOn()) TutorialRattles->SetActive(true);
     curentClick = 0;
     isClick = true;
@@ -69,12 +70,11 @@ void Rattles::OnPointerDown(const PointerEvent&) {
     isClick = false;
     if (++curentClick > needClick) {
         GameWin = true;
-        GameRoomController::instance->HideProgress();
+        GameRoomController::HideGauge();
         EndGame();
         return;
     }
-    Slider& progress = GameRoomController::instance->ProgressSlider();
-    progress.SetValue(progress.Value() + kShareOfTap);
+    GameRoomController::FillGauge(kShareOfTap);
     if (!std::exchange(_isFirstTap, true)) _itemSelectionPanel->Hide();
     Hints::Cancel(kRattleHint, TutorialRattles);
     if (curentClick <= kPlainShakes) {

@@ -60,6 +60,8 @@ private:
     bool _isFirstTap = false;
     bool _isShowAsked = false;
     bool _isEnding = false;
+    /// The panel is filled at the first `Initialize`: the older room initializes at every turn.
+    bool _isPanelFilled = false;
 };
 
 }  // namespace nursery::gameroom
