@@ -1,3 +1,4 @@
+#include "game/rooms/bathroom/towel/bathroom_diapers_minigame.h"
 #include "game/rooms/bathroom/washing/body_washing_minigame.h"
 #include "game/rooms/bathroom/washing/foam.h"
 #include "game/rooms/bathroom/washing/shower.h"
@@ -106,6 +107,23 @@ TEST(BathBody, AStartButtonShowsItOnceInItsTurnAndIsAWrongChoiceAfterwards) {
     bath.Tap("WashButton");
     EXPECT_EQ(Bath::Clip(), "6_Sad");
     bath.PlayUpTo("Games1");
+}
+
+TEST(BathTowel, ItsStartButtonOutOfTurnIsAWrongChoiceAndKeepsTheBathWhereItWas) {
+    Bath bath;
+    bath.Begin(kBodyRow);
+    auto& towel = bath.Find("Towel").Get<BathroomDiapersMinigame>();
+    AddStartButton(AddRect(bath.Find("Hud"), "TowelButton").object(), towel);
+    bath.Find("TowelButton").Get<RectTransform>().SetAnchoredPosition({700, 200});
+    bath.WaitForTarget("Sponge");
+    bath.Tap("TowelButton");
+    EXPECT_EQ(Bath::Clip(), "6_Sad");
+    bath.Tap("Home");
+    bath.WaitForScene("NewSelectionMenu");
+
+    bath.Enter("Tiba", static_cast<int>(Task::BathRoom));
+    bath.player.PlayToEnd();
+    EXPECT_EQ(bath.Played(), "body shower pistol") << "coming back, the bath must not skip to the towel";
 }
 
 void Squeeze(Bath& bath, int times) {
