@@ -122,6 +122,18 @@ TEST(BedroomMosquito, ASwatJustAfterTheBiteDoesNotStopThePacifier) {
     EXPECT_EQ(game.Find("Bite").Get<SpriteRenderer>().color.a, 0);
 }
 
+TEST(BedroomMosquito, ASwatAMomentBeforeTheBiteCatchesItUnbitten) {
+    Bedtime game;
+    game.Begin(kDay, 3, "Kitty");
+    const Skeleton& insect = game.Find("Mosquito/Figure").Get<Skeleton>();
+    game.WaitUntil([&] { return insect.CurrentClip() == "Sit"; }, "the landing");
+    game.Wait(1.35f);  // It bites 1.5 s after landing, while the swatter is still on its way down.
+    game.TapAt(game.PlaceOf("Mosquito"));
+    game.WaitForSound("tg-93");
+    EXPECT_FALSE(game.IsActive("Bite") || game.IsTarget("Pacifiers0"));
+    EXPECT_EQ(Bedtime::Vivacity(), 0);
+}
+
 TEST(BedroomCradle, RocksForAsLongHoweverOftenItIsTappedAndTheMusicBoxNeedsFiveTaps) {
     Bedtime game;
     game.Begin(kDay, 2);
