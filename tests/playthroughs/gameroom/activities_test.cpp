@@ -98,6 +98,9 @@ TEST_P(GameRoomScreen, ShowsTheWholeWardrobe) {
     }
     for (int tab = 0; tab < 6; ++tab) EXPECT_TRUE(game.IsTarget("Tab" + std::to_string(tab))) << tab;
     EXPECT_TRUE(game.IsTarget("Confirm"));
+    // On a wide screen the stage and the closet keep together, as they stand at 16:9, not at its two edges.
+    const float apart = game.PlaceOf("Wardrobe/Closet").x - game.PlaceOf("Wardrobe/Stage").x;
+    EXPECT_LT(apart / static_cast<float>(GetParam().y), 1.1f);
 }
 
 // For the eye: each step of a visit with every toy that is built, in the screen's shape.
