@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "framework/services/scenes/scene_loader.h"
 #include "game/hub/places/interaction_zone.h"
 #include "tests/playthroughs/house/house_visit.h"
 
@@ -104,6 +105,21 @@ TEST(HousePlaces, ABabyThatACloudTookAwayLeavesNoClaimOnItsPlace) {
     Carry(game, "Kitty", "Playroom/Cube");
     PickUp(game, "Tiba");
     EXPECT_TRUE(game.Find("Playroom/Cube").Get<InteractionZone>().isBuisy());
+}
+
+TEST(HousePlaces, ABabyACloudSeatsInAZoneWaitsThereThoughItsRestRunsOut) {
+    HouseVisit game({.framesPerSecond = 20});
+    game.BeginQuietly();
+    Character& tiba = game.Baby("Tiba");
+    tiba.Behavior()._minStateTime = tiba.Behavior()._maxStateTime = 3;
+    tiba.SelectMenu().SetNeed(NeedsInCloud::Play, Task::GameRoom);
+    PanTo(game, "Playroom/Points/A");
+    WalkTo(game, "Tiba", "Playroom/Points/A");  // Where it rests for three seconds before walking on.
+    TapCloud(game, "Tiba");
+    game.Wait(4);
+    game.Look("waiting in the zone");
+    EXPECT_FALSE(SceneLoader::IsLoadingLevel());
+    EXPECT_TRUE(game.IsAt("Tiba", "Playroom/Zone/Seat"));
 }
 
 TEST(HouseCamera, AFingerRestingAtTheEdgeDropsTheBabyWhereItHasGotTo) {
