@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace nursery {
+
+/// A string literal of the game's code, and the call or variable that it is given to.
+struct Literal {
+    std::string value;
+    std::string where;  ///< "game/menu/menu.cpp:26"
+    std::string asker;  ///< "AudioController::PlayMusic", "kWipeSound", or "" for none that can be told
+    /// Something is added to it, `"sheets/gameroom/" + name`, or it ends where no name does, in `/` or `-`.
+    bool isPrefix = false;
+    /// It is added to something, `clip + "Game"`, or it starts where no name does, in `_`.
+    bool isSuffix = false;
+};
+
+/// Every string literal in the C++ files below the folders, comments left out. The asker is the function whose
+/// argument list, or the variable whose initialiser, holds the literal, looking through braced lists.
+std::vector<Literal> ScanLiterals(const std::filesystem::path& top, const std::vector<std::string>& folders);
+
+/// The files that call the function, as "game/menu/menu.cpp".
+std::set<std::string> FilesThatCall(const std::filesystem::path& top, const std::vector<std::string>& folders,
+                                    const std::string& function);
+
+/// The enumerators of every `enum` there, which `EnumName` turns into the names of skins and goods.
+std::vector<std::string> ScanEnumerators(const std::filesystem::path& top, const std::vector<std::string>& folders);
+
+}  // namespace nursery
