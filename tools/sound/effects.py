@@ -149,7 +149,6 @@ BABIES = {
     "angry_sound": lambda: every(0.27, say("mmUm", 0.22, 330, 380, 320, airy=0.2), say("nAAA", 0.42, 400, 470, 310, airy=0.2)),
     "refuse_sound": lambda: every(0.26, say("nUU", 0.19, 450, 480), say("UUm", 0.25, 380, 320)),
     "yawn_sound": (lambda: mix(say("haaaaoou", 1.2, 400, 540, 470, 340, 280, airy=0.25), at(1.22, 0.4 * say("mUm", 0.25, 320, 290))), -2),
-    "snore_sound": (lambda: mix(0.6 * breath(0.9), 0.4 * creak(0.9, 330, 24, 32), at(1.05, mix(0.4 * breath(0.8, 700, 2000), 0.25 * whistle(0.8, 880, 600)))), -5),
     "chew_sound": (lambda: every(0.27, *(mix(0.5 * crunch(1100), say("nUm", 0.22, p, p * 0.9)) for p in (400, 370, 410))), -2),
     "gulp_sound": (lambda: gulp(270), -2),
     "suck_sound": (lambda: every(0.3, *(mix(smack(p), 0.4 * say("mm", 0.14, 370, 400)) for p in (760, 860, 720))), -5),

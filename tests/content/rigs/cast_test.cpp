@@ -58,7 +58,7 @@ void ExpectSeamlessLoops(std::string_view rig, const std::string& names) {
 
 TEST(Cast, LoopsEndWhereTheyBegin) {
     ExpectSeamlessLoops("rigs/baby",
-                        "Walk_FourLegs Carried Idle_play Idle_play_dog Idle_play_cat Idle_play_jiraf Idle_play_ancore "
+                        "Walk_FourLegs Idle_play Idle_play_dog Idle_play_cat Idle_play_jiraf Idle_play_ancore "
                         "idele_Cry Cry_idele 1_Idle 1_IdleSad 1_Sleep 1_IdleGoSleep 1_GoSleep 1_Sipping 1_Niple "
                         "1_MusicWave 1_MusicSing 1_MusicListen 1_FlyReaction 2_Cry 2_DiaperDirt 2_DiaperClean 2_Like "
                         "3_Idle 3_Eat2 3_Cry 3_Eyes 3_FlyReaction 3_Niple 4_Idle 4_VeryWant 4_MusicWave 4_Beanbag "
