@@ -19,8 +19,13 @@ namespace {
 
 const std::regex kVoiceId("(tg|hp|uv-mh)-[0-9]*");
 /// The calls and variables that take a sound by name: `PlaySound`, `PlayVoice`, `kWipeSound`, `.tapSound`, `Say`.
-const std::regex kSoundAsker("[A-Za-z_:]*(sound|voice|music|melody|say|phrase)[A-Za-z_]*|AudioController(Base)?::Play",
-                             std::regex::icase);
+const std::regex kSoundAsker(
+    "[A-Za-z_:]*(sound|voice|music|melody|say|phrase|audioclip)[A-Za-z_]*|AudioController(Base)?::Play",
+    std::regex::icase);
+/// The calls and variables that take a clip by name: `AddAnim`, `SetClip`, `QueueClips`, `.clip`.
+const std::regex kClipAsker("[A-Za-z_:]*(anim|clip)[A-Za-z_]*", std::regex::icase);
+/// Askers whose names say that they take something else: a message for the log, the end of a file name.
+const std::regex kNotAName(".*(Log|Extension).*");
 const std::regex kContentPath("(scenes|sheets|rigs|clips|data)/.*");
 
 std::string Lower(std::string text) {
@@ -49,6 +54,10 @@ struct ContentNames : testing::Test {
     static inline ContentIndex* content = nullptr;
 };
 
+bool IsNumber(const std::string& text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
+}
+
 /// Whether the name is there, or for the start of a name that the code completes, whether any name begins so.
 bool Has(const std::set<std::string>& names, const Literal& literal, const std::string& name) {
     if (!literal.isPrefix) return names.contains(name);
@@ -71,6 +80,15 @@ bool IsContent(const ContentIndex& index, const Literal& literal) {
                                [&](const std::set<std::string>* names) { return Has(*names, literal, literal.value); });
 }
 
+bool IsClip(const ContentIndex& index, const Literal& literal) {
+    static const std::set<std::string> clips = [&] {
+        std::set<std::string> all;
+        for (const auto& [owner, names] : index.clipsOf) all.insert(names.begin(), names.end());
+        return all;
+    }();
+    return literal.isSuffix || Has(clips, literal, literal.value);
+}
+
 /// What a literal names, if it is plainly a name of content, and whether that is there.
 std::optional<bool> Check(const ContentIndex& index, const Literal& literal) {
     const std::string& value = literal.value;
@@ -78,6 +96,9 @@ std::optional<bool> Check(const ContentIndex& index, const Literal& literal) {
     if (std::regex_match(value, kContentPath)) return IsContent(index, literal);
     const bool isPause = value.empty() || value.starts_with("||");
     if (!isPause && std::regex_match(literal.asker, kSoundAsker)) return IsSound(index, literal);
+    // A number is a part that the code joins to a name.
+    if (value.empty() || IsNumber(value) || std::regex_match(literal.asker, kNotAName)) return std::nullopt;
+    if (std::regex_match(literal.asker, kClipAsker)) return IsClip(index, literal);
     return std::nullopt;
 }
 
@@ -145,10 +166,6 @@ std::optional<std::regex> FormatPattern(const std::string& text) {
     }
     if (!hasWord) return std::nullopt;
     return std::regex(pattern);
-}
-
-bool IsNumber(const std::string& text) {
-    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
 }
 
 /// Everything that the code and the content spell out, whatever it is for.
