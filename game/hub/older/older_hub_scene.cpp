@@ -54,18 +54,13 @@ void WireSeat(SelectionMenuCtrl& hub, SceneObject& seat, int slot) {
     hub.wishClouds[slot] = cloud;
 }
 
-/// The pictures of every good, by group; those that the game has no picture of show the need that they serve.
+/// The pictures of every good, by group, in the order of the items.
 std::array<std::vector<Sprite>, kGoodsGroups.size()> GiftPictures() {
     const DataValue& gifts = Content::GetData("data/gifts");
     std::array<std::vector<Sprite>, kGoodsGroups.size()> pictures;
     for (std::size_t group = 0; group < kGoodsGroups.size(); ++group) {
-        const std::string name(kGoodsGroups[group].name);
-        if (gifts.Has(name)) {
-            for (const DataValue& picture : gifts[name])
-                pictures[group].push_back(Content::GetSprite(picture.AsText()));
-        } else {
-            pictures[group].assign(kGoodsGroups[group].count, Content::GetSprite(gifts["stand-ins"][name].AsText()));
-        }
+        for (const DataValue& picture : gifts[std::string(kGoodsGroups[group].name)])
+            pictures[group].push_back(Content::GetSprite(picture.AsText()));
     }
     return pictures;
 }
@@ -127,13 +122,34 @@ SceneDefinition OlderHubScene(Scenes id) {
     return {.name = EnumName(id),
             .art = {"scenes/older_hub"},
             .wire = WireOlderHub,
-            .preload = {"rigs/baby",        "rigs/hand",          "sheets/campaign_steps",
-                        "sheets/effects",   "sheets/buttons",     "sheets/ui",
-                        "sheets/hud",       "sheets/reward",      "sheets/gift",
-                        "sheets/blankets",  "sheets/needs",       "sheets/blanket_icons",
-                        "sheets/pacifiers", "sheets/mobile_tops", "sheets/hanging_toys",
-                        "sheets/bibs",      "sheets/cookies",     "sheets/ingredients",
-                        "sheets/rattles",   "sheets/bath",        "sheets/room"}};
+            .preload = {"rigs/baby",
+                        "rigs/hand",
+                        "sheets/campaign_steps",
+                        "sheets/effects",
+                        "sheets/buttons",
+                        "sheets/ui",
+                        "sheets/hud",
+                        "sheets/reward",
+                        "sheets/gift",
+                        "sheets/blankets",
+                        "sheets/needs",
+                        "sheets/blanket_icons",
+                        "sheets/pacifiers",
+                        "sheets/mobile_tops",
+                        "sheets/hanging_toys",
+                        "sheets/bibs",
+                        "sheets/cookies",
+                        "sheets/ingredients",
+                        "sheets/rattles",
+                        "sheets/bath",
+                        "sheets/room",
+                        "sheets/gameroom_toy_icons",
+                        "sheets/clothes_boots",
+                        "sheets/clothes_costumes",
+                        "sheets/clothes_shirts",
+                        "sheets/clothes_glasses",
+                        "sheets/clothes_hats",
+                        "sheets/clothes_diapers"}};
 }
 
 }  // namespace nursery::hub
