@@ -1,0 +1,165 @@
+#include "game/rooms/gameroom/older/older_outfit.h"
+
+#include <map>
+
+namespace nursery::gameroom {
+namespace {
+
+constexpr float kSoundDelay = 0.1f;
+/// The dragon roars once it has drawn breath.
+constexpr float kRoarDelay = 0.3f;
+constexpr std::string_view kCostumeTail = "Clothes/Tail2";
+
+/// Babies without a tail of their own, who wear none with a costume either.
+bool IsTailless(Babyes baby) {
+    return baby == Babyes::Kitty || baby == Babyes::Panda || baby == Babyes::Unicorn;
+}
+
+struct Costume {
+    std::string_view hat;
+    std::string_view top;
+    std::string_view glasses;
+    std::string_view weapon;
+    bool hasTail = false;
+    CostumeShow show;
+};
+
+/// The costumes by item name: the whole look of each, and how the double shows it off.
+const std::map<std::string, Costume, std::less<>>& Costumes() {
+    static const std::map<std::string, Costume, std::less<>> costumes{
+        {"1",
+         {"Clothes/HClothes/HClothes1",
+          "Clothes/TClothes/TClothes1",
+          "Clothes/GClothes/GClothes1",
+          "",
+          false,
+          {"5_ClothesDisco", "zandor", kSoundDelay}}},
+        {"2",
+         {"Clothes/HClothes/HClothes2",
+          "Clothes/TClothes/TClothes2",
+          "",
+          "",
+          true,
+          {"5_ClothesDragon", "Dragon", kRoarDelay}}},
+        {"3",
+         {"Clothes/HClothes/HClothes3",
+          "Clothes/TClothes/TClothes3",
+          "",
+          "",
+          false,
+          {"5_ClothesFairy", "clothesStars", kSoundDelay}}},
+        {"4",
+         {"Clothes/HClothes/HClothes11",
+          "Clothes/TClothes/TClothes11",
+          "",
+          "",
+          false,
+          {"5_Check", "clothesWather", kSoundDelay}}},
+        {"5", {"", "Clothes/TClothes/TClothes10", "", "", false, {"5_Check", "clothesYellow", kSoundDelay}}},
+        {"6",
+         {"Clothes/HClothes/HClothes5",
+          "Clothes/TClothes/TClothes5",
+          "",
+          "",
+          false,
+          {"5_Check", "unicorn", kSoundDelay}}},
+        {"7",
+         {"Clothes/HClothes/HClothes4",
+          "Clothes/TClothes/TClothes4",
+          "",
+          "Clothes/horse4",
+          false,
+          {"5_ClothesKnight", "knight", kSoundDelay}}},
+        {"8",
+         {"Clothes/HClothes/HClothes6",
+          "Clothes/TClothes/TClothes6",
+          "",
+          "",
+          false,
+          {"5_ClothesMexico", "sombrero", kSoundDelay}}},
+        {"9",
+         {"Clothes/HClothes/HClothes7",
+          "Clothes/TClothes/TClothes7",
+          "",
+          "",
+          false,
+          {"5_Check", "santa", kSoundDelay}}},
+        {"10", {"", "Clothes/TClothes/TClothes8", "", "", false, {"5_Check", "SuperMen", kSoundDelay}}},
+        {"11",
+         {"Clothes/HClothes/HClothes9",
+          "Clothes/TClothes/TClothes9",
+          "",
+          "Clothes/Stick9",
+          false,
+          {"5_ClothesWizard", "Hellow", kSoundDelay}}},
+    };
+    return costumes;
+}
+
+std::optional<CostumeShow> PutOnCostume(OlderOutfit& outfit, std::string_view name, Babyes baby) {
+    outfit = ResetOutfit(baby);
+    const auto found = Costumes().find(name);
+    if (found == Costumes().end()) return std::nullopt;
+    const Costume& costume = found->second;
+    outfit.HClothes = costume.hat;
+    outfit.TClothes = costume.top;
+    if (!costume.glasses.empty()) outfit.GClothes = costume.glasses;
+    if (!costume.weapon.empty()) outfit.WeaponL = costume.weapon;
+    if (costume.hasTail) outfit.Tail = IsTailless(baby) ? "" : kCostumeTail;
+    return costume.show;
+}
+
+std::string Named(std::string_view prefix, std::string_view name) {
+    return std::string(prefix).append(name);
+}
+
+}  // namespace
+
+const std::vector<OutfitSlots>& OutfitSlotTable() {
+    static const std::vector<OutfitSlots> table{
+        {&OlderOutfit::HClothes, {"HClothes"}}, {&OlderOutfit::TClothes, {"TClothes"}},
+        {&OlderOutfit::GClothes, {"GClothes"}}, {&OlderOutfit::WeaponL, {"WeaponL"}, /*isOnRoomBaby=*/false},
+        {&OlderOutfit::Tail, {"TailClothes"}},  {&OlderOutfit::Shoes, {"ShoesR", "ShoesL"}},
+        {&OlderOutfit::BClothes, {"BClothes"}},
+    };
+    return table;
+}
+
+std::string OwnTail(Babyes baby) {
+    return IsTailless(baby) ? "" : "Tail2";
+}
+
+OlderOutfit ResetOutfit(Babyes baby) {
+    return {.Tail = OwnTail(baby)};
+}
+
+std::optional<CostumeShow> PutOn(OlderOutfit& outfit, std::string_view category, std::string_view name, Babyes baby) {
+    if (category == "1") {
+        outfit.Shoes = Named("Clothes/LClothes/LClothes_", name);
+    } else if (category == "2") {
+        return PutOnCostume(outfit, name, baby);
+    } else if (category == "3") {
+        outfit.BClothes = kDefaultDiaper;
+        outfit.TClothes = Named("Clothes/TClothes/TClothes", name);
+    } else if (category == "4") {
+        outfit.GClothes = Named("Clothes/GClothes/GClothes", name);
+    } else if (category == "5") {
+        outfit.HClothes = Named("Clothes/HClothes/HClothes", name);
+    } else if (category == "6") {
+        outfit.TClothes.clear();
+        outfit.BClothes = Named("Clothes/BClothes/BClothes_", name);
+    }
+    return std::nullopt;
+}
+
+void StoreOutfit(const OlderOutfit& outfit, MolloRecord& record) {
+    record.HClothes = outfit.HClothes;
+    record.TClothes = outfit.TClothes;
+    record.GClothes = outfit.GClothes;
+    record.WeaponL = outfit.WeaponL;
+    record.Tail = outfit.Tail;
+    record.Shoes = outfit.Shoes;
+    record.BClothes = outfit.BClothes;
+}
+
+}  // namespace nursery::gameroom
