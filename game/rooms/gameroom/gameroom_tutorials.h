@@ -22,6 +22,7 @@ enum HintId {
     kRattlePanelHint = 37,
     kRattleHint = 38,
     kMusicBoxHint = 43,
+    kTowerDropHint = 44,
     kClothesPanelHint = 49,
     kConfirmLookHint = 50,
 };

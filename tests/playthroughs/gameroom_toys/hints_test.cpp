@@ -15,10 +15,12 @@ TEST_F(PanelToys, APickBeforeTheHandComesKeepsItAway) {
     Begin(kTowerRow);
     WaitForTurn("Tower");
     game.WaitUntil([&] { return game.IsTarget("Games0"); }, "the games panel");
+    const Vec2 item = game.PlaceOf("Games0");
     game.Tap("Games0");
     game.Wait(6);
-    game.Look("no hand over the tower");
-    EXPECT_TRUE(probe::Hints().empty());
+    game.Look("no hand where the tower was in the panel");
+    // The one that shows the tap on the tower may have come by now.
+    for (const Vec2 tip : probe::Hints()) EXPECT_GT(glm::distance(tip, item), 150);
 }
 
 TEST_F(PanelToys, APicturePickedBeforeTheHandComesKeepsItAway) {

@@ -1,4 +1,5 @@
 #include "framework/core/pause/pause_manager.h"
+#include "game/state/hints/hints.h"
 #include "tests/playthroughs/gameroom_toys/toy_visit.h"
 
 namespace nursery::gameroom {
@@ -68,6 +69,21 @@ TEST_F(Tower, TheCraneStopsForThePauseAndItsPanelDropsNothing) {
     game.Wait(0.6f);
     EXPECT_EQ(Dropped(), 1) << "the taps on the pause panel dropped a block";
     EXPECT_NE(game.PlaceOf("Tower/Crane"), crane);
+}
+
+// Only the first block is asked for aloud; a child who then waits is shown the tap on the tower, each block anew.
+TEST_F(Tower, AChildWhoWaitsIsShownTheTapOnTheTower) {
+    Pick();
+    for (int drop = 0; drop < 3; ++drop) {
+        game.WaitUntil([] { return !probe::Hints().empty(); }, "the hand", Hints::Delay() + 1);
+        const Vec2 top = probe::PlaceOf(*game.Find("Tower/Bloks").Children().back());
+        EXPECT_LT(glm::distance(probe::Hints().front(), top), 150) << drop;
+        game.Look("the hand over the tower");
+        DropAt(0);
+        game.Wait(0.1f);
+        EXPECT_TRUE(probe::Hints().empty()) << drop;
+        EXPECT_EQ(Dropped(), drop + 1);
+    }
 }
 
 /// The crane's pace, in window pixels a second, over a quarter of a second at the given frame rate.

@@ -77,6 +77,15 @@ void TowerBlock::SetBlock() {
         TutorialSprite->sprite = tmpBlock->sprite->sprite;
         TutorialSprite->object().SetActive(true);
     }
+    OfferDropHint();
+}
+
+void TowerBlock::OfferDropHint() const {
+    if (_dropTutorial && Hints::AreOn()) Hints::ShowAt(kTowerDropHint, _dropTutorial, bloks.back()->object());
+}
+
+void TowerBlock::CancelDropHint() const {
+    if (_dropTutorial) Hints::Cancel(kTowerDropHint, _dropTutorial);
 }
 
 void TowerBlock::Update() {
@@ -92,6 +101,7 @@ void TowerBlock::Update() {
 void TowerBlock::DropBlock() {
     if (!throwBlock || !tmpBlock || _isDropped) return;
     _isDropped = true;
+    CancelDropHint();
     AudioController::PlaySound("Cubedown");
     tmpBlock->Drop();
     tmpBlock->object().SetParent(Bloks->object());
@@ -119,6 +129,7 @@ void TowerBlock::LostBlock(Collider2D& entering) {
     if (entering.object().layer() != LayerIndex("Block") || !one) return;
     AudioController::PlaySound("LostCube");
     throwBlock = false;
+    CancelDropHint();
     Crane->object().SetActive(false);
     _minigamePerson->AddAnim({"4_PiramidPlay", "4_Idle"}, true);
     if (!std::exchange(_isLossScheduled, true)) Invoke(&TowerBlock::EndGame, kLossSeconds);
@@ -126,6 +137,7 @@ void TowerBlock::LostBlock(Collider2D& entering) {
 
 void TowerBlock::EndGame() {
     throwBlock = false;
+    CancelDropHint();
     Crane->object().SetActive(false);
     one = false;
     _minigamePerson->AddAnim({"4_TowerThrow", "4_Idle"}, true);

@@ -29,6 +29,8 @@ public:
     Ref<Block> FirstBlock;
     /// Shows the hanging block where it will land, until the first drop of the scene.
     Ref<SpriteRenderer> TutorialSprite;
+    /// Taps on the top of the tower while a block waits to be dropped.
+    Ref<SceneObject> _dropTutorial;
     /// "Bloks/Block_1" to "Bloks/Block_10".
     std::vector<Template> _blockTemplates;
 
@@ -46,6 +48,9 @@ private:
     void StartGame();
     void SetBlock();
     void DropBlock();
+    /// Nothing else asks for the drops after the first, so a child who waits is shown the tap.
+    void OfferDropHint() const;
+    void CancelDropHint() const;
     void MoveCrane();
     void LostBlock(Collider2D& entering);
     void EndGame();

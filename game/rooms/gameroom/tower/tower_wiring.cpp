@@ -55,6 +55,7 @@ BaseMiniGame& WireTower(const ToyKit& kit) {
     game.RightBoard = tower["RightBoard"].transform();
     game.PointSpawn = tower["Crane/PointSpawn"].transform();
     game.TutorialSprite = tower["TutorialSprite"].Get<SpriteRenderer>();
+    game._dropTutorial = kit.tutorials.objTutorial;
     WireZones(tower, game);
 
     Block& base = AddBlock(tower["Bloks/FirstBlock"]);
