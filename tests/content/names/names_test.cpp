@@ -127,27 +127,9 @@ const std::map<std::string, std::string> kUsedUnseen = {
     {"rigs/dragon Sky", "the same"},
 };
 
-/// The wardrobe's costumes have reactions, a clip and a sound each, that no costume plays yet. Listed, not failed;
-/// a name leaves the list as soon as the code asks for it.
-const std::set<std::string> kAwaitingTheCostumeReactions = {
-    "rigs/baby 5_Check",
-    "rigs/baby 5_ClothesDisco",
-    "rigs/baby 5_ClothesDragon",
-    "rigs/baby 5_ClothesFairy",
-    "rigs/baby 5_ClothesKnight",
-    "rigs/baby 5_ClothesMexico",
-    "rigs/baby 5_ClothesWizard",
-    "Hellow",
-    "SuperMen",
-    "clothesStars",
-    "clothesWather",
-    "clothesYellow",
-    "knight",
-    "santa",
-    "sombrero",
-    "unicorn",
-    "zandor",
-};
+/// Names that wait for the code that will ask for them. Listed, not failed; a name leaves the list as soon as the
+/// code asks for it.
+const std::set<std::string> kAwaitingTheCostumeReactions = {};
 
 /// `fmt::format("{}/NetBack{}", kSheet, i)`, as a pattern that any text may fill: anything at the start, where a
 /// folder goes, and one part of a name elsewhere. A format with no word of its own names nothing.
