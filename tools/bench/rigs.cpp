@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kFrames = 1200;
 constexpr float kFrameSeconds = 1.0f / 60;
-constexpr const char* kClips[] = {"3_Idle", "4_Idle", "1_Idle", "3_Happy", "3_Cry", "Walk_FourLegs", "Carried"};
+constexpr const char* kClips[] = {"3_Idle", "4_Idle", "1_Idle", "3_Happy", "3_Cry", "Walk_FourLegs", "Idle_play"};
 
 void Step() {
     Frame::Step(kFrameSeconds);
