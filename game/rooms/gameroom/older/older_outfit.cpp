@@ -1,5 +1,6 @@
 #include "game/rooms/gameroom/older/older_outfit.h"
 
+#include <algorithm>
 #include <map>
 
 namespace nursery::gameroom {
@@ -150,6 +151,87 @@ std::optional<CostumeShow> PutOn(OlderOutfit& outfit, std::string_view category,
         outfit.BClothes = Named("Clothes/BClothes/BClothes_", name);
     }
     return std::nullopt;
+}
+
+std::string RigAttachment(std::string_view stored) {
+    std::string name(stored);
+    std::ranges::replace(name, '/', '.');
+    return name;
+}
+
+void Wear(const OlderOutfit& outfit, Skeleton& rig, bool isRoomBaby) {
+    for (const OutfitSlots& part : OutfitSlotTable()) {
+        if (isRoomBaby && !part.isOnRoomBaby) continue;
+        for (const std::string_view slot : part.slots) rig.SetAttachment(slot, RigAttachment(outfit.*part.part));
+    }
+}
+
+const std::vector<WardrobeCategory>& WardrobeCategories() {
+    // The rig wears the pictures of the newer dressing-up: a costume's hat, top or glasses where an item is one.
+    static const std::vector<WardrobeCategory> categories{
+        {"1",
+         {{"1", "sheets/clothes_boots/Sneakers"},
+          {"2", "sheets/clothes_boots/Wellies"},
+          {"3", "sheets/clothes_boots/Bunnies"},
+          {"4", "sheets/clothes_boots/Sandals"},
+          {"5", "sheets/clothes_boots/Ballet"},
+          {"6", "sheets/clothes_boots/Cowboy"},
+          {"7", "sheets/clothes_boots/Snowboots"},
+          {"8", "sheets/clothes_boots/Socks"},
+          {"9", "sheets/clothes_boots/Clogs"}}},
+        {"2",
+         {{"1", "sheets/clothes_costumes/Disco"},
+          {"2", "sheets/clothes_costumes/Dragon"},
+          {"3", "sheets/clothes_costumes/Fairy"},
+          {"4", "sheets/clothes_costumes/Water"},
+          {"5", "sheets/clothes_costumes/Yellow"},
+          {"6", "sheets/clothes_costumes/Unicorn"},
+          {"7", "sheets/clothes_costumes/Knight"},
+          {"8", "sheets/clothes_costumes/Sombrero"},
+          {"9", "sheets/clothes_costumes/Santa"},
+          {"10", "sheets/clothes_costumes/Hero"},
+          {"11", "sheets/clothes_costumes/Wizard"}}},
+        {"3",
+         {{"1", "sheets/clothes_costumes/Disco/Body"},
+          {"_12", "sheets/clothes_shirts/Heart"},
+          {"_13", "sheets/clothes_shirts/Stripes"},
+          {"_14", "sheets/clothes_shirts/Dots"},
+          {"11", "sheets/clothes_costumes/Water/Body"},
+          {"10", "sheets/clothes_costumes/Yellow/Body"},
+          {"5", "sheets/clothes_costumes/Unicorn/Body"},
+          {"9", "sheets/clothes_costumes/Wizard/Body"},
+          {"3", "sheets/clothes_costumes/Fairy/Body"}}},
+        {"4",
+         {{"_2", "sheets/clothes_glasses/Round"},
+          {"_3", "sheets/clothes_glasses/Hearts"},
+          {"1", "sheets/clothes_costumes/Disco/Glasses"},
+          {"_4", "sheets/clothes_glasses/Shades"},
+          {"_5", "sheets/clothes_glasses/Ski"},
+          {"_6", "sheets/clothes_glasses/Daisies"}}},
+        {"5",
+         {{"9", "sheets/clothes_costumes/Wizard/Head"},
+          {"7", "sheets/clothes_costumes/Santa/Head"},
+          {"6", "sheets/clothes_costumes/Sombrero/Head"},
+          {"11", "sheets/clothes_costumes/Water/Head"},
+          {"1", "sheets/clothes_costumes/Disco/Head"},
+          {"_19", "sheets/clothes_hats/Flowers"},
+          {"_18", "sheets/clothes_hats/Cowboy"},
+          {"_17", "sheets/clothes_hats/Chef"},
+          {"_16", "sheets/clothes_hats/Pirate"},
+          {"_15", "sheets/clothes_hats/SunHat"},
+          {"_14", "sheets/clothes_hats/Bucket"},
+          {"_13", "sheets/clothes_hats/Tiara"},
+          {"_12", "sheets/clothes_hats/Ears"}}},
+        {"6",
+         {{"1", "sheets/clothes_diapers/Stars"},
+          {"2", "sheets/clothes_diapers/Hearts"},
+          {"3", "sheets/clothes_diapers/Dots"},
+          {"4", "sheets/clothes_diapers/Stripes"},
+          {"5", "sheets/clothes_diapers/Rainbow"},
+          {"6", "sheets/clothes_diapers/Clouds"},
+          {"7", "sheets/clothes_diapers/Bees"}}},
+    };
+    return categories;
 }
 
 void StoreOutfit(const OlderOutfit& outfit, MolloRecord& record) {

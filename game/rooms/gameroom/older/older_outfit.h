@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/skeleton.h"
 #include "game/state/record/babyes.h"
 #include "game/state/record/mollo_record.h"
 
@@ -58,5 +59,26 @@ std::optional<CostumeShow> PutOn(OlderOutfit& outfit, std::string_view category,
 
 /// The record keeps what was put on last.
 void StoreOutfit(const OlderOutfit& outfit, MolloRecord& record);
+
+/// The name under which the baby rig holds an attachment: the stored name with dots for its slashes, since a name on
+/// the rig cannot hold a slash.
+std::string RigAttachment(std::string_view stored);
+/// Dresses a rig in the outfit: the wardrobe's double in every part, the baby in the room in those it wears too.
+void Wear(const OlderOutfit& outfit, Skeleton& rig, bool isRoomBaby);
+
+/// One piece of the wardrobe: the item's name, which its button carries, and the picture on that button.
+struct WardrobeItem {
+    std::string name;
+    std::string icon;
+};
+
+/// A column of the wardrobe, named "1" to "6", with its items in the order of their goods.
+struct WardrobeCategory {
+    std::string name;
+    std::vector<WardrobeItem> items;
+};
+
+/// Boots, costumes, shirts, glasses, hats and diapers.
+const std::vector<WardrobeCategory>& WardrobeCategories();
 
 }  // namespace nursery::gameroom
