@@ -18,19 +18,19 @@ constexpr float kRoundingSlack = 1e-5f;
 }  // namespace
 
 AudioStreamContainer::AudioStreamContainer(AudioGroupSettings settings, std::string name)
-    : _name(std::move(name)),
-      _settings(settings),
-      _holder(SceneManager::Persistent().Create("[" + _name + "] AudioSources")),
-      _volume(Preferences::GetFloat(settings_volume_pref + _name, 1)),
-      _isMuted(Preferences::GetInt(settings_muted_pref + _name) == 1),
-      _isSolo(settings.isSoloGroup) {}
+    : stream_type_name(std::move(name)),
+      group_settings(settings),
+      src_parent(SceneManager::Persistent().Create("[" + stream_type_name + "] AudioSources")),
+      volume(Preferences::GetFloat(settings_volume_pref + stream_type_name, 1)),
+      mute(Preferences::GetInt(settings_muted_pref + stream_type_name) == 1),
+      solo_playing(settings.isSoloGroup) {}
 
 template <class Code>
 void AudioStreamContainer::Attempt(Code code) const {
     try {
         code();
     } catch (const std::exception& e) {
-        Utils::LogException(e, "Audio group " + _name);
+        Utils::LogException(e, "Audio group " + stream_type_name);
     }
 }
 
@@ -40,45 +40,45 @@ int AudioStreamContainer::Count(const CounterCallback& hook, std::string_view sn
 }
 
 void AudioStreamContainer::SaveVolume(float volume) const {
-    Preferences::SetFloat(settings_volume_pref + _name, volume);
+    Preferences::SetFloat(settings_volume_pref + stream_type_name, volume);
     NextFrameCall::SavePrefs();
 }
 
 void AudioStreamContainer::SetVolume(float volume, bool save_prefs) {
     if (save_prefs) SaveVolume(volume);
-    _volume = volume;
-    for (const auto& stream : _elements) stream->OnGroupVolume(VolumeMultiplierForStreams());
+    this->volume = volume;
+    for (const auto& stream : elements) stream->OnGroupVolume(VolumeMultiplierForStreams());
     Attempt([this] { OnGroupVolumeChanged.Raise(VolumeMultiplierForStreams()); });
 }
 
 void AudioStreamContainer::SetVolume(float volume, float duration, bool save_prefs) {
     if (duration <= 0) return SetVolume(volume, save_prefs);
     if (save_prefs) SaveVolume(volume);
-    _fade.Stop();
-    _fade = CoroutineHandler::Start(FadeVolume(Clamp01(volume), duration));
+    fadeVolumeAction.Stop();
+    fadeVolumeAction = CoroutineHandler::Start(FadeVolume(Clamp01(volume), duration));
 }
 
 Routine AudioStreamContainer::FadeVolume(float target, float duration) {
-    const float step = std::abs(_volume - target) / duration * kFadeTickSeconds;
-    while (_volume != target) {
-        SetVolume(std::abs(_volume - target) <= step + kRoundingSlack ? target : MoveTowards(_volume, target, step));
+    const float step = std::abs(volume - target) / duration * kFadeTickSeconds;
+    while (volume != target) {
+        SetVolume(std::abs(volume - target) <= step + kRoundingSlack ? target : MoveTowards(volume, target, step));
         co_await RealSeconds(kFadeTickSeconds);
     }
 }
 
 void AudioStreamContainer::Mute(bool param, bool save_prefs) {
-    _isMuted = param;
+    mute = param;
     if (save_prefs) {
-        Preferences::SetInt(settings_muted_pref + _name, param ? 1 : 0);
+        Preferences::SetInt(settings_muted_pref + stream_type_name, param ? 1 : 0);
         NextFrameCall::SavePrefs();
     }
-    for (const auto& stream : _elements) stream->SetMute(stream->IsMuted());
+    for (const auto& stream : elements) stream->SetMute(stream->IsMuted());
     OnGroupMuted.Invoke(param);
 }
 
 void AudioStreamContainer::SetHandleTimeScale(bool handles) {
-    _handlesTimeScale = handles;
-    for (const auto& stream : _elements) {
+    handle_time_scale = handles;
+    for (const auto& stream : elements) {
         if (stream->Source()) stream->Source()->pitch = stream->GetPitch();
     }
 }
@@ -96,16 +96,16 @@ int AudioStreamContainer::StopSound(std::string_view snd_name, float fade_durati
 
 void AudioStreamContainer::StopSounds(float fade_duration) {
     for (const PlayingSound& sound : GetAllPlaying()) sound.Stop(fade_duration);
-    Count(OnStopSound, {}, static_cast<int>(_elements.size()));
+    Count(OnStopSound, {}, static_cast<int>(elements.size()));
 }
 
 void AudioStreamContainer::OnPrepareNewSound() {
-    if (!_isSolo) return;
+    if (!solo_playing) return;
     std::vector<PlayingSound> toStop;
-    for (const auto& stream : _elements) {
+    for (const auto& stream : elements) {
         if (stream->OnComplete.HasListeners()) {
             kAudioLog.Error("[{}] Sound {} cannot be stopped due to SOLO playback, as it has listeners for OnComplete.",
-                            _name, stream->GetClipName());
+                            stream_type_name, stream->GetClipName());
         } else {
             toStop.emplace_back(*stream);
         }
@@ -117,16 +117,16 @@ void AudioStreamContainer::OnPrepareNewSound() {
 bool AudioStreamContainer::IsSoundPlaying(std::string_view snd_name, bool searchInWholeSequence) const {
     if (snd_name.empty()) return false;
     const auto playsIt = [&](const auto& stream) { return stream->IsPlayingClip(snd_name, searchInWholeSequence); };
-    return std::ranges::any_of(_elements, playsIt) || Count(OnSoundPlayingRequest, snd_name, 0) > 0;
+    return std::ranges::any_of(elements, playsIt) || Count(OnSoundPlayingRequest, snd_name, 0) > 0;
 }
 
 bool AudioStreamContainer::IsSoundPlayingAny() const {
-    return std::ranges::any_of(_elements, &AudioStream::IsPlaying) || Count(OnSoundPlayingRequest, {}, 0) > 0;
+    return std::ranges::any_of(elements, &AudioStream::IsPlaying) || Count(OnSoundPlayingRequest, {}, 0) > 0;
 }
 
 std::vector<PlayingSound> AudioStreamContainer::FindPlaying(std::string_view snd_name) const {
     std::vector<PlayingSound> sounds;
-    for (const auto& stream : _elements) {
+    for (const auto& stream : elements) {
         if (stream->IsPlayingClip(snd_name, /*searchInWholeSequence=*/true)) sounds.emplace_back(*stream);
     }
     return sounds;
@@ -140,26 +140,26 @@ std::optional<PlayingSound> AudioStreamContainer::GetPlaying(std::string_view sn
 
 std::vector<PlayingSound> AudioStreamContainer::GetAllPlaying() const {
     std::vector<PlayingSound> sounds;
-    for (const auto& stream : _elements) {
+    for (const auto& stream : elements) {
         if (stream->IsPlaying()) sounds.emplace_back(*stream);
     }
     return sounds;
 }
 
 AudioStream& AudioStreamContainer::GetEmpty() {
-    for (const auto& stream : _elements) {
+    for (const auto& stream : elements) {
         if (stream->IsPooled() && !stream->IsPlaying()) return *stream;
     }
-    kAudioLog.Log("Creating new stream on group {}", _name);
-    return BindStream(_holder->Add<AudioSource>());
+    kAudioLog.Log("Creating new stream on group {}", stream_type_name);
+    return BindStream(src_parent->Add<AudioSource>());
 }
 
 AudioStream& AudioStreamContainer::BindStream(AudioSource& source) {
-    return *_elements.emplace_back(std::make_shared<AudioStream>(source, *this));
+    return *elements.emplace_back(std::make_shared<AudioStream>(source, *this));
 }
 
 void AudioStreamContainer::UnbindStream(const AudioStream& stream) {
-    std::erase_if(_elements, [&stream](const auto& each) { return each.get() == &stream; });
+    std::erase_if(elements, [&stream](const auto& each) { return each.get() == &stream; });
 }
 
 }  // namespace nursery

@@ -33,23 +33,23 @@ public:
     Event<float> OnGroupVolumeChanged;
     SafeEvent<bool> OnGroupMuted;
 
-    float Volume() const { return _volume; }
-    float VolumeMultiplierForStreams() const { return _volume * _settings.volume_multiplier; }
+    float Volume() const { return volume; }
+    float VolumeMultiplierForStreams() const { return volume * group_settings.volume_multiplier; }
     /// Does not cancel a running fade.
     void SetVolume(float volume, bool save_prefs = false);
     /// Fades in coarse steps of real time.
     void SetVolume(float volume, float duration, bool save_prefs = false);
 
-    bool IsMuted() const { return _isMuted; }
+    bool IsMuted() const { return mute; }
     /// Muted sounds run on.
     void Mute(bool param, bool save_prefs = false);
 
-    bool IsMusicLike() const { return _settings.isMusicLike; }
+    bool IsMusicLike() const { return group_settings.isMusicLike; }
     /// A new sound in a solo group stops the others, except those whose completion somebody waits for.
-    bool Solo() const { return _isSolo; }
-    void SetSolo(bool isSolo) { _isSolo = isSolo; }
+    bool Solo() const { return solo_playing; }
+    void SetSolo(bool isSolo) { solo_playing = isSolo; }
     /// Whether pitch follows the game's time scale.
-    bool HandleTimeScale() const { return _handlesTimeScale; }
+    bool HandleTimeScale() const { return handle_time_scale; }
     void SetHandleTimeScale(bool handles);
 
     /// Also stops sequences that hold the clip. Answers how many sounds it stopped.
@@ -70,7 +70,7 @@ public:
     /// A new stream on that source.
     AudioStream& BindStream(AudioSource& source);
     void UnbindStream(const AudioStream& stream);
-    SceneObject& Holder() const { return *_holder; }
+    SceneObject& Holder() const { return *src_parent; }
 
 private:
     std::vector<PlayingSound> FindPlaying(std::string_view snd_name) const;
@@ -81,15 +81,15 @@ private:
     void SaveVolume(float volume) const;
     Routine FadeVolume(float target, float duration);
 
-    std::string _name;
-    AudioGroupSettings _settings;
-    Ref<SceneObject> _holder;
-    std::vector<std::shared_ptr<AudioStream>> _elements;
-    float _volume;
-    bool _isMuted;
-    bool _isSolo;
-    bool _handlesTimeScale = false;
-    RoutineHandle _fade;
+    std::string stream_type_name;
+    AudioGroupSettings group_settings;
+    Ref<SceneObject> src_parent;
+    std::vector<std::shared_ptr<AudioStream>> elements;
+    float volume;
+    bool mute;
+    bool solo_playing;
+    bool handle_time_scale = false;
+    RoutineHandle fadeVolumeAction;
 };
 
 }  // namespace nursery

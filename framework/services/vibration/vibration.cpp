@@ -11,11 +11,15 @@ namespace {
 constexpr std::string_view settings_enabled = "vibroEnabled";
 constexpr std::string_view kFailurePrefix = "Vibration: com.dovorirari.nativevibration.Vibration class not found!\n";
 
-enum class Code { Invalid, Unknown, Disabled, Enabled };
+// The states of the switch. Once the motor has failed it stays invalid for the run.
+constexpr int code_invalid = -5;
+constexpr int code_unknown = -1;
+constexpr int code_disabled = 0;
+constexpr int code_enabled = 1;
 
 struct VibrationState {
-    std::shared_ptr<NativeVibration> motor;
-    Code valid_state = Code::Unknown;
+    std::shared_ptr<NativeVibration> native_android_class;
+    int valid_state = code_unknown;
     Event<bool> enabledChanged;
 };
 
@@ -23,27 +27,27 @@ VibrationState& State() {
     return Immortal<VibrationState>();
 }
 
-Code CodeFor(bool enabled) {
-    return enabled ? Code::Enabled : Code::Disabled;
+int CodeFor(bool enabled) {
+    return enabled ? code_enabled : code_disabled;
 }
 
 template <class Call>
 void CallNative(Call call) {
     if (!Vibration::IsAllowPlatform(Utils::GetTargetPlatform()) || !Vibration::IsEnabled()) return;
-    const auto motor = State().motor;
-    if (!motor || !Utils::Attempt(kFailurePrefix, [&] { call(*motor); })) State().valid_state = Code::Invalid;
+    const auto motor = State().native_android_class;
+    if (!motor || !Utils::Attempt(kFailurePrefix, [&] { call(*motor); })) State().valid_state = code_invalid;
 }
 
 }  // namespace
 
 void Vibration::Install(std::shared_ptr<NativeVibration> motor) {
-    State().motor = std::move(motor);
+    State().native_android_class = std::move(motor);
 }
 
 bool Vibration::IsEnabled() {
-    Code& code = State().valid_state;
-    if (code == Code::Unknown) code = CodeFor(Preferences::GetInt(settings_enabled, 1) == 1);
-    return code == Code::Enabled;
+    int& code = State().valid_state;
+    if (code == code_unknown) code = CodeFor(Preferences::GetInt(settings_enabled, 1) == 1);
+    return code == code_enabled;
 }
 
 void Vibration::SetEnabled(bool enabled, bool save_settings) {
@@ -51,7 +55,7 @@ void Vibration::SetEnabled(bool enabled, bool save_settings) {
         Preferences::SetInt(settings_enabled, enabled ? 1 : 0);
         NextFrameCall::SavePrefs();
     }
-    if (State().valid_state != Code::Invalid) State().valid_state = CodeFor(enabled);
+    if (State().valid_state != code_invalid) State().valid_state = CodeFor(enabled);
     Utils::Attempt("Vibration", [enabled] { OnVibroEnabled().Raise(enabled); });
 }
 

@@ -52,13 +52,13 @@ void AudioStream::PlaySingle(const AudioHandler& handler) {
 void AudioStream::PlaySequence(const AudioHandler& handler) {
     _src->loop = false;
     _src->Stop();
-    _sequence = std::make_shared<AudioSequenceStream>(handler);
-    if (kAudioLog.IsEnabled()) kAudioLog.Log("Playing sequence {}", _sequence->Describe());
-    _stopMonitor = CoroutineHandler::Start(AudioSequenceStream::Run(_sequence, shared_from_this()));
+    sequence_playing = std::make_shared<AudioSequenceStream>(handler);
+    if (kAudioLog.IsEnabled()) kAudioLog.Log("Playing sequence {}", sequence_playing->Describe());
+    sound_stop_monitor = CoroutineHandler::Start(AudioSequenceStream::Run(sequence_playing, shared_from_this()));
 }
 
 void AudioStream::StartSoundStopMonitor() {
-    if (!_stopMonitor.IsRunning()) _stopMonitor = CoroutineHandler::Start(MonitorStop());
+    if (!sound_stop_monitor.IsRunning()) sound_stop_monitor = CoroutineHandler::Start(MonitorStop());
 }
 
 Routine AudioStream::MonitorStop() {
@@ -69,7 +69,7 @@ Routine AudioStream::MonitorStop() {
 Routine AudioStream::WaitForEndAudio() {
     do {
         co_await NextFrame();
-        if (_container.HandleTimeScale()) SetPitch(_pitch);
+        if (_container.HandleTimeScale()) SetPitch(pitch_self);
     } while (_src && (_src->IsPlaying() || _isPaused));
 }
 
@@ -91,9 +91,9 @@ void AudioStream::Pause(bool pause) {
 void AudioStream::Stop() {
     if (!_isPlaying) return;
     const auto self = shared_from_this();  // Leaving the group would otherwise end this stream mid-call.
-    _fade.Stop();
+    smooth_volume_change_action.Stop();
     KillSoundStopMonitor();
-    _sequence.reset();
+    sequence_playing.reset();
     if (!IsPooled()) _container.UnbindStream(*this);
     _isPlaying = _isPaused = false;
     ++_generation;
@@ -117,9 +117,9 @@ void AudioStream::Stop(float fade_duration) {
 }
 
 void AudioStream::SetSmoothVolume(float duration, float target, Action callback) {
-    _fade.Stop();
-    if (duration > 0 && _volume != Clamp01(target)) {
-        _fade = CoroutineHandler::Start(Fade(duration, Clamp01(target), std::move(callback)));
+    smooth_volume_change_action.Stop();
+    if (duration > 0 && volume_self != Clamp01(target)) {
+        smooth_volume_change_action = CoroutineHandler::Start(Fade(duration, Clamp01(target), std::move(callback)));
         return;
     }
     if (duration <= 0) SetVolume(target);
@@ -127,10 +127,10 @@ void AudioStream::SetSmoothVolume(float duration, float target, Action callback)
 }
 
 Routine AudioStream::Fade(float duration, float target, Action callback) {
-    const float rate = std::abs(_volume - target) / duration;
-    while (_volume != target) {
+    const float rate = std::abs(volume_self - target) / duration;
+    while (volume_self != target) {
         SetVolume(
-            MoveTowards(_volume, target, rate * (IgnoresListenerPause() ? Time::UnscaledDelta() : Time::Delta())));
+            MoveTowards(volume_self, target, rate * (IgnoresListenerPause() ? Time::UnscaledDelta() : Time::Delta())));
         co_await NextFrame();
     }
     callback();

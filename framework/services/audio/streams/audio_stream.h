@@ -46,16 +46,16 @@ public:
     /// True also while paused.
     bool IsPlaying() const { return _isPlaying; }
     bool IsPaused() const { return _isPaused; }
-    bool IsSequence() const { return _sequence != nullptr; }
+    bool IsSequence() const { return sequence_playing != nullptr; }
     bool IgnoresListenerPause() const { return _src && _src->ignoreListenerPause; }
     bool IsAttachedTo(const SceneObject& object) const { return _src && &_src->object() == &object; }
     bool IsPooled() const;
     bool IsPlayingClip(std::string_view clip_name, bool searchInWholeSequence) const;
 
     // The sound's own settings, before the group's.
-    float GetVolume() const { return _volume; }
-    bool IsMuted() const { return _isMuted; }
-    float GetPitch() const { return _pitch; }
+    float GetVolume() const { return volume_self; }
+    bool IsMuted() const { return mute_self; }
+    float GetPitch() const { return pitch_self; }
     int GetLoops() const;
 
     AudioClipPtr GetClip() const { return _src ? _src->Clip() : nullptr; }
@@ -64,7 +64,7 @@ public:
     float GetTimeLeft() const;
 
     void StartSoundStopMonitor();
-    void KillSoundStopMonitor() const { _stopMonitor.Stop(); }
+    void KillSoundStopMonitor() const { sound_stop_monitor.Stop(); }
     /// Waits until the source's clip has ended or the source is gone. A paused sound has not ended.
     Routine WaitForEndAudio();
 
@@ -84,12 +84,12 @@ private:
     std::uint32_t _generation = 0;
     bool _isPlaying = false;
     bool _isPaused = false;
-    bool _isMuted = false;
-    float _volume = 1;
-    float _pitch = 1;
-    std::shared_ptr<AudioSequenceStream> _sequence;
-    RoutineHandle _stopMonitor;  // Of a single clip, or else the routine that plays the sequence.
-    RoutineHandle _fade;
+    bool mute_self = false;
+    float volume_self = 1;
+    float pitch_self = 1;
+    std::shared_ptr<AudioSequenceStream> sequence_playing;
+    RoutineHandle sound_stop_monitor;  // Of a single clip, or else the routine that plays the sequence.
+    RoutineHandle smooth_volume_change_action;
 };
 
 }  // namespace nursery

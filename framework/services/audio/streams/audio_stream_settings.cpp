@@ -8,21 +8,21 @@
 namespace nursery {
 
 void AudioStream::SetVolume(float volume) {
-    _volume = volume;
+    volume_self = volume;
     OnGroupVolume(_container.VolumeMultiplierForStreams());
 }
 
 void AudioStream::OnGroupVolume(float volume) const {
-    if (_src) _src->volume = _volume * volume;
+    if (_src) _src->volume = volume_self * volume;
 }
 
 void AudioStream::SetMute(bool mute) {
-    _isMuted = mute;
+    mute_self = mute;
     if (_src) _src->mute = mute || _container.IsMuted();
 }
 
 void AudioStream::SetPitch(float pitch) {
-    _pitch = pitch;
+    pitch_self = pitch;
     if (_src) _src->pitch = _container.HandleTimeScale() && !IgnoresListenerPause() ? pitch * Time::Scale() : pitch;
 }
 
@@ -31,8 +31,8 @@ void AudioStream::SetOutputMixerGroup(std::shared_ptr<AudioMixerGroup> group) co
 }
 
 void AudioStream::SetLoops(int repetitions) {
-    if (_sequence) {
-        _sequence->repeats = repetitions;
+    if (sequence_playing) {
+        sequence_playing->repeats = repetitions;
     } else if (repetitions > 1) {
         LogClip(
             "Set repetitions not supported for started single play. Try set number of repetitions before Start "
@@ -50,7 +50,7 @@ void AudioStream::SetLoops(int repetitions) {
 }
 
 int AudioStream::GetLoops() const {
-    if (_sequence) return _sequence->repeats;
+    if (sequence_playing) return sequence_playing->repeats;
     return _src && _src->loop ? -1 : 0;
 }
 
@@ -60,7 +60,7 @@ bool AudioStream::IsPooled() const {
 
 bool AudioStream::IsPlayingClip(std::string_view clip_name, bool searchInWholeSequence) const {
     if (!_isPlaying) return false;
-    if (searchInWholeSequence && _sequence) return _sequence->Holds(clip_name);
+    if (searchInWholeSequence && sequence_playing) return sequence_playing->Holds(clip_name);
     return EqualsIgnoringCase(GetClipName(), clip_name);
 }
 
@@ -69,14 +69,14 @@ std::string_view AudioStream::GetClipName() const {
 }
 
 float AudioStream::GetLength() const {
-    if (_sequence) return _sequence->length;
-    return GetClip() ? GetClip()->Length() / std::abs(_pitch) : 0;
+    if (sequence_playing) return sequence_playing->length;
+    return GetClip() ? GetClip()->Length() / std::abs(pitch_self) : 0;
 }
 
 float AudioStream::GetTimeLeft() const {
-    if (_sequence) return _sequence->length;
+    if (sequence_playing) return sequence_playing->length;
     if (!_isPlaying || !GetClip()) return PlayingSound::kNoSoundSeconds;
-    return GetClip()->Length() / _pitch - _src->Position();
+    return GetClip()->Length() / pitch_self - _src->Position();
 }
 
 void AudioStream::LogClip(std::string_view msg, bool error) const {
