@@ -1,0 +1,116 @@
+#include "framework/services/rate_me/rate_me_module.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/preferences.h"
+#include "framework/services/rate_me/rate_me_offer.h"
+#include "tests/harness/game.h"
+#include "tests/support/expected_log.h"
+#include "tools/drive/phone/scripted_phone.h"
+
+// The rating dialogue's counters and limits. The whole trip through it is played in the phone playthroughs.
+
+namespace nursery {
+namespace {
+
+using State = RateMeModule::DialogState;
+
+class RateMe : public testing::Test {
+protected:
+    RateMe() {
+        game.WaitForScene("MainMenu");
+        RateMeModule::OnCloseDialogue() += Unowned([this](bool positive) { answers.push_back(positive); });
+    }
+
+    static void Show() { ASSERT_TRUE(RateMeModule::SetDialogueState(State::ShowWithScene)); }
+
+    Game game{{.isPhone = true}};
+    std::vector<bool> answers;
+};
+
+TEST_F(RateMe, TapsDuringTheClosingFadeCountForNothing) {
+    Show();
+    for (int tap = 0; tap < 3; ++tap) RateMeModule::OnDialogClosed();
+    RateMeModule::OnRateStarClicked(true, 0);
+    RateMeModule::OnRateButtonClicked();
+    game.Wait(1.5f);
+    EXPECT_EQ(Preferences::GetInt(RateMeModule::prefCloseCountKey), 1);
+    EXPECT_EQ(Preferences::GetInt(RateMeModule::prefPositiveCountKey), 0);
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+    EXPECT_TRUE(RateMeModule::IsValidEvaluation());
+}
+
+TEST_F(RateMe, ClosingAfterAPositiveStarIsAPositiveRating) {
+    Show();
+    RateMeModule::OnRateStarClicked(true, 0);
+    RateMeModule::OnDialogClosed();
+    EXPECT_EQ(Preferences::GetInt(RateMeModule::prefPositiveCountKey), 1);
+    EXPECT_EQ(ScriptedPhone::Current().review->launches.size(), 1U);
+    game.Wait(1.5f);
+    EXPECT_EQ(ScriptedPhone::Current().review->launches.size(), 1U) << "the automatic rate was called off";
+}
+
+TEST_F(RateMe, ANegativeStarCallsOffThePendingAutomaticRate) {
+    Show();
+    RateMeModule::OnRateStarClicked(true, 0);
+    game.Wait(0.5f);
+    RateMeModule::OnRateStarClicked(false, 0);
+    game.Wait(1);
+    EXPECT_TRUE(RateMeModule::IsVisible());
+    EXPECT_TRUE(ScriptedPhone::Current().review->launches.empty());
+}
+
+struct Limit {
+    const char* name;
+    void (*rate)();
+    int times;
+};
+
+class RateMeLimit : public RateMe, public testing::WithParamInterface<Limit> {};
+
+TEST_P(RateMeLimit, EndsTheDialogueForGoodWithAWarningAtEveryLaterCheck) {
+    const ExpectedLog exceeded("Rate me dialogue display limits exceeded. Clear Player prefs to reset limits.");
+    for (int time = 0; time < GetParam().times; ++time) {
+        EXPECT_TRUE(RateMeModule::IsValidEvaluation());
+        Show();
+        GetParam().rate();
+        game.Step();
+    }
+    EXPECT_FALSE(RateMeModule::IsValidEvaluation());
+    EXPECT_FALSE(RateMeModule::ShowDialogue(true, false, true));
+    RateMeOffer offer;
+    for (int exit = 0; exit < 4; ++exit) EXPECT_FALSE(offer.CanBeShownFrom("Kitchen"));
+    EXPECT_EQ(exceeded.count(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(RateMe, RateMeLimit,
+                         testing::Values(Limit{"OnePositive",
+                                               [] {
+                                                   RateMeModule::OnRateStarClicked(true, 0);
+                                                   RateMeModule::OnRateButtonClicked();
+                                               },
+                                               1},
+                                         Limit{"TwoNegative",
+                                               [] {
+                                                   RateMeModule::OnRateStarClicked(false, 0);
+                                                   RateMeModule::OnRateButtonClicked();
+                                               },
+                                               2},
+                                         Limit{"ThreeCloses", &RateMeModule::OnDialogClosed, 3}),
+                         [](const auto& limit) { return std::string(limit.param.name); });
+
+TEST_F(RateMe, TheDeveloperMenuNamesTheRoomsAndTheInterval) {
+    RateMeOffer offer;
+    std::string line;
+    RataMeBaseOffer::AddRateMeInfoToHiddenMenu(line, &offer);
+    EXPECT_THAT(line, testing::StartsWith("Rate Me after: <b>"));
+    EXPECT_THAT(line, testing::EndsWith("</b>scenes. With interval: <b>65</b> sec\n"));
+    for (const char* room : {"GameRoom", "BathsRoom", "Bedroom", "Diapers", "Kitchen"})
+        EXPECT_THAT(line, testing::HasSubstr(room));
+    line.clear();
+    RataMeBaseOffer::AddRateMeInfoToHiddenMenu(line, nullptr);
+    EXPECT_EQ(line, "Rate Me is <b>not defined!</b>\n");
+}
+
+}  // namespace
+}  // namespace nursery
