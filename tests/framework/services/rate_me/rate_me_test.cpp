@@ -60,6 +60,23 @@ TEST_F(RateMe, ANegativeStarCallsOffThePendingAutomaticRate) {
     EXPECT_TRUE(ScriptedPhone::Current().review->launches.empty());
 }
 
+TEST_F(RateMe, ShownOverTheSceneItWaitsAMinuteAfterClosingBeforeItComesAgain) {
+    ASSERT_TRUE(RateMeModule::ShowDialogue(true, false, /*load_scene=*/false));
+    game.Wait(1.2f);
+    game.Look("over the menu");
+    EXPECT_TRUE(game.IsActive("RateMeCanvas/Panel"));
+    EXPECT_TRUE(game.IsPlaying(RateMeModule::audioFileQuvName));
+    game.Tap("RateMeCanvas/Panel/Box/Close");
+    EXPECT_FALSE(game.IsActive("RateMeCanvas"));
+    EXPECT_THAT(answers, testing::ElementsAre(false));
+
+    EXPECT_FALSE(RateMeModule::ShowDialogue(true, false, false));
+    EXPECT_TRUE(RateMeModule::ShowDialogue(true, /*ignoreInternalDelay=*/true, false));
+    RateMeModule::ShowDialogue(false, false, false);
+    game.Wait(61);
+    EXPECT_TRUE(RateMeModule::ShowDialogue(true, false, false));
+}
+
 struct Limit {
     const char* name;
     void (*rate)();
