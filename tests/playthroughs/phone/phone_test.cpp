@@ -149,6 +149,25 @@ TEST(PhoneRating, ANegativeStarWaitsForTheRateButtonAndACloseIsCountedApart) {
     EXPECT_EQ(Preferences::GetInt(RateMeModule::prefCloseCountKey), 1);
 }
 
+TEST(PhoneRating, TakesTheThirdExitInPlaceOfItsInterstitial) {
+    Phone game;
+    game.WaitForScene("MainMenu");
+    game.Wait(kAdsStart);
+    for (int exit = 1; exit <= 2; ++exit) {
+        game.VisitKitchen();
+        game.WaitForScene(kHouse);
+    }
+    game.Enter("Tiba", static_cast<int>(Task::KitchenBottle));
+    const auto interstitials = [&] { return std::ranges::count(game.phone.ads->calls, "Show Interstitial"); };
+    const auto before = interstitials();
+    EXPECT_EQ(before, 4) << "one on each way out of a room or the house, and none out of the menu";
+    game.Tap("Home");
+    game.WaitForScene("RateMeScene");
+    game.Tap("Box/Close");
+    game.WaitForScene(kHouse, 5);
+    EXPECT_EQ(interstitials(), before);
+}
+
 TEST(PhoneAnalytics, EveryNewSceneIsReportedToBothBackEnds) {
     Phone game(/*hasAds=*/false);
     game.WaitForScene("MainMenu");
