@@ -2,28 +2,15 @@
 
 #include "engine/storage/preferences.h"
 #include "game/state/record/store/record_fields.h"
-#include "game/state/record/store/xml.h"
+#include "game/state/record/store/stored_fields.h"
 
 namespace nursery {
-namespace {
-
-template <class Record>
-StoredField Stored(std::string name, std::string key, Record& record) {
-    return {.name = std::move(name),
-            .key = std::move(key),
-            .type = typeid(Record),
-            .write = [&record] { return XML::Serialize(record); },
-            .read = [&record](const std::string& text) { record = XML::Deserialize<Record>(text); },
-            .clear = [&record] { record = Record(); }};
-}
-
-}  // namespace
 
 std::vector<StoredField> Progress::Fields() {
-    return {Stored("p_game", "Progress+Game+p_game", p_game),
-            Stored("p_tutorial", "Progress+Tutorial+p_tutorial", p_tutorial),
-            Stored("p_mollo", "Progress+Mollo+p_mollo", p_mollo),
-            Stored("p_prices", "Progress+Prices+p_prices", p_prices)};
+    return {StoredRecord("p_game", "Progress+Game+p_game", p_game),
+            StoredRecord("p_tutorial", "Progress+Tutorial+p_tutorial", p_tutorial),
+            StoredRecord("p_mollo", "Progress+Mollo+p_mollo", p_mollo),
+            StoredRecord("p_prices", "Progress+Prices+p_prices", p_prices)};
 }
 
 void Progress::ResetProgress() {

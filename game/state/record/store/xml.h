@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cctype>
+#include <concepts>
+
 #include "game/state/record/store/xml_values.h"
 
 /// Records as XML: an element for each field, in order. A record's type `T` supplies `ElementName(const T&)` and
@@ -15,9 +18,20 @@ inline std::string ElementName(bool) {
 }
 
 template <class T>
-concept Record = std::is_class_v<T> && requires(const T& record) {
+concept Array = std::same_as<T, std::vector<typename T::value_type>>;
+
+template <class T>
+concept Record = std::is_class_v<T> && !Array<T> && requires(const T& record) {
     ElementName(record);
 };
+
+/// "ArrayOfInt", as an array on its own is named.
+template <Array T>
+std::string ElementName(const T&) {
+    std::string item = ElementName(typename T::value_type{});
+    item.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(item.front())));
+    return "ArrayOf" + item;
+}
 
 template <Record T>
 void Write(XmlElement& element, T record);
@@ -69,16 +83,17 @@ void Read(const XmlElement& element, T& record) {
     });
 }
 
-template <Record T>
-std::string Serialize(const T& details) {
+template <class T>
+requires Record<T> || Array<T> std::string Serialize(const T& details) {
     XmlElement root{.name = ElementName(details)};
     Write(root, details);
     return root.Print();
 }
 
-/// A field that the text lacks keeps its default. Throws an `XmlError` for a text that is not such a record.
-template <Record T>
-T Deserialize(const std::string& details) {
+/// A field that the text lacks keeps its default, and an array has the items of the text. Throws an `XmlError` for a
+/// text that is not such a record or array.
+template <class T>
+requires Record<T> || Array<T> T Deserialize(const std::string& details) {
     T record;
     const XmlElement root = XmlElement::Parse(details);
     if (root.name != ElementName(record)) Refuse(root, "a record of " + ElementName(record));

@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
 #include "game/state/record/progress.h"
+#include "game/state/record/store/stored_fields.h"
 #include "tests/support/expected_log.h"
 #include "tests/support/frames.h"
 
@@ -140,6 +141,40 @@ TEST_F(Store, AResetLeavesOnlyItsMark) {
     EXPECT_EQ(Progress::game().Score_Global, 50);
     EXPECT_FALSE(Preferences::HasKey("Kitty"));
     EXPECT_EQ(Preferences::GetInt("Hate"), 1);
+}
+
+/// A store whose one field is an array, which keeps the length that it is built with.
+class Shelf final : public ProgressBase<Shelf> {
+public:
+    static constexpr char kKey[] = "Shelf+p_jars";
+    std::vector<int> p_jars{1, 2, 3};
+
+private:
+    std::vector<StoredField> Fields() override { return {StoredArray("p_jars", kKey, p_jars)}; }
+};
+
+TEST_F(Store, AnArrayKeepsItsLengthWhateverWasStored) {
+    const std::pair<const char*, std::vector<int>> stored[]{
+        {"<ArrayOfInt><int>7</int><int>8</int><int>9</int><int>10</int></ArrayOfInt>", {7, 8, 9}},
+        {"<ArrayOfInt><int>7</int></ArrayOfInt>", {7, 2, 3}},
+        {nullptr, {0, 0, 0}},
+    };
+    for (const auto& [text, loaded] : stored) {
+        SCOPED_TRACE(text ? text : "nothing stored");
+        if (text) Preferences::SetString(Shelf::kKey, text);
+        EXPECT_EQ(Shelf::instance().p_jars, loaded);
+        Shelf::instance().object().Destroy();
+        RunFrames();
+        Preferences::DeleteKey(Shelf::kKey);
+    }
+
+    const ExpectedLog complaint(Shelf::kKey);
+    Preferences::SetString(Shelf::kKey, "<ArrayOfBoolean><boolean>true</boolean></ArrayOfBoolean>");
+    EXPECT_EQ(Shelf::instance().p_jars, std::vector<int>(3));
+    Shelf::instance().p_jars = {4, 5, 6};
+    Shelf::Save();
+    EXPECT_THAT(Preferences::GetString(Shelf::kKey),
+                HasSubstr("<ArrayOfInt><int>4</int><int>5</int><int>6</int></ArrayOfInt>"));
 }
 
 }  // namespace
