@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/services/scenes/scene_loader.h"
 #include "game/state/campaign/game_manager.h"
 #include "game/state/panels/older/older_panel_wiring.h"
 #include "game/state/panels/panel_wiring.h"
@@ -110,6 +111,19 @@ TEST(TopPanel, InTheCampaignAHandLeadsToTheOneOpenRoomAndTheStepAdvancesOnce) {
     EXPECT_EQ(Progress::game().preScene, Scenes::None);
     room.WaitForScene("Diapers");
     EXPECT_EQ(GameManager::instance().CurentCampaignStep, 1);
+}
+
+TEST(TopPanel, ARoomButtonTappedWhileTheRoomIsBeingLeftAdvancesNothing) {
+    OlderKitchen room;
+    SceneManager::Register({.name = "Diapers"});
+    SceneManager::Register({.name = "Elsewhere"});
+    TopPanel::instance->BlickButton("2");
+    const Vec2 tip = room.WaitForHint();
+    SceneLoader::SwitchViaEmpty("Elsewhere");
+    room.TapAt(tip);
+    room.WaitForScene("Elsewhere");
+    EXPECT_EQ(GameManager::instance().CurentCampaignStep, 0);
+    EXPECT_EQ(Progress::game().preScene, Scenes::Bedroom);
 }
 
 }  // namespace
