@@ -11,11 +11,11 @@ namespace nursery {
 namespace {
 
 struct AdEvents {
-    SafeEvent<bool> adsEnabled;
-    SafeEvent<> bannerShown, bannerHidden;
-    SafeEvent<> interstitialShow, interstitialClosed;
-    SafeEvent<> rewardedShow, rewardedClosed, rewardedCompleted;
-    SafeEvent<> rewardedSuccessfulOnce, rewardedFailOnce;
+    SafeEvent<bool> adsEnabledEvent;
+    SafeEvent<> bannerShownEvent, bannerHiddenEvent;
+    SafeEvent<> interstitialShowEvent, interstitialClosedEvent;
+    SafeEvent<> rewardedShowEvent, rewardedClosedEvent, rewardedCompletedEvent;
+    SafeEvent<> rewardedSuccessfulOnceEvent, rewardedFailOnceEvent;
     AdKind lastShown = AdKind::Interstitial;
 };
 
@@ -29,27 +29,27 @@ std::string NetworkKey(AdKind kind) {
 
 void InterstitialClosed() {
     kAdsLog.Log("Callback Interstitial Ad Closed");
-    Events().interstitialClosed.Invoke();
+    Events().interstitialClosedEvent.Invoke();
     AdsInterop::SetFullscreenAdVisible(false);
 }
 
 void InterstitialFailed(const std::string& error) {
     kAdsLog.Warning("Interstitial Ad Failed to Show: {}", error);
     AdsInterop::SetFullscreenAdVisible(false);
-    Events().interstitialClosed.Invoke();
+    Events().interstitialClosedEvent.Invoke();
 }
 
 void RewardedCompleted() {
     kAdsLog.Log("Callback Rewarded Ad Completed");
-    Events().rewardedSuccessfulOnce.InvokeAndClear();
-    Events().rewardedFailOnce.Clear();
-    Events().rewardedCompleted.Invoke();
+    Events().rewardedSuccessfulOnceEvent.InvokeAndClear();
+    Events().rewardedFailOnceEvent.Clear();
+    Events().rewardedCompletedEvent.Invoke();
 }
 
 void EndRewarded() {
-    Events().rewardedFailOnce.InvokeAndClear();
-    Events().rewardedSuccessfulOnce.Clear();
-    Events().rewardedClosed.Invoke();
+    Events().rewardedFailOnceEvent.InvokeAndClear();
+    Events().rewardedSuccessfulOnceEvent.Clear();
+    Events().rewardedClosedEvent.Invoke();
 }
 
 void RewardedFailed(const std::string& error) {
@@ -72,35 +72,35 @@ bool CountsAsWatched(AdKind kind) {
 }  // namespace
 
 SafeEvent<bool>& AdsManager::OnAdsEnabled() {
-    return Events().adsEnabled;
+    return Events().adsEnabledEvent;
 }
 
 SafeEvent<>& AdsManager::OnBannerShown() {
-    return Events().bannerShown;
+    return Events().bannerShownEvent;
 }
 
 SafeEvent<>& AdsManager::OnBannerHidden() {
-    return Events().bannerHidden;
+    return Events().bannerHiddenEvent;
 }
 
 SafeEvent<>& AdsManager::OnInterstitialShown() {
-    return Events().interstitialShow;
+    return Events().interstitialShowEvent;
 }
 
 SafeEvent<>& AdsManager::OnInterstitialClosed() {
-    return Events().interstitialClosed;
+    return Events().interstitialClosedEvent;
 }
 
 SafeEvent<>& AdsManager::OnRewardedShown() {
-    return Events().rewardedShow;
+    return Events().rewardedShowEvent;
 }
 
 SafeEvent<>& AdsManager::OnRewardedComplete() {
-    return Events().rewardedCompleted;
+    return Events().rewardedCompletedEvent;
 }
 
 SafeEvent<>& AdsManager::OnRewardedClosed() {
-    return Events().rewardedClosed;
+    return Events().rewardedClosedEvent;
 }
 
 bool AdsManager::IsAdsEnabled(AdTypeFlags types) {
@@ -147,8 +147,8 @@ bool AdsManager::TryShowRewardedVideoAd(Action successful, Action fail, bool, bo
     }
     if (isBusy) kAdsLog.Warning("Rewarded video ad already displayed, subscribed to current shown.");
     const bool isShown = isBusy || ShowRewardedVideoAd();
-    if (isShown) Events().rewardedSuccessfulOnce += std::move(successful);
-    Events().rewardedFailOnce += std::move(fail);
+    if (isShown) Events().rewardedSuccessfulOnceEvent += std::move(successful);
+    Events().rewardedFailOnceEvent += std::move(fail);
     return isShown;
 }
 

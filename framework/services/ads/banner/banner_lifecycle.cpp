@@ -10,7 +10,7 @@ namespace nursery {
 
 namespace {
 
-std::unique_ptr<BaseBannerLifecycle>& InCharge() {
+std::unique_ptr<BaseBannerLifecycle>& bannerLifecycle() {
     return Immortal<std::unique_ptr<BaseBannerLifecycle>>();
 }
 
@@ -26,40 +26,40 @@ const char* FindObstacle() {
 }  // namespace
 
 BaseBannerLifecycle& BaseBannerLifecycle::Current() {
-    if (!InCharge()) TakeOver(std::make_unique<SmallBannerAdLifecycle>());
-    return *InCharge();
+    if (!bannerLifecycle()) TakeOver(std::make_unique<SmallBannerAdLifecycle>());
+    return *bannerLifecycle();
 }
 
 void BaseBannerLifecycle::TakeOver(std::unique_ptr<BaseBannerLifecycle> next) {
     BaseBannerLifecycle& heir = *next;
-    if (const auto previous = std::exchange(InCharge(), std::move(next))) {
+    if (const auto previous = std::exchange(bannerLifecycle(), std::move(next))) {
         FadeReceivers::RemoveReceiver(previous.get());
         previous->RemoveView();
-        heir._visibleNow = previous->_visibleNow;
-        heir._shouldVisible = previous->_shouldVisible;
-        heir._visibleByAPI = previous->_visibleByAPI;
-        heir._positionByAPI = previous->_positionByAPI;
+        heir.visibleNow = previous->visibleNow;
+        heir.shouldVisible = previous->shouldVisible;
+        heir.visibleByAPI = previous->visibleByAPI;
+        heir.positionByAPI = previous->positionByAPI;
     }
     FadeReceivers::AddReceiver(heir);
-    if (heir._shouldVisible) heir.ShowInternal();
+    if (heir.shouldVisible) heir.ShowInternal();
 }
 
 void BaseBannerLifecycle::Show() {
-    _visibleByAPI = Override::Show;
+    visibleByAPI = Override::Show;
     kAdsLog.Log("Force show banner until end of scene");
-    if (!_screenIsFaded) ShowInternal();
+    if (!screenIsFaded) ShowInternal();
 }
 
 void BaseBannerLifecycle::Hide() {
-    _visibleByAPI = Override::Hide;
+    visibleByAPI = Override::Hide;
     kAdsLog.Log("Force hide banner until end of scene");
-    if (!_screenIsFaded) HideInternal();
+    if (!screenIsFaded) HideInternal();
 }
 
 void BaseBannerLifecycle::SetPositionInternal(BannerPosition position) {
-    _positionByAPI = position;
+    positionByAPI = position;
     kAdsLog.Log("Force change banner position to {} until end of scene", EnumName(position));
-    if (!_screenIsFaded) SetPositionNative(position);
+    if (!screenIsFaded) SetPositionNative(position);
 }
 
 void BaseBannerLifecycle::RefreshForCurrentScene() {
@@ -68,7 +68,7 @@ void BaseBannerLifecycle::RefreshForCurrentScene() {
 }
 
 void BaseBannerLifecycle::RestoreImpression() {
-    if (_screenIsFaded) return;
+    if (screenIsFaded) return;
     const std::string scene = SceneLoaderBase::GetCurrentSceneName();
     if (!IsVisible(scene)) return HideInternal();
     const BannerPosition position = GetPosition(scene);
@@ -78,8 +78,8 @@ void BaseBannerLifecycle::RestoreImpression() {
 }
 
 bool BaseBannerLifecycle::IsVisible(const std::string& scene) const {
-    if (_visibleByAPI == Override::Show) return true;
-    if (_visibleByAPI == Override::Hide) {
+    if (visibleByAPI == Override::Show) return true;
+    if (visibleByAPI == Override::Hide) {
         kAdsLog.Log("Banner not visible: lifecycle is overridden until end of scene.");
         return false;
     }
@@ -89,13 +89,13 @@ bool BaseBannerLifecycle::IsVisible(const std::string& scene) const {
 }
 
 BannerPosition BaseBannerLifecycle::GetPosition(const std::string& scene) const {
-    if (_positionByAPI != BannerPosition::Undefined) return _positionByAPI;
+    if (positionByAPI != BannerPosition::Undefined) return positionByAPI;
     return scene.empty() ? AdsManager::GetAdPos() : GetPositionOnScene(scene);
 }
 
 void BaseBannerLifecycle::OnScreenBeganToGetDark() {
     DropOverrides();
-    _screenIsFaded = true;
+    screenIsFaded = true;
     const BannerPosition position = GetPositionOnScreenFade();
     if (position == BannerPosition::Undefined) {
         kAdsLog.Log("Banner Hidden on screen began to get dark");
@@ -107,34 +107,34 @@ void BaseBannerLifecycle::OnScreenBeganToGetDark() {
 }
 
 void BaseBannerLifecycle::OnScreenBecameFullyVisible() {
-    _screenIsFaded = false;
+    screenIsFaded = false;
     RestoreImpression();
 }
 
 void BaseBannerLifecycle::OnVisibilityChanged(bool visible) {
-    if (!_shouldVisible || visible == _visibleNow) return;
+    if (!shouldVisible || visible == visibleNow) return;
     if (!AdsManager::bannerView) return kAdsLog.Warning("Banner requested to show, but KZR Ad view not created yet.");
-    _visibleNow = visible;
+    visibleNow = visible;
     kAdsLog.Log("{}", visible ? "Banner request to show KZR View" : "Banner not visible: found view with higher order");
     AdsManager::SetBannerActive(visible);
 }
 
 bool BaseBannerLifecycle::IsShowPermitted() const {
-    if (!InCharge()) kAdsLog.Warning("Banner not visible: Banner Lifecycle not found");
-    if (InCharge().get() != this) return false;
+    if (!bannerLifecycle()) kAdsLog.Warning("Banner not visible: Banner Lifecycle not found");
+    if (bannerLifecycle().get() != this) return false;
     const char* const obstacle = FindObstacle();
     if (obstacle) kAdsLog.Log("Banner not visible: {}", obstacle);
     return !obstacle;
 }
 
 void BaseBannerLifecycle::ShowInternal() {
-    _shouldVisible = true;
+    shouldVisible = true;
     if (IsShowPermitted()) AddView(GetVisibleOrder());
 }
 
 void BaseBannerLifecycle::HideInternal() {
-    _visibleNow = false;
-    _shouldVisible = false;
+    visibleNow = false;
+    shouldVisible = false;
     RemoveView();
     AdsManager::SetBannerActive(false);
 }
@@ -145,8 +145,8 @@ void BaseBannerLifecycle::SetPositionNative(BannerPosition position) {
 }
 
 void BaseBannerLifecycle::DropOverrides() {
-    _visibleByAPI = Override::None;
-    _positionByAPI = BannerPosition::Undefined;
+    visibleByAPI = Override::None;
+    positionByAPI = BannerPosition::Undefined;
 }
 
 }  // namespace nursery

@@ -28,7 +28,7 @@ public:
     /// Applies the overrides and the active scene's rule.
     void RestoreImpression();
 
-    bool IsVisible() const { return _visibleNow; }
+    bool IsVisible() const { return visibleNow; }
     bool IsVisible(const std::string& scene) const;
     /// Without a scene, where the banner is now.
     BannerPosition GetPosition(const std::string& scene = {}) const;
@@ -57,12 +57,12 @@ private:
     void SetPositionNative(BannerPosition position);
     void DropOverrides();
 
-    Override _visibleByAPI = Override::None;
-    BannerPosition _positionByAPI = BannerPosition::Undefined;
-    bool _visibleNow = false;
+    Override visibleByAPI = Override::None;
+    BannerPosition positionByAPI = BannerPosition::Undefined;
+    bool visibleNow = false;
     /// The rules want it shown, though it may still wait for the views above it.
-    bool _shouldVisible = false;
-    bool _screenIsFaded = false;
+    bool shouldVisible = false;
+    bool screenIsFaded = false;
 };
 
 /// The banner at the bottom of every scene.

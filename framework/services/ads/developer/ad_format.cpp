@@ -17,16 +17,16 @@ Text& AddInfoText(RectTransform& row) {
 }  // namespace
 
 AdFormat::AdFormat(AdKind kind, RectTransform& row)
-    : _type(kind), _adReadyInfo(AddInfoText(row)), _adStatus(AddInfoText(row)) {}
+    : type(kind), adReadyInfo(AddInfoText(row)), adStatus(AddInfoText(row)) {}
 
 void AdFormat::Follow(IAdManager* manager) {
     ShowRecordedNetwork();
     const Action shown = Bind(this, &AdFormat::Shown);
     const Action closed = Bind(this, &AdFormat::Closed);
-    if (_type == AdKind::Banner) {
+    if (type == AdKind::Banner) {
         AdsManager::OnBannerShown() += shown;
         AdsManager::OnBannerHidden() += closed;
-    } else if (_type == AdKind::Interstitial) {
+    } else if (type == AdKind::Interstitial) {
         AdsManager::OnInterstitialShown() += shown;
         AdsManager::OnInterstitialClosed() += closed;
     } else {
@@ -35,8 +35,8 @@ void AdFormat::Follow(IAdManager* manager) {
         AdsManager::OnRewardedClosed() += closed;
     }
     if (!manager) return;
-    if (manager->IsReady(_type)) SetReadyInfo("Ready");
-    if (_type != AdKind::Banner) return Follow(_type == AdKind::Rewarded ? manager->rewarded : manager->interstitial);
+    if (manager->IsReady(type)) SetReadyInfo("Ready");
+    if (type != AdKind::Banner) return Follow(type == AdKind::Rewarded ? manager->rewarded : manager->interstitial);
 
     AdNotices& banner = manager->GetBannerView(AdsManager::bannerSize).notices;
     Follow(banner);
@@ -54,36 +54,36 @@ void AdFormat::Follow(AdNotices& notices) {
 }
 
 void AdFormat::ShowRecordedNetwork() {
-    ShowNetwork(AdsManager::GetInfoLastActiveAd(_type));
+    ShowNetwork(AdsManager::GetInfoLastActiveAd(type));
 }
 
 void AdFormat::ShowNetwork(const std::string& network) {
     if (!lastAdNetwork) return;
-    lastAdNetwork->SetValue("Last " + EnumName(_type) + (network.empty() ? " information not found" : ": " + network));
+    lastAdNetwork->SetValue("Last " + EnumName(type) + (network.empty() ? " information not found" : ": " + network));
 }
 
 void AdFormat::SetReadyInfo(std::string info) {
-    if (_adReadyInfo) _adReadyInfo->text = std::move(info);
+    if (adReadyInfo) adReadyInfo->text = std::move(info);
 }
 
 void AdFormat::SetStatus(std::string status) {
-    if (_adStatus) _adStatus->text = std::move(status);
+    if (adStatus) adStatus->text = std::move(status);
 }
 
 void AdFormat::Shown() {
-    _completeCalled = false;
+    completeCalled = false;
     SetStatus("Visible");
 }
 
 void AdFormat::Completed() {
-    _completeCalled = true;
+    completeCalled = true;
     SetStatus("Completed");
 }
 
 void AdFormat::Closed() {
-    if (_type == AdKind::Interstitial) ShowRecordedNetwork();
-    if (_type != AdKind::Rewarded) return SetStatus("Completed");
-    SetStatus(_completeCalled ? "Reward received" : "Reward failed");
+    if (type == AdKind::Interstitial) ShowRecordedNetwork();
+    if (type != AdKind::Rewarded) return SetStatus("Completed");
+    SetStatus(completeCalled ? "Reward received" : "Reward failed");
 }
 
 }  // namespace nursery

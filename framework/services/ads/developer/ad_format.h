@@ -28,10 +28,10 @@ private:
     void Completed();
     void Closed();
 
-    AdKind _type;
-    bool _completeCalled = false;
-    Ref<Text> _adReadyInfo;
-    Ref<Text> _adStatus;
+    AdKind type;
+    bool completeCalled = false;
+    Ref<Text> adReadyInfo;
+    Ref<Text> adStatus;
 };
 
 }  // namespace nursery

@@ -82,45 +82,45 @@ void HiddenMenuAdsExtension::OnClosedMenu() {
 }
 
 HiddenMenuAdsExtension::~HiddenMenuAdsExtension() {
-    if (_interstiitalInterval) AdsSdk::Get().settings.interstitialInterval = *_interstiitalInterval;
+    if (interstiitalInterval) AdsSdk::Get().settings.interstitialInterval = *interstiitalInterval;
 }
 
 void HiddenMenuAdsExtension::Build() {
-    _adManager = AdsManager::BuildMainManager();
+    adManager = AdsManager::BuildMainManager();
     MakeRoomForBanner(IsBannerAtBottom());
-    Ui::AddText("- - - ADS - - -", *_contentRect, kLineHeight, _height).color = kWhite;
+    Ui::AddText("- - - ADS - - -", *contentRect, kLineHeight, _height).color = kWhite;
     _height += kLineHeight;
     // Test interstitials may follow each other at once.
-    _interstiitalInterval = std::exchange(AdsSdk::Get().settings.interstitialInterval, 0);
+    interstiitalInterval = std::exchange(AdsSdk::Get().settings.interstitialInterval, 0);
     for (const AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) AddFormat(kind);
     AddDebuggers();
 }
 
 RectTransform& HiddenMenuAdsExtension::AddRow() {
-    return Ui::AddHorizontal(*_contentRect, kRowHeight, std::exchange(_height, _height + kRowHeight));
+    return Ui::AddHorizontal(*contentRect, kRowHeight, std::exchange(_height, _height + kRowHeight));
 }
 
 void HiddenMenuAdsExtension::AddFormat(AdKind kind) {
     RectTransform& row = AddRow();
     AddShowControl(row, kind);
-    AdFormat& format = *_adFormats.emplace_back(std::make_unique<AdFormat>(kind, row));
+    AdFormat& format = *adFormats.emplace_back(std::make_unique<AdFormat>(kind, row));
     if (kind == AdKind::Banner) AddBannerControls();
 
-    RectTransform& line = Ui::AddObject("LastNetwork", *_contentRect, Ui::Placement::OnTopEdge(kLineHeight, _height));
+    RectTransform& line = Ui::AddObject("LastNetwork", *contentRect, Ui::Placement::OnTopEdge(kLineHeight, _height));
     _height += kLineHeight + kGap;
     format.lastAdNetwork = Ui::AddInputField(line);
     format.lastAdNetwork->rect().Stretch();
     format.lastAdNetwork->Get<Image>().color = kFieldColor;
-    format.Follow(_adManager);
+    format.Follow(adManager);
 }
 
 void HiddenMenuAdsExtension::AddBannerControls() {
     RectTransform& row = AddRow();
-    _bannerDownToggle = Ui::AddToggle(row, "Ad Bot|Top", IsBannerAtBottom(),
-                                      Bind(this, [this](Ui::ChangeToggle&, bool isOn) { MoveBannerTo(isOn); }));
+    bannerDownToggle = Ui::AddToggle(row, "Ad Bot|Top", IsBannerAtBottom(),
+                                     Bind(this, [this](Ui::ChangeToggle&, bool isOn) { MoveBannerTo(isOn); }));
     const auto addPlace = [&](const char* label, BannerPosition atTop) {
         Ui::AddButton(row, label, Bind(this, [this, atTop] {
-                          AdsManager::SetBannerPosition(RowsBelow(atTop, _bannerDownToggle->IsOn() ? 1 : 0));
+                          AdsManager::SetBannerPosition(RowsBelow(atTop, bannerDownToggle->IsOn() ? 1 : 0));
                       }));
     };
     addPlace("Ad Left", BannerPosition::TopLeft);
@@ -143,7 +143,7 @@ void HiddenMenuAdsExtension::MoveBannerTo(bool isBottom) {
 }
 
 void HiddenMenuAdsExtension::MakeRoomForBanner(bool isBottom) {
-    auto& container = _contentRect->object().parent()->Get<RectTransform>();
+    auto& container = contentRect->object().parent()->Get<RectTransform>();
     container.SetAnchors({container.AnchorMin().x, isBottom ? kBannerShare : 0},
                          {container.AnchorMax().x, isBottom ? 1 : 1 - kBannerShare});
 }

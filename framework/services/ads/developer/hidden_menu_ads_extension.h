@@ -22,7 +22,7 @@ public:
     ~HiddenMenuAdsExtension() override;
 
 private:
-    HiddenMenuAdsExtension(RectTransform& content, float height) : _contentRect(content), _height(height) {}
+    HiddenMenuAdsExtension(RectTransform& content, float height) : contentRect(content), _height(height) {}
 
     void Build();
     RectTransform& AddRow();
@@ -32,13 +32,13 @@ private:
     void MoveBannerTo(bool isBottom);
     void MakeRoomForBanner(bool isBottom);
 
-    Ref<RectTransform> _contentRect;
+    Ref<RectTransform> contentRect;
     float _height;
     /// Null where ads do not start.
-    IAdManager* _adManager = nullptr;
-    Ref<Toggle> _bannerDownToggle;
-    std::vector<std::unique_ptr<AdFormat>> _adFormats;
-    std::optional<int> _interstiitalInterval;
+    IAdManager* adManager = nullptr;
+    Ref<Toggle> bannerDownToggle;
+    std::vector<std::unique_ptr<AdFormat>> adFormats;
+    std::optional<int> interstiitalInterval;
 };
 
 }  // namespace nursery
