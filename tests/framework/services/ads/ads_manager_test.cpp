@@ -4,6 +4,7 @@
 
 #include "engine/storage/preferences.h"
 #include "framework/core/ads/ads_interop.h"
+#include "framework/services/scenes/scene_loader.h"
 #include "tests/harness/game.h"
 #include "tests/support/expected_log.h"
 #include "tools/drive/phone/scripted_phone.h"
@@ -151,6 +152,24 @@ TEST_F(AdsOnAPhone, AFailedShowEndsTheAdAndFreesTheTransition) {
     game.Wait(0.2f);
     EXPECT_FALSE(AdsInterop::isFullscreenAdVisible());
     EXPECT_EQ(heard.interstitialsClosed, 1);
+}
+
+TEST_F(AdsOnAPhone, AFadeWithoutASceneChangeShowsAnInterstitialOnlyOnceTheAdsHaveStarted) {
+    game.WaitForScene("MainMenu");
+    int ends = 0;
+    SceneLoader::SimulateTransition(Unowned([&ends] { ++ends; }));
+    game.WaitUntil([&ends] { return ends == 1; }, "the first fade's end");
+    EXPECT_THAT(ads.calls, testing::IsEmpty());
+
+    game.Wait(kAdsStart);
+    SceneLoader::SimulateTransition(Unowned([&ends] { ++ends; }));
+    game.WaitUntil([] { return AdsInterop::isFullscreenAdVisible(); }, "the interstitial");
+    game.Wait(kCardSeconds / 2);
+    EXPECT_EQ(ends, 1) << "the screen stays dark behind the ad";
+    EXPECT_TRUE(SceneLoader::IsLoadingLevel());
+    game.WaitUntil([&ends] { return ends == 2; }, "the second fade's end");
+    EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::MainMenu);
+    EXPECT_THAT(ads.calls, testing::ElementsAre("Show Interstitial"));
 }
 
 }  // namespace
