@@ -73,7 +73,8 @@ void Paste(const Pixels& source, IVec2 from, IVec2 size, Pixels& picture, IVec2 
 
 Pixels DrawStrips(const StripOptions& options) {
     Scene& scene = SceneManager::CreateEmpty("Strip");
-    auto& skeleton = scene.Create("Rig").Add<Skeleton>(options.rig);
+    auto& skeleton = scene.Create("Rig").Add<Skeleton>();
+    skeleton.SetRig(options.rig);  // Unlike the constructor, this throws for a rig that is not there.
     const std::vector<Shot> shots = PlanShots(skeleton, options);
     const Rect view = ChooseView(skeleton, shots, options.view);
 
