@@ -109,7 +109,11 @@ EraseController& WireSponge(Scene& scene, const Icons& sponges) {
     for (ParticleBurst& burst : clean.bursts) burst.count *= kSparkleBurstFactor;
     clean.sprites = {Content::GetSprite(fmt::format("{}/Gleam", kSheet)),
                      Content::GetSprite(fmt::format("{}/CleanBubble", kSheet))};
-    erase._cleanParticleSystem = effects::Add(scene["Sparkle"], "Clean", clean).object();
+    // It waits, switched on, for the glass to be clean.
+    clean.playOnActivation = false;
+    ParticleSystem& sparkle = effects::Add(scene["Sparkle"], "Clean", clean);
+    sparkle.object().SetActive(true);
+    erase._cleanParticleSystem = sparkle;
     return erase;
 }
 

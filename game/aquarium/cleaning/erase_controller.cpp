@@ -58,7 +58,7 @@ void EraseController::StopTracking() {
     _isCompleted = true;
     // Nothing must stay live under the finger after this, or a later press could finish the glass again.
     _controllerMask->DisableCameras();
-    if (_cleanParticleSystem) _cleanParticleSystem->SetActive(true);
+    if (_cleanParticleSystem) _cleanParticleSystem->Play();
     UnsubscribeEvents();
 }
 

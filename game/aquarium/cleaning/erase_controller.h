@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/particles/particle_system.h"
 #include "engine/scene/component.h"
 #include "game/aquarium/kit/purchasable_item.h"
 
@@ -17,8 +18,8 @@ class EraseController final : public Component {
 public:
     // Set by the scene.
     std::vector<Ref<PurchasableItem>> _purchasableItems;
-    /// An inactive object that plays its effect when activated.
-    Ref<SceneObject> _cleanParticleSystem;
+    /// Played once, when the last patch is clean.
+    Ref<ParticleSystem> _cleanParticleSystem;
 
     void Enable(PurchasableItem&);
     void Disable();

@@ -9,6 +9,7 @@ namespace nursery::aquarium {
 void SnailMovement::Wake() {
     _transform = transform();
     _startPosition = _transform->LocalPosition();
+    _startScale = _transform->LocalScale();
 }
 
 void SnailMovement::OnEnable() {
@@ -23,8 +24,29 @@ void SnailMovement::OnDisable() {
     }
 }
 
+float SnailMovement::Facing() const {
+    return _transform->LocalScale().x * _startScale.x < 0 ? -1.0f : 1.0f;
+}
+
+Vec3 SnailMovement::MouthOffset(float facing) const {
+    return {_pivotOffset.x * facing, _pivotOffset.y, _pivotOffset.z};
+}
+
+void SnailMovement::FaceTowards(Vec3 duckweed) {
+    const float x = _transform->Position().x;
+    const float facing = Facing();
+    // How far the crawl goes the way the snail looks, as it is and turned round. Duckweed right under the snail is
+    // reached either way, so it keeps its facing then.
+    const float ahead = (duckweed.x - MouthOffset(facing).x - x) * facing;
+    const float aheadTurned = (duckweed.x - MouthOffset(-facing).x - x) * -facing;
+    if (ahead >= 0 || aheadTurned <= 0) return;
+    const Vec2 scale = _transform->LocalScale();
+    _transform->SetLocalScale({-scale.x, scale.y});
+}
+
 void SnailMovement::StartMovement(ClickableItem& duckweed) {
-    const Vec3 target = duckweed.transform().Position() - _pivotOffset;
+    FaceTowards(duckweed.transform().Position());
+    const Vec3 target = duckweed.transform().Position() - MouthOffset(Facing());
     const float distance = glm::distance(Vec2(target), Vec2(_transform->Position()));
     // With nowhere to go, or no speed to go with, the snail arrives at the tween's next step.
     const float seconds = distance > 0 && _speedPerUnit > 0 ? distance / _speedPerUnit : 0;
@@ -43,6 +65,7 @@ void SnailMovement::ResetPosition() {
     }
     _tweener = {};
     _transform->SetLocalPosition(_startPosition);
+    _transform->SetLocalScale(_startScale);
 }
 
 void SnailAnimator::Init() {

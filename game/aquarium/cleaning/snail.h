@@ -13,7 +13,8 @@ class PurchasableItemPanel;
 class ScaleAnimation;
 
 /// The snail that crawls to the duckweed the child taps, at one speed whatever the distance, and eats it. It stays
-/// where it ate until the next tap; a change of category sends it home.
+/// where it ate until the next tap; a change of category sends it home. It turns round first when the duckweed lies
+/// behind it, since a snail never crawls backwards.
 class SnailMovement final : public Component {
 public:
     // Set by the scene.
@@ -39,9 +40,16 @@ private:
     void OnDisable() override;
 
     void Arrive() { Finished.Raise(); }
+    /// 1 while the snail faces the way it was drawn, -1 once it has turned round.
+    float Facing() const;
+    /// From the snail's origin to its mouth when it faces that way.
+    Vec3 MouthOffset(float facing) const;
+    /// Turns the snail round when the duckweed would otherwise be reached tail first.
+    void FaceTowards(Vec3 duckweed);
 
     Ref<Transform> _transform;
     Vec3 _startPosition{0};
+    Vec2 _startScale{1};
     Tween _tweener;
 };
 

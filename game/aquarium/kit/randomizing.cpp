@@ -20,13 +20,17 @@ Strips StripsOf(Vec2 leftDown, Vec2 rightUp, std::size_t count) {
     return {longAxis, width, std::sqrt(halfShort * halfShort + width * width)};
 }
 
+/// A point in strip `index`. x is drawn before y whichever side is the long one, so that a seed names one spread.
 Vec2 DrawIn(Vec2 leftDown, Vec2 rightUp, const Strips& strips, std::size_t index) {
     const int along = strips.longAxis;
     const float from = leftDown[along] + static_cast<float>(index) * strips.width;
-    Vec2 point;
-    point[along] = Random::Range(from, from + strips.width);
-    point[1 - along] = Random::Range(leftDown[1 - along], rightUp[1 - along]);
-    return point;
+    Vec2 low = leftDown;
+    Vec2 high = rightUp;
+    low[along] = from;
+    high[along] = from + strips.width;
+    const float x = Random::Range(low.x, high.x);
+    const float y = Random::Range(low.y, high.y);
+    return {x, y};
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ namespace {
 /// The tools are made inactive, as in a scene's wiring, and woken once they are set.
 class CleaningTools : public EmptyRoom {
 protected:
-    SceneObject& Make(std::string name) {
-        SceneObject& object = room.Create(std::move(name));
+    /// In the scene of the moment, which is no longer `room` once the test has left it.
+    static SceneObject& Make(std::string name) {
+        SceneObject& object = SceneManager::Active().Create(std::move(name));
         object.SetActive(false);
         return object;
     }
@@ -46,7 +47,7 @@ protected:
         return movement;
     }
 
-    NoShelf& panel = room.Create("Panel").Add<NoShelf>();
+    Ref<NoShelf> panel = room.Create("Panel").Add<NoShelf>();
 };
 
 TEST_F(CleaningTools, AScoopAtThePathsEndTurnsAtOnceAndLeavesTheTrashBehind) {
@@ -94,6 +95,79 @@ TEST_F(CleaningTools, APulserLeavesATargetThatIsNotItsOwn) {
     ClickableItem::SetCurrentClickableItem(nullptr);
     pulser.Remove();
     EXPECT_EQ(pulser._clickableItems.size(), 1u);
+}
+
+TEST_F(CleaningTools, TheTappedTargetIsForgottenWithItsTank) {
+    NetMovement& net = AddNet();
+    auto& pulser = Make("Pulser").Add<ScaleTrashAnimator>();
+    pulser._netMovement = net;
+    ClickableTrash& trash = AddTrash({1, 0}, net, pulser);
+    pulser._clickableItems = {trash};
+    Open({&net, &pulser, &trash});
+    game.Wait(0.1f);
+    pulser.Play();
+    trash.OnPointerClick({});
+    ASSERT_EQ(ClickableItem::CurrentClickableItem(), &trash);
+
+    game.Open("MainMenu");
+    EXPECT_EQ(ClickableItem::CurrentClickableItem(), nullptr);
+
+    // The next tank's net is done before anything there was tapped: a memory of the last tank's trash, which may
+    // stand where a new one now lies, must not take that one out of the game.
+    game.Open("EmptyRoom");
+    panel = Make("Panel").Add<NoShelf>();
+    Open({panel.get()});
+    NetMovement& nextNet = AddNet();
+    auto& nextPulser = Make("Pulser").Add<ScaleTrashAnimator>();
+    nextPulser._netMovement = nextNet;
+    ClickableTrash& nextTrash = AddTrash({1, 0}, nextNet, nextPulser);
+    nextPulser._clickableItems = {nextTrash};
+    Open({&nextNet, &nextPulser, &nextTrash});
+    game.Wait(0.1f);
+    nextPulser.Remove();
+    EXPECT_EQ(nextPulser._clickableItems.size(), 1u);
+    EXPECT_EQ(nextPulser.ScaleAnimations.size(), 1u);
+}
+
+TEST_F(CleaningTools, TheSnailTurnsRoundForDuckweedBehindItAndComesHomeAsItWas) {
+    SceneObject& snail = Make("Snail");
+    snail.transform().SetPosition({-2, -1});
+    auto& movement = snail.Add<SnailMovement>();
+    movement._purchasableItemPanel = panel;
+    movement._pivotOffset = {0.5f, 0, 0};
+    movement._speedPerUnit = 6;
+    std::vector<Ref<ClickableDuckweed>> weeds;
+    for (const Vec2 place : {Vec2(2, -1), Vec2(-4, -1)}) {
+        SceneObject& weed = Make("Duckweed");
+        weed.transform().SetPosition(place);
+        weed.Add<CircleCollider2D>();
+        auto& duckweed = weed.Add<ClickableDuckweed>();
+        duckweed._purchasableItemPanel = panel;
+        weeds.emplace_back(duckweed);
+        Open({&duckweed});
+    }
+    Open({&movement, panel.get()});
+    game.Wait(0.1f);
+
+    const auto crawlTo = [&](ClickableDuckweed& duckweed) {
+        movement.StartMovement(duckweed);
+        const float facing = snail.transform().LocalScale().x;
+        float x = snail.transform().Position().x;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Step();
+            const float next = snail.transform().Position().x;
+            EXPECT_GE((next - x) * facing, -0.001f) << "it crawled backwards";
+            x = next;
+        }
+        return facing;
+    };
+    EXPECT_GT(crawlTo(*weeds[0]), 0) << "ahead: as drawn";
+    EXPECT_LT(glm::distance(Vec2(snail.transform().Position()), Vec2(1.5f, -1)), 0.001f) << "mouth on the duckweed";
+    EXPECT_LT(crawlTo(*weeds[1]), 0) << "behind: turned round";
+    EXPECT_LT(glm::distance(Vec2(snail.transform().Position()), Vec2(-3.5f, -1)), 0.001f) << "mouth leading";
+    panel->ForcedReset();
+    EXPECT_EQ(Vec2(snail.transform().Position()), Vec2(-2, -1));
+    EXPECT_EQ(snail.transform().LocalScale(), Vec2(1));
 }
 
 struct Crawl {

@@ -83,6 +83,26 @@ TEST_F(Decor, ASecondIconPressedDuringAGlideSendsTheFirstHome) {
     EXPECT_EQ(Vec2(icons[4]->transform().Position()), Home(4));
 }
 
+TEST_F(Decor, AnIconPressedRightOnTheTargetTakesTheTargetsSizeWhereverItIsDragged) {
+    // An icon with no way to go to the target: its growth is measured against a start distance of nothing. It fits
+    // another target, so this one's trigger leaves it to the finger.
+    PurchasableItem& stray = MakeIcon("Stray", kTarget, ItemType::Grotto1);
+    stray.object().SetActive(true);
+    controller->_purchasableItems.emplace_back(stray);
+    target->transform().SetLocalScale(2);
+    Begin();
+    game.GrabAt(InWindow(kTarget));
+    for (const Vec2 away : {Vec2(0), Vec2(-1, 0), Vec2(-3, 1)}) {
+        game.SlideTo(InWindow(kTarget + away));
+        const Vec2 scale = stray.transform().LocalScale();
+        EXPECT_TRUE(std::isfinite(scale.x) && std::isfinite(scale.y)) << away.x;
+        EXPECT_EQ(scale, Vec2(2)) << away.x;
+    }
+    game.Release();
+    EXPECT_EQ(Vec2(stray.transform().Position()), kTarget);
+    EXPECT_EQ(stray.transform().LocalScale(), Vec2(1));
+}
+
 class SavedDecor : public Decor, public testing::WithParamInterface<std::pair<int, bool>> {};
 
 TEST_P(SavedDecor, TheSavedChoiceIsPlacedAndNonsenseReadsAsNone) {

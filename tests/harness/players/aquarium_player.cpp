@@ -34,9 +34,10 @@ bool IsClean(Game& game) {
            std::ranges::all_of(masks.cameraMasks, [](const auto& mask) { return mask->onComplete; });
 }
 
+/// Rubs the patch over, row by row, and stops as a child would once the whole glass is clean.
 void Rub(Game& game, const SceneObject& patch) {
     const Rect bounds = patch.Get<SpriteRenderer>().Bounds();
-    for (int row = 0; row < kRubRows; ++row) {
+    for (int row = 0; row < kRubRows && !IsClean(game); ++row) {
         const float y = bounds.min.y + bounds.Size().y * (static_cast<float>(row) + 0.5f) / kRubRows;
         const bool isRightward = row % 2 == 0;
         game.SlideTo(ToWindow(game, patch, {isRightward ? bounds.min.x : bounds.max.x, y}), kRubSeconds);

@@ -1,3 +1,4 @@
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/aquarium/cleaning/cleaning_controller.h"
 #include "game/aquarium/cleaning/net_movement.h"
@@ -122,9 +123,12 @@ TEST(AquariumCleaning, AFinishedPatchNeitherComesBackNorCountsTheGlassTwice) {
     Game game;
     game.Open("AquariumCleaning");
     EXPECT_EQ(TasksLeft(game), 7);
+    const auto& sparkle = game.Find("Sparkle/Clean").Get<ParticleSystem>();
     RubPatches(game, "Sponge1", {"Dirt1"});
+    EXPECT_FALSE(sparkle.IsPlaying());
     RubPatches(game, "Sponge5", {"Dirt2", "Dirt3"});
     EXPECT_EQ(TasksLeft(game), 6);
+    EXPECT_TRUE(sparkle.IsPlaying()) << "the clean glass gleams";
     game.Look("clean glass");
     // Touch the first patch again, with a sponge and without: it must not finish the glass a second time.
     game.TapAt(game.PlaceOf("Dirt/Dirt1"));
