@@ -29,6 +29,19 @@ constexpr Vec2 kCastleEyes{0, -0.86f};
 constexpr float kFirstBlinkSeconds = 1.2f;
 constexpr float kBlinkPeriodSeconds = 5;
 
+/// The dashed outline of a place in the tank, shown while nothing stands there whole (a preview shows through), so
+/// that the child sees where each decoration goes. It cannot lie hidden under the decoration, whose shapes differ.
+class PlaceOutline final : public Component {
+public:
+    Ref<ItemSpriteRenderer> _look;
+
+private:
+    void Wake() override { _outline = Get<SpriteRenderer>(); }
+    void LateUpdate() override { _outline->SetEnabled(_look->GetSpriteRenderer().color.a < 1); }
+
+    Ref<SpriteRenderer> _outline;
+};
+
 /// Not tied to the category panel: a change of category right after a placing must not cut the pulse short, for its
 /// end is what brings the decoration to life.
 ItemScaleAnimation& AddPulse(SceneObject& target) {
@@ -74,7 +87,7 @@ DecorTarget WireDecorTarget(Scene& scene, const DecorPlace& place) {
     AddInventoryWindow(inventory, icons);
 
     SceneObject& target = scene["Decor"][place.name];
-    AddDecorLook(target, place.name);
+    scene["Places"][place.name].Add<PlaceOutline>()._look = AddDecorLook(target, place.name);
     auto& item = target.Add<RestorableItem>();
     item._purchasableItems = icons;
     item._mustPlaySoundOnSetInPlace = true;

@@ -61,7 +61,8 @@ TEST_F(Decor, EveryDecorationIsPlacedByTouchFromTheHousesTank) {
     game.Look("the tank's buttons");
     EnterFromHouse(game, "Decorating");
     game.WaitForScene("AquariumDecor");
-    game.Look("an empty tank");
+    game.Wait(1);
+    game.Look("an empty tank, its places outlined");
 
     for (const Group& group : kGroups) {
         OpenCategory(game, group.category);
