@@ -47,6 +47,24 @@ protected:
         return movement;
     }
 
+    /// A net with one trash to fetch and its pulser, awake.
+    struct OneTrash {
+        NetMovement& net;
+        ScaleTrashAnimator& pulser;
+        ClickableTrash& trash;
+    };
+
+    OneTrash AddOneTrash() {
+        NetMovement& net = AddNet();
+        auto& pulser = Make("Pulser").Add<ScaleTrashAnimator>();
+        pulser._netMovement = net;
+        ClickableTrash& trash = AddTrash({1, 0}, net, pulser);
+        pulser._clickableItems = {trash};
+        Open({&net, &pulser, &trash});
+        game.Wait(0.1f);
+        return {net, pulser, trash};
+    }
+
     Ref<NoShelf> panel = room.Create("Panel").Add<NoShelf>();
 };
 
@@ -98,16 +116,10 @@ TEST_F(CleaningTools, APulserLeavesATargetThatIsNotItsOwn) {
 }
 
 TEST_F(CleaningTools, TheTappedTargetIsForgottenWithItsTank) {
-    NetMovement& net = AddNet();
-    auto& pulser = Make("Pulser").Add<ScaleTrashAnimator>();
-    pulser._netMovement = net;
-    ClickableTrash& trash = AddTrash({1, 0}, net, pulser);
-    pulser._clickableItems = {trash};
-    Open({&net, &pulser, &trash});
-    game.Wait(0.1f);
-    pulser.Play();
-    trash.OnPointerClick({});
-    ASSERT_EQ(ClickableItem::CurrentClickableItem(), &trash);
+    const OneTrash tank = AddOneTrash();
+    tank.pulser.Play();
+    tank.trash.OnPointerClick({});
+    ASSERT_EQ(ClickableItem::CurrentClickableItem(), &tank.trash);
 
     game.Open("MainMenu");
     EXPECT_EQ(ClickableItem::CurrentClickableItem(), nullptr);
@@ -117,16 +129,10 @@ TEST_F(CleaningTools, TheTappedTargetIsForgottenWithItsTank) {
     game.Open("EmptyRoom");
     panel = Make("Panel").Add<NoShelf>();
     Open({panel.get()});
-    NetMovement& nextNet = AddNet();
-    auto& nextPulser = Make("Pulser").Add<ScaleTrashAnimator>();
-    nextPulser._netMovement = nextNet;
-    ClickableTrash& nextTrash = AddTrash({1, 0}, nextNet, nextPulser);
-    nextPulser._clickableItems = {nextTrash};
-    Open({&nextNet, &nextPulser, &nextTrash});
-    game.Wait(0.1f);
-    nextPulser.Remove();
-    EXPECT_EQ(nextPulser._clickableItems.size(), 1u);
-    EXPECT_EQ(nextPulser.ScaleAnimations.size(), 1u);
+    const OneTrash next = AddOneTrash();
+    next.pulser.Remove();
+    EXPECT_EQ(next.pulser._clickableItems.size(), 1u);
+    EXPECT_EQ(next.pulser.ScaleAnimations.size(), 1u);
 }
 
 TEST_F(CleaningTools, TheSnailTurnsRoundForDuckweedBehindItAndComesHomeAsItWas) {
