@@ -106,21 +106,24 @@ TEST_P(GameRoomRun, MischiefAtEveryStepLeavesNothingStuck) {
     if (!wasLast) EXPECT_EQ(Playroom::Row(), GetParam() + 1);
 }
 
-// The puzzle is left out: its pieces snap home only within a unit of their place, which random drags seldom reach.
+/// Random drags set a puzzle piece only when they happen to end within a unit of its place: in the rows with the
+/// puzzle the child needs some 25 minutes, against two for all the rest.
+constexpr float kRandomChildPatience = 2400;
+
 class GameRoomRandomChild : public testing::TestWithParam<int> {};
 
 TEST_P(GameRoomRandomChild, WhoTouchesAtRandomGetsThroughInTheEnd) {
     Playroom game({.framesPerSecond = 20});
     game.Begin(GetParam());
     while (Progress::game().quantityCompletedTasks == 0) {
-        if (Time::UnscaledNow() > 1500) game.Stuck("the end of the visit");
+        if (Time::UnscaledNow() > kRandomChildPatience) game.Stuck("the end of the visit");
         game.PlayMonkey(1);
     }
 }
 
 // The rattles, the music box and the wardrobe, alone and together; the toys of the panel; and all seven.
 INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomRun, testing::Values(0, 1, 5, 10, 17, 18));
-INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomRandomChild, testing::Values(0, 1, 5, 10, 16));
+INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomRandomChild, testing::Range(0, 19));
 
 class GameRoomStep : public testing::TestWithParam<std::string> {};
 

@@ -1,3 +1,4 @@
+#include "game/rooms/gameroom/puzzle/pazzle_view.h"
 #include "tests/playthroughs/gameroom_toys/toy_visit.h"
 
 namespace nursery::gameroom {
@@ -23,6 +24,14 @@ protected:
         return game.PlaceOf("Puzzle/Board" + _picture + "/Targets/T" + std::to_string(number));
     }
 
+    /// Window pixels to a world unit, from two places on the board.
+    float PixelsPerUnit() const {
+        const std::string targets = "Puzzle/Board" + _picture + "/Targets/T";
+        const float units = glm::distance(Vec2(game.Find(targets + "1").transform().Position()),
+                                          Vec2(game.Find(targets + "2").transform().Position()));
+        return glm::distance(Home(1), Home(2)) / units;
+    }
+
     std::string _picture = "Duck";
 };
 
@@ -46,6 +55,59 @@ TEST_F(Puzzle, APieceLetGoAwayFromHomeFliesBack) {
     game.Wait(0.6f);
     EXPECT_EQ(game.PlaceOf(Piece(2)), start);
     EXPECT_TRUE(game.IsTarget(Piece(2)));
+}
+
+// Let go within a unit of its place, a piece snaps in: anywhere on its quarter of the board, and a little beyond.
+TEST_F(Puzzle, APieceSnapsInWithinAUnitOfItsPlace) {
+    ChoosePicture(0);
+    const struct {
+        int piece;
+        Vec2 off;
+        bool isPlaced;
+    } kDrops[] = {{1, {0.6f, 0.6f}, true}, {2, {0.99f, 0}, true}, {3, {0, 1.01f}, false}, {4, {-0.72f, 0.72f}, false}};
+    for (const auto& [piece, off, isPlaced] : kDrops) {
+        game.Drag(Piece(piece), Home(piece) + off * PixelsPerUnit());
+        game.Wait(0.6f);
+        EXPECT_EQ(game.IsTarget(Piece(piece)), !isPlaced) << piece;
+    }
+}
+
+// A child who misses grabs the piece again at once: it leaves its flight back for the finger.
+TEST_F(Puzzle, APieceCaughtOnItsWayBackFollowsTheFinger) {
+    ChoosePicture(0);
+    game.Drag(Piece(2), Home(1));
+    game.Wait(0.1f);
+    game.GrabAt(game.PlaceOf(Piece(2)));
+    game.SlideTo(Home(2), 0.2f);
+    EXPECT_LT(glm::distance(game.PlaceOf(Piece(2)), Home(2)), 1.0f);
+    game.Release();
+    game.Wait(0.6f);
+    EXPECT_FALSE(game.IsTarget(Piece(2))) << "it flew back to the tray";
+    EXPECT_EQ(game.PlaceOf(Piece(2)), Home(2));
+}
+
+// The older room starts the picture anew at each pick: the pieces set before are back in the tray, to be set again.
+TEST_F(Puzzle, APictureStartedAgainHasAllItsPiecesLoose) {
+    ChoosePicture(0);
+    std::vector<Vec2> tray;
+    for (int number = 1; number <= kPieces; ++number) tray.push_back(game.PlaceOf(Piece(number)));
+    for (int number = 1; number < kPieces; ++number) {
+        game.Drag(Piece(number), Home(number));
+        game.Wait(1);
+    }
+    PazzleView::instance->SetPuzzle(0);
+    game.Wait(0.5f);
+    game.Look("the duck in pieces again");
+    for (int number = 1; number <= kPieces; ++number) {
+        EXPECT_TRUE(game.IsTarget(Piece(number))) << number;
+        EXPECT_EQ(game.PlaceOf(Piece(number)), tray.at(static_cast<std::size_t>(number - 1))) << number;
+    }
+    for (int number = 1; number <= kPieces; ++number) {
+        game.Drag(Piece(number), Home(number));
+        game.Wait(0.5f);
+    }
+    WaitForOutcomes(1);
+    EXPECT_TRUE(outcomes[0].isWon);
 }
 
 TEST_F(Puzzle, AnotherToyFromThePanelIsRefused) {

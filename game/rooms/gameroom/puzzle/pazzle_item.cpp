@@ -34,6 +34,11 @@ int FlagIndex(const SceneObject& piece) {
 }  // namespace
 
 void PazzleItem::Prepare() {
+    // A piece set in an earlier turn goes back to the tray: the same picture would otherwise start whole.
+    if (!_trayPlace) _trayPlace = transform().LocalPosition();
+    Tween::KillOn(transform());
+    transform().SetLocalPosition(*_trayPlace);
+    transform().SetLocalScale(1);
     _spriteRenderer = Get<SpriteRenderer>();
     _spriteRenderer->sortingOrder = kRestingOrder;
     _collider = Get<Collider2D>();
@@ -42,6 +47,11 @@ void PazzleItem::Prepare() {
 }
 
 void PazzleItem::OnPointerDown(const PointerEvent&) {
+    // Caught on its way back, the piece is the child's again: the flight would tug it out of the finger.
+    if (_flight.IsActive()) {
+        _flight.Kill();
+        Returned();
+    }
     _spriteRenderer->sortingOrder = kHeldOrder;
     Tween::Scale(transform(), kHeldScale, kScaleSeconds);
     AudioController::PlaySound("SwipePuzzle", StreamGroup::FX, kSwipeVolume);
@@ -57,7 +67,7 @@ void PazzleItem::OnPointerUp(const PointerEvent&) {
         Tween::Move(transform(), _target->Position(), kSnapSeconds).OnComplete(Bind(this, &PazzleItem::Placed));
     } else {
         AudioController::PlaySound("NoRightPuzzle");
-        Tween::Move(transform(), _startPoz, kReturnSeconds).OnComplete(Bind(this, &PazzleItem::Returned));
+        _flight = Tween::Move(transform(), _startPoz, kReturnSeconds).OnComplete(Bind(this, &PazzleItem::Returned));
     }
     Tween::Scale(transform(), 1, kScaleSeconds);
 }

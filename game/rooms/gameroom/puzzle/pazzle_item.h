@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/handlers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
 
 namespace nursery::gameroom {
 
@@ -18,7 +21,7 @@ public:
 
     Ref<Transform> Target() const { return _target; }
     SpriteRenderer& Renderer() const { return *_spriteRenderer; }
-    /// Takes up its renderer and collider, and the place where it waits.
+    /// Goes back to its place in the tray, and takes up its renderer and collider and that place.
     void Prepare();
 
     bool IsTakingTouches() const override { return _collider && _collider->IsEnabled(); }
@@ -31,6 +34,10 @@ private:
     void Returned();
 
     Vec3 _startPoz{0};
+    /// Where the scene put it, beside the board that the toy carries about.
+    std::optional<Vec3> _trayPlace;
+    /// The way back after a drop away from its place.
+    Tween _flight;
     Ref<SpriteRenderer> _spriteRenderer;
     Ref<Collider2D> _collider;
 };
