@@ -10,6 +10,9 @@ namespace {
 
 using namespace aquarium_player;
 
+/// Mischief for as long as the skip button stays away, since it leads out of the tank.
+constexpr float kBeforeSkip = 25;
+
 struct Group {
     std::string category;
     std::string name;
@@ -205,6 +208,21 @@ TEST_F(Decor, TheSkipButtonComesAfterThirtySeconds) {
     game.WaitForScene("AquariumFeeding");
 }
 
+TEST_F(Decor, AfterMischiefEveryPlaceCanStillBeFilled) {
+    Enter();
+    game.PlayMonkey(kBeforeSkip);
+    game.Wait(2);
+    game.Look("after mischief");
+    for (const Group& group : kGroups) {
+        OpenCategory(game, group.category);
+        const std::string item = group.name + "2";
+        aquarium_player::Place(game, item, Place(group));
+        EXPECT_EQ(ShownAt(game, group).item, item);
+        EXPECT_TRUE(ShownAt(game, group).isPlaced) << item;
+    }
+    game.Look("furnished after mischief");
+}
+
 class Shapes : public testing::TestWithParam<IVec2> {};
 
 TEST_P(Shapes, TheTankAndEveryIconStayInViewAndTheShelvesClearThePlaces) {
@@ -213,6 +231,8 @@ TEST_P(Shapes, TheTankAndEveryIconStayInViewAndTheShelvesClearThePlaces) {
     Preferences::SetInt("Aqiarium_Jug", 3);
     EnterFromHouse(game, "Decorating");
     game.WaitForScene("AquariumDecor");
+    game.Wait(1);
+    game.Look("a cave and a jug kept, the starfish's place outlined");
     const Vec2 window(GetParam());
     const auto isInView = [&](std::string_view path) {
         const Vec2 place = game.PlaceOf(path);
@@ -220,16 +240,29 @@ TEST_P(Shapes, TheTankAndEveryIconStayInViewAndTheShelvesClearThePlaces) {
     };
     for (const Group& group : kGroups) {
         OpenCategory(game, group.category);
+        game.Look(group.name + " shelf");
         EXPECT_TRUE(isInView(group.category));
         EXPECT_TRUE(isInView(Place(group)));
         for (int i = 1; i <= 5; ++i) EXPECT_TRUE(isInView(group.name + std::to_string(i))) << group.name << i;
         // The standing shelf must leave every place free, or an icon could land while the shelf moves.
         const float shelfLeft = game.PlaceOf(group.name + "1").x - 80;
         EXPECT_LT(game.PlaceOf("Decor/Starfish").x, shelfLeft);
+
+        // Half-way there the place shows the item faintly; on the place it lands.
+        const std::string item = group.name + "3";
+        game.Grab(item);
+        game.SlideTo((game.PlaceOf(item) + game.PlaceOf(Place(group))) / 2.0f);
+        game.Look(item + " carried");
+        game.SlideTo(game.PlaceOf(Place(group)));
+        game.Release();
+        game.Wait(2);
+        EXPECT_TRUE(ShownAt(game, group).isPlaced) << item;
+        game.Look(item + " placed");
     }
-    aquarium_player::Place(game, "Starfish2", "Decor/Starfish");
-    game.Wait(2);
-    game.Look("furnished");
+    game.WaitUntil([&] { return game.IsTarget("Hud/Skip"); }, "the skip button");
+    game.Look("furnished, the skip button there");
+    game.Tap("Hud/Skip");
+    game.WaitForScene("AquariumFeeding");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Shapes, testing::Values(IVec2(1024, 768), IVec2(1280, 720), IVec2(1680, 720)));
