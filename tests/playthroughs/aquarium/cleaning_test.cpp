@@ -76,15 +76,57 @@ protected:
 
 TEST_P(EveryWindow, TheTankIsCleanedAndEveryToolStaysInView) {
     game.Open("AquariumCleaning");
-    FeedDuckweed(game, "Snail5");
+    game.Wait(1);
+    game.Look("dirty");
+
+    OpenCategory(game, "SpongePanel");
+    game.Look("sponges");
+    game.Grab("Sponge2");
+    game.SlideTo(game.PlaceOf("Dirt/Dirt1"));
+    game.Look("a sponge on the glass");
+    game.Release();
     WipeGlass(game, "Sponge2");
+    game.Look("clean glass");
+
+    OpenCategory(game, "NetPanel");
+    game.Look("nets");
+    Place(game, "Net3", "Net");
+    game.Look("the net in its place");
+    SceneObject& can = game.Find("Trash/Can");
+    game.Tap("Trash/Can");
+    game.WaitForSound("sand");
+    game.Look("the net beside the can");
+    game.WaitUntil([&] { return can.parent() == &game.Find("Net"); }, "the can in the net");
+    game.Wait(0.6f);
+    game.Look("the can lifted");
     FetchTrash(game, "Net3");
+    game.Look("no trash left");
+
+    OpenCategory(game, "SnailPanel");
+    Place(game, "Snail5", "Snail");
+    game.Look("the snail in its place");
+    const Transform& snail = game.Find("Snail").transform();
+    game.Tap("Duckweed/Weed3");
+    game.WaitForSound("snailMovement");
+    game.Wait(0.8f);
+    game.Look("the snail crawls");
+    EXPECT_GT(snail.LocalScale().x, 0) << "ahead, as drawn";
+    game.WaitForSound("snailEating");
+    game.Look("the snail eats");
+    game.Tap("Duckweed/Weed1");
+    game.WaitForSound("snailMovement");
+    game.Wait(0.8f);
+    game.Look("the snail turned round");
+    EXPECT_LT(snail.LocalScale().x, 0) << "the duckweed behind it";
+    FeedDuckweed(game, "Snail5");
+
+    game.WaitForSound("hp-137");
     game.Look("clean");
     game.WaitForScene("AquariumDecor");
 }
 
 INSTANTIATE_TEST_SUITE_P(AquariumCleaning, EveryWindow,
-                         testing::Values(Window{"FourThree", {1024, 768}, 30},
+                         testing::Values(Window{"FourThree", {1024, 768}, 30}, Window{"SixteenNine", {1280, 720}, 60},
                                          Window{"TwentyOneNine", {1680, 720}, 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
