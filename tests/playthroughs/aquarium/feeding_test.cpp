@@ -7,6 +7,7 @@
 #include "engine/storage/temporary_folder.h"
 #include "game/aquarium/feeding/fish_save.h"
 #include "game/aquarium/kit/purchasable_item.h"
+#include "game/aquarium/kit/purchasable_item_panel.h"
 #include "tests/harness/drive_process.h"
 #include "tests/harness/players/aquarium_player.h"
 
@@ -70,6 +71,55 @@ TEST_P(EveryFish, IsChosenAndFedAgainAndAgain) {
 
 INSTANTIATE_TEST_SUITE_P(AquariumFeeding, EveryFish, testing::ValuesIn(kFish),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class EveryShape : public testing::TestWithParam<IVec2> {
+protected:
+    bool IsInView(std::string_view path) const {
+        const Vec2 place = game.PlaceOf(path);
+        const Vec2 window(GetParam());
+        return place.x > 0 && place.y > 0 && place.x < window.x && place.y < window.y;
+    }
+
+    Game game{{.size = GetParam()}};
+};
+
+TEST_P(EveryShape, TheFishIsChosenAndFedUntilTheSkipLeadsHome) {
+    game.Open("AquariumFeeding");
+    game.Wait(1);
+    game.Look("start");
+    EXPECT_TRUE(IsInView("Fish"));
+    EXPECT_TRUE(IsInView("Jar"));
+
+    OpenCategory(game, "FishPanel");
+    game.Look("fish");
+    for (const Fish& fish : kFish) EXPECT_TRUE(IsInView(fish.name)) << fish.name;
+    game.Tap("Fish4");
+    game.Wait(1);
+    ExpectFishShown(game, kFish[3]);
+    game.Look("Fish4 chosen");
+
+    OpenCategory(game, "JarPanel");
+    game.Look("jars");
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(IsInView(fmt::format("Jar{}", i))) << i;
+    Place(game, "Jar2", "Jar");
+    game.Look("a jar in its place");
+    game.Tap("Jar");
+    game.WaitForSound("jarPouring");
+    game.Wait(0.5f);
+    game.Look("food falls");
+    const auto& panel = game.Find("Shelf/Categories").Get<aquarium::PurchasableItemPanel>();
+    game.WaitUntil([&] { return panel.Interactable(); }, "the fish to have eaten");
+    game.Look("eaten");
+    FeedFish(game, "Jar5");
+    game.Look("fed again");
+
+    game.WaitUntil([&] { return game.IsTarget("Hud/Skip"); }, "the skip button");
+    game.Tap("Hud/Skip");
+    game.WaitForScene("NewSelectionMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(AquariumFeeding, EveryShape,
+                         testing::Values(IVec2(1024, 768), IVec2(1280, 720), IVec2(1680, 720)));
 
 TEST(AquariumFeeding, TheStoredFishIsTheCurrentOneAndAnotherCanBeChosen) {
     Game game;
