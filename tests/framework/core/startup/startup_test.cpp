@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/input/input.h"
 #include "engine/platform/scripted_device.h"
 #include "engine/tween/tween.h"
 #include "framework/core/ads/ads_interop.h"
@@ -124,6 +125,33 @@ TEST(BackKey, ItIsHeardOnceAndNotDuringATransition) {
     game.Back();
     game.Wait(0.1f);
     EXPECT_EQ(presses, 1);
+}
+
+TEST(BackKey, AListenerMayStopTheNextKeyAndTheNextListenerInMidWalk) {
+    Game game;
+    Settle(game);
+    std::vector<Key> heard;
+    int lateCalls = 0;
+    const Callback<Key> late = Unowned([&] { ++lateCalls; });
+    const Callback<Key> first = Unowned([&](Key key) {
+        heard.push_back(key);
+        KeyListener::RemoveKey(Key::Enter);
+        KeyListener::OnKeyPressed() -= late;
+    });
+    KeyListener::AddKey(Key::Enter, first);
+    KeyListener::OnKeyPressed() += late;
+
+    // Both in one frame: the walk over the keys is still to come to Enter when the first listener drops it.
+    Input::PostKey(Key::Escape, true);
+    Input::PostKey(Key::Enter, true);
+    game.Wait(0.1f);
+    Input::PostKey(Key::Escape, false);
+    Input::PostKey(Key::Enter, false);
+    game.Wait(0.1f);
+
+    EXPECT_THAT(heard, testing::ElementsAre(Key::Escape));
+    EXPECT_EQ(lateCalls, 0);
+    KeyListener::OnKeyPressed() -= first;
 }
 
 }  // namespace
