@@ -18,6 +18,7 @@
 #include "game/rooms/bedroom/bedroom_scene.h"
 #include "game/rooms/bedroom/older/older_bedroom_scene.h"
 #include "game/rooms/gameroom/gameroom_scene.h"
+#include "game/rooms/gameroom/older/older_gameroom_scene.h"
 #include "game/rooms/kitchen/kitchen_scene.h"
 #include "game/rooms/kitchen/older/older_kitchen_scene.h"
 #include "game/state/coins/notification_adding_coins.h"
@@ -42,6 +43,7 @@ const std::vector<SceneDefinition (*)()> kOlderGeneration{
     [] { return hub::OlderHubScene(Scenes::NewSelectionMenu); },
     bathroom::OlderBathroomScene,
     bedroom::OlderBedroomScene,
+    gameroom::older::OlderGameRoomScene,
     kitchen::OlderKitchenScene,
 };
 

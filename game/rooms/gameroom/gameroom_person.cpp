@@ -1,5 +1,7 @@
 #include "game/rooms/gameroom/gameroom_person.h"
 
+#include "game/state/scene_kit/mollo_sound.h"
+
 namespace nursery::gameroom {
 
 Routine GameRoomPerson::IdleSequnceCoroutine(float delay) {
@@ -10,11 +12,15 @@ Routine GameRoomPerson::IdleSequnceCoroutine(float delay) {
     if (!_longWaitingReaction.empty()) AddAnim(_longWaitingReaction, false, true);
 }
 
-void GameRoomPerson::State_Event(const TrackEntry&, const std::string& name) {
+void PlayGameRoomSound(const std::string& name, bool& isWhineSoundOne) {
     if (name.find("sound") == std::string::npos) return;
     // The whine would nag if it sounded every time the baby wants.
-    if (name == "whine_sound" && !(isWhine_soundOne = !isWhine_soundOne)) return;
-    PlayEventSound(name);
+    if (name == "whine_sound" && !(isWhineSoundOne = !isWhineSoundOne)) return;
+    PlaySoundEvent(name);
+}
+
+void GameRoomPerson::State_Event(const TrackEntry&, const std::string& name) {
+    PlayGameRoomSound(name, isWhine_soundOne);
 }
 
 }  // namespace nursery::gameroom

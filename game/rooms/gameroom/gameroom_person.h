@@ -7,6 +7,10 @@
 
 namespace nursery::gameroom {
 
+/// The game room's rule for the baby's sound events: each plays, but "whine_sound" only every second time, which
+/// `isWhineSoundOne` counts.
+void PlayGameRoomSound(const std::string& name, bool& isWhineSoundOne);
+
 /// The baby on the game room's rug. Between toys it fidgets, then wants, and at last pleads.
 class GameRoomPerson final : public BaseMiniGamePerson {
 public:

@@ -35,17 +35,6 @@ void SwayBalloons(Scene& scene) {
     }
 }
 
-GameRoomTutorials& WireTutorials(const RoomKit& kit) {
-    SceneObject& menu = kit.hud["Menu"];
-    auto& tutorials = kit.scene.Create("Tutorials").Add<GameRoomTutorials>();
-    tutorials.objPoints = {menu["BtnTopClothes"], menu["BtnTopAll"], menu["BtnTopRattle"], menu["BtnTopBox"],
-                           menu["BtnTopSharmanka"]};
-    tutorials.objPoints.resize(kPuzzlePictureHint + 1);
-    tutorials.objTutorial = AddTapHand(tutorials.object());
-    tutorials.objTutorialUI = AddTapHand(kit.hud, "ButtonHand");
-    return tutorials;
-}
-
 void WireGauge(const RoomKit& kit, GameRoomController& controller) {
     controller.indicProgressMinigame = AddProgressBar(kit.hud).object();
     auto& confetti = effects::Add(kit.scene.root(), "WinConfetti", effects::Confetti());

@@ -17,7 +17,7 @@ void PanelToy::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
 
 void PanelToy::BeginMinigameSelection() {
     BaseMiniGame::BeginMinigameSelection();
-    _isShown = false;
+    ClearTurn();
     DelayedCallHandler::Invoke(Bind(this, &PanelToy::ShowMinigame), AudioController::PlayVoice("tg-14").TimeLeft());
 }
 

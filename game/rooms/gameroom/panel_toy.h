@@ -47,6 +47,8 @@ protected:
     /// Its entry in the panel.
     int _gameIndex = -1;
 
+    void ClearTurn() override { _isShown = false; }
+
 private:
     Prompt _prompt;
     bool _isShown = false;

@@ -29,6 +29,7 @@ bool BaseMiniGame::AcceptShow() {
 void BaseMiniGame::ReportFinished(bool result) {
     EnabledState = false;
     SetButtonSelectedState(false);
+    ClearTurn();
     OnMinigameFinished.Raise(*this, result);
 }
 

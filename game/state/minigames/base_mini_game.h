@@ -49,6 +49,9 @@ protected:
     bool AcceptShow();
     /// How a minigame ends: its turn is over, its button loses the mark, and `OnMinigameFinished` is raised.
     void ReportFinished(bool result = true);
+    /// Forgets what happened in a turn, before a new one, which is also when one has been reported: a room that shows
+    /// its minigames without beginning them, as the older ones do, can then show one again.
+    virtual void ClearTurn() {}
 
     /// The baby, as the room's own kind of person.
     template <class Person>

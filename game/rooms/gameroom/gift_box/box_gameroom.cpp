@@ -68,7 +68,7 @@ void BoxGameroom::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) 
 
 void BoxGameroom::BeginMinigameSelection() {
     BaseMiniGame::BeginMinigameSelection();
-    _isMinigameShown = false;
+    ClearTurn();
     DelayedCallHandler::Invoke(Bind(this, &BoxGameroom::Prompted), AudioController::PlayVoice("tg-29").TimeLeft());
 }
 

@@ -49,6 +49,7 @@ public:
     void OnPointerDown(const PointerEvent&) override { OpenBox(); }
 
 private:
+    void ClearTurn() override { _isMinigameShown = false; }
     void Wake() override;
 
     void Prompted();

@@ -37,7 +37,7 @@ void MusicBoxGameroom::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIn
 void MusicBoxGameroom::BeginMinigameSelection() {
     GameRoomTutorials::Offer("BtnTopSharmanka");
     BaseMiniGame::BeginMinigameSelection();
-    _isMinigameShown = false;
+    ClearTurn();
     Invoke(&MusicBoxGameroom::ShowMinigame, AudioController::PlayVoice("tg-1").TimeLeft() + kShowPause);
 }
 

@@ -26,6 +26,7 @@ public:
     void RotateSharmanka();
 
 private:
+    void ClearTurn() override { _isMinigameShown = false; }
     static constexpr float kFirstThrowSeconds = 20;
     static constexpr float kSecondsPerTap = 2;
 

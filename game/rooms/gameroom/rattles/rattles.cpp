@@ -29,8 +29,12 @@ void Rattles::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
 
 void Rattles::BeginMinigameSelection() {
     BaseMiniGame::BeginMinigameSelection();
-    _isGameShown = _isFirstTap = _isShowAsked = _isEnding = false;
+    ClearTurn();
     Invoke(&Rattles::ShowMinigame, AudioController::PlayVoice("tg-11").TimeLeft());
+}
+
+void Rattles::ClearTurn() {
+    _isGameShown = _isFirstTap = _isShowAsked = _isEnding = false;
 }
 
 void Rattles::ShowMinigame() {

@@ -43,6 +43,7 @@ private:
     };
 
     void Wake() override { Instance = this; }
+    void ClearTurn() override;
     void OpenPanel();
     void SelectRattleSkinHandler(int skinIndex);
     void StartMinigameAction();

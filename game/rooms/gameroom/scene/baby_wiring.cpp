@@ -16,20 +16,31 @@ std::vector<std::string> Repeated(const std::vector<std::string>& clips, int tim
 }
 
 void Dress(GameRoomPerson& baby, Scene& scene) {
-    baby._firstIdleSequnce = {"4_Idle", "4_Want", "4_VeryWant"};
+    DressForToys(baby, scene);
+    MakeDressable(baby.AnimMollo());
+    baby._firstIdleSequnce = WantingClips();
     // Queued as one long wait, so that it plays through once before the baby pleads for good.
-    baby._secondIdleSequnce = Repeated({"4_Idle", "4_Want", "4_Idle", "4_FailPlay", "4_VeryWant"}, kWaitingPasses);
+    baby._secondIdleSequnce = WaitingClips();
     baby._secondIdleLoopCount = 1;
     baby._longWaitingReaction = "4_VeryWant";
+}
 
+}  // namespace
+
+std::vector<std::string> WantingClips() {
+    return {"4_Idle", "4_Want", "4_VeryWant"};
+}
+
+std::vector<std::string> WaitingClips() {
+    return Repeated({"4_Idle", "4_Want", "4_Idle", "4_FailPlay", "4_VeryWant"}, kWaitingPasses);
+}
+
+void DressForToys(BaseMiniGamePerson& baby, Scene& scene) {
     baby.object().Add<GiftsBoxRecieverPerson>()._giftBoxPosition = scene["GiftBoxPosition"].transform();
     baby.object().Add<MusicBoxListenerPerson>()._musicBoxPosition = scene["MusicBoxPosition"].transform();
     baby.object().Add<PyramidMinigamePerson>()._pyramidPosition = scene["PyramidPosition"].transform();
     AddRattle(baby.AnimMollo());
-    MakeDressable(baby.AnimMollo());
 }
-
-}  // namespace
 
 Babies AddGameRoomBabies(Scene& scene) {
     return AddBabies<GameRoomPerson>(scene["Baby"], {.clip = "4_Idle", .failSequence = {"4_FailPlay", "4_Idle"}},

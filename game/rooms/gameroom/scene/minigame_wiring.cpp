@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/ui/image.h"
+#include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/rooms/gameroom/music_box/music_box_gameroom.h"
 #include "game/rooms/gameroom/rattles/rattles.h"
 #include "game/state/hints/hands.h"
@@ -39,6 +40,17 @@ BaseMiniGame& WireMusicBox(const RoomKit& kit) {
     box._minigameIcon = Icon("MusicBox");
     box._tutorial = AddTapHand(object["Hint"]);
     return box;
+}
+
+GameRoomTutorials& WireTutorials(const RoomKit& kit) {
+    SceneObject& menu = kit.hud["Menu"];
+    auto& tutorials = kit.scene.Create("Tutorials").Add<GameRoomTutorials>();
+    tutorials.objPoints = {menu["BtnTopClothes"], menu["BtnTopAll"], menu["BtnTopRattle"], menu["BtnTopBox"],
+                           menu["BtnTopSharmanka"]};
+    tutorials.objPoints.resize(kPuzzlePictureHint + 1);
+    tutorials.objTutorial = AddTapHand(tutorials.object());
+    tutorials.objTutorialUI = AddTapHand(kit.hud, "ButtonHand");
+    return tutorials;
 }
 
 void AddGamesButton(SceneObject& place, const std::vector<Ref<BaseMiniGame>>& games) {

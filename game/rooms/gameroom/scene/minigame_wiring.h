@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/state/room/room_kit.h"
 
 namespace nursery::gameroom {
@@ -7,6 +8,8 @@ namespace nursery::gameroom {
 Sprite Icon(std::string_view name);
 
 BaseMiniGame& WireRattles(const RoomKit& kit);
+/// The hints' fingers, with the points of the top panel's buttons; the toys set their own points.
+GameRoomTutorials& WireTutorials(const RoomKit& kit);
 BaseMiniGame& WireMusicBox(const RoomKit& kit);
 
 /// One start button for the games of the panel: it asks whichever of them has its turn to show itself.

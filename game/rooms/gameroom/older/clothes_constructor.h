@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/skeleton.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "game/rooms/gameroom/older/older_outfit.h"
+
+namespace nursery::gameroom::older {
+
+/// The older wardrobe. The child picks a column on its left and a piece on its right, and the piece goes at once on
+/// the double in the wardrobe and on the baby in the room; the record keeps it. The tick closes it and lets the room
+/// go on.
+class ClothesConstructor final : public Component {
+public:
+    /// One column: its content, named like it, and the buttons of its pieces, named by piece.
+    struct ItemConstructor {
+        Ref<SceneObject> Root;
+        std::vector<Ref<Button>> Buttons;
+    };
+
+    // Set by the scene.
+    /// Named "1" to "6".
+    std::vector<Ref<Button>> LeftPanelBtn;
+    Ref<ScrollView> ScrollReck;
+    std::vector<ItemConstructor> RightPanelItems;
+    Ref<Button> btnConfirm;
+    Ref<Button> btnReset;
+    /// Where the double stands.
+    Ref<Transform> avatarSpot;
+    /// The column shown first.
+    std::string curent = "2";
+
+    /// The double; set with the baby.
+    Ref<Skeleton> anim;
+
+    /// What is being put on.
+    OlderOutfit outfit;
+
+    void Show();
+    void OnBtnLeftPanelClick(const std::string& category);
+    void OnBtnRightPanelClick(const std::string& category, const std::string& name);
+    void OnBtnResetClick();
+    void OnBtnConfirmClick();
+    /// Puts the outfit on both, and keeps it.
+    void SetAllAttachment(const OlderOutfit& clothes);
+
+private:
+    void Start() override;
+    void Listen();
+    /// The double shows a piece off, unless it is doing so already.
+    void React(const std::string& clip);
+    void PlayCostumeSound(const std::string& name, float delay);
+
+    /// The baby's own tail, which a reset keeps.
+    std::string _tail;
+    /// The costume's sound that played last.
+    std::string preSound;
+};
+
+}  // namespace nursery::gameroom::older

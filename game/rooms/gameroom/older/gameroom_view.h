@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/rooms/gameroom/gift_box/box_gameroom.h"
+#include "game/rooms/gameroom/music_box/music_box_gameroom.h"
+#include "game/rooms/gameroom/older/clothes_constructor.h"
+#include "game/rooms/gameroom/puzzle/pazzle_view.h"
+#include "game/rooms/gameroom/pyramid/pyramid.h"
+#include "game/rooms/gameroom/rattles/rattles.h"
+#include "game/rooms/gameroom/tower/tower_block.h"
+#include "game/state/room/older/older_room_view.h"
+
+namespace nursery::gameroom::older {
+
+/// Runs the older game room. In the campaign a voice and the cloud name the left button for each step: the rattle,
+/// the music box, the wardrobe, the tower, the gift box, the pyramid and the puzzle, the last three from the list that
+/// "All" opens. In free play the child picks them in any order. Each toy's end leads on.
+class GameRoomView final : public OlderRoomView {
+public:
+    static inline Ref<GameRoomView> instance;
+
+    GameRoomView() : OlderRoomView(Scenes::GameRoom) {}
+
+    // Set by the scene.
+    std::vector<Ref<BaseMiniGamePerson>> _babies;
+    Ref<Rattles> Rattle;
+    Ref<MusicBoxGameroom> MusicBox;
+    Ref<BoxGameroom> GiftBox;
+    Ref<Pyramid> Pyramids;
+    Ref<PazzleView> Pazzle;
+    Ref<TowerBlock> TowerBloc;
+    Ref<ClothesConstructor> ClothesConstructo;
+    /// The toys' own panel of games, which this room leaves closed: it lists them itself.
+    Ref<ItemSelectionPanel> _dragAndDropGemesSelectionPanel;
+    /// The toys whose turn the room allows.
+    std::vector<Ref<BaseMiniGame>> minigames;
+
+    /// The next step of the script.
+    int StepGame = 0;
+    /// The toy that the step asks for, and its left button.
+    std::string next;
+    std::string CurentBtn;
+
+    BaseMiniGamePerson& SelectedBaby() const { return *_selectedBaby; }
+
+    void NextStepGame() override;
+    void NextStepCampaign();
+    void RandomNextStep();
+    /// The wait for a toy: wanting, then fidgeting and sulking by turns.
+    void SetMolloAnim();
+    /// For test controls: the wardrobe, and the gift box out of turn.
+    void TestClothes();
+    void TestBox();
+
+private:
+    void Wake() override;
+    void Start() override;
+    Routine Begin();
+    void InitBaby();
+    void ListenToToys();
+
+    void OnBtnLeftPanelClick(const std::string& btn) override;
+    void OnBtnRightPanelItemClick(const std::string& type, const std::string& name) override;
+    void CloseRightPanel() override;
+    void OnClosePanelNoChoseItem() override;
+
+    void AnnounceStep(int step);
+    void CampaignLeftClick(const std::string& btn);
+    void FreePlayLeftClick(const std::string& btn);
+    void WrongButton();
+    void Sulk();
+    void SayWhichGame() const;
+    void ChooseRattle();
+    void ChooseGame(const std::string& name);
+    void ChoosePicture(int number);
+
+    // The toys, as the room opens them.
+    void OpenClothes();
+    void OpenMusicBox();
+    void OpenRattle();
+    void OpenGiftBox();
+    void OpenPanelToy(PanelToy& toy);
+    void OpenPuzzle(int number);
+    /// Readies it for a turn of its own.
+    void Prepare(BaseMiniGame& toy);
+    void ToyFinished(BaseMiniGame& toy, bool isWon);
+
+    void Play(std::initializer_list<std::string> clips) {
+        _selectedBaby->AddAnim(std::vector<std::string>(clips), true);
+    }
+    void Idle() { _selectedBaby->AddAnim("4_Idle", true, true); }
+
+    Ref<BaseMiniGamePerson> _selectedBaby;
+};
+
+}  // namespace nursery::gameroom::older

@@ -1,0 +1,123 @@
+#include "game/rooms/gameroom/older/older_gameroom_scene.h"
+
+#include "engine/content/content.h"
+#include "game/rooms/gameroom/gift_box/gift_box_wiring.h"
+#include "game/rooms/gameroom/older/char_distribution_gameroom.h"
+#include "game/rooms/gameroom/older/gameroom_view.h"
+#include "game/rooms/gameroom/older/older_gameroom_wiring.h"
+#include "game/rooms/gameroom/puzzle/puzzle_wiring.h"
+#include "game/rooms/gameroom/pyramid/pyramid_wiring.h"
+#include "game/rooms/gameroom/scene/minigame_wiring.h"
+#include "game/rooms/gameroom/tower/tower_wiring.h"
+#include "game/state/panels/panel_wiring.h"
+#include "game/state/room/older/older_room_kit.h"
+
+namespace nursery::gameroom::older {
+namespace {
+
+/// The games of the list that "All" opens, in the order of its buttons.
+constexpr const char* kGames[]{"Tower", "Piramid", "Puzzle"};
+
+struct Toys {
+    Rattles& rattle;
+    MusicBoxGameroom& musicBox;
+    TowerBlock& tower;
+    BoxGameroom& giftBox;
+    Pyramid& pyramid;
+    PazzleView& puzzle;
+};
+
+OlderPanels Panels(const Toys& toys) {
+    std::vector<Sprite> pictures;
+    for (const auto& picture : toys.puzzle.PazzleGameItems) pictures.push_back(picture.GetProductIcon());
+    return {.activities = {{"Rattle", Icon("Rattle")},
+                           {"Sharmanka", Icon("MusicBox")},
+                           {"Clothes", Icon("Clothes")},
+                           {"Box", Icon("GiftBox")},
+                           {"All", Icon("Games")}},
+            .lists = {{"1", "1", GameProductType::Beanbag, Content::GetSprites("sheets/rattles")},
+                      {"2", "2", GameProductType::Puzzles, pictures},
+                      {"3", "3", GameProductType::None, {Icon("Tower"), Icon("Pyramid"), Icon("Puzzle")}}},
+            .wishes = {{"Tower", Icon("Tower")}, {"Piramid", Icon("Pyramid")}, {"Puzzle", Icon("Puzzle")}}};
+}
+
+void NameGames(RightPanel& panel) {
+    const auto& games = panel.btnsRightPanel.at(2).buttons;
+    for (std::size_t game = 0; game < games.size(); ++game) games[game]->object().SetName(kGames[game]);
+}
+
+Toys WireToys(const RoomKit& kit, const Babies& babies) {
+    ItemSelectionPanel& games = AddItemPanel(kit.hud, "Games");
+    GameRoomTutorials& tutorials = WireTutorials(kit);
+    const ToyKit toys{.room = kit, .games = games, .tutorials = tutorials, .babies = babies};
+    return {.rattle = dynamic_cast<Rattles&>(WireRattles(kit)),
+            .musicBox = dynamic_cast<MusicBoxGameroom&>(WireMusicBox(kit)),
+            .tower = dynamic_cast<TowerBlock&>(WireTower(toys)),
+            .giftBox = dynamic_cast<BoxGameroom&>(WireGiftBox(toys)),
+            .pyramid = dynamic_cast<Pyramid&>(WirePyramid(toys)),
+            .puzzle = dynamic_cast<PazzleView&>(WirePuzzle(toys))};
+}
+
+void HandToys(GameRoomView& view, const Toys& toys) {
+    view.Rattle = toys.rattle;
+    view.MusicBox = toys.musicBox;
+    view.GiftBox = toys.giftBox;
+    view.Pyramids = toys.pyramid;
+    view.Pazzle = toys.puzzle;
+    view.TowerBloc = toys.tower;
+    view.minigames = {toys.rattle, toys.musicBox, toys.tower, toys.giftBox, toys.pyramid, toys.puzzle};
+    view._dragAndDropGemesSelectionPanel = toys.tower._dragAndDropGamesPanel;
+}
+
+void WireDistributor(Scene& scene, const Babies& babies, ClothesConstructor& wardrobe) {
+    auto& distributor = scene.Create("Babies").Add<CharDistributionGameRoom>();
+    distributor._ClothesConstructor = wardrobe;
+    for (const auto& baby : babies) distributor.objCharsMain.at(SlotOf(baby->BabyType())) = baby->object();
+    const auto doubles = DoublesBySlot(scene);
+    std::ranges::copy(doubles, distributor.objCharsForPanel.begin());
+    for (const auto& costume : wardrobe.RightPanelItems.at(1).Buttons) {
+        distributor.imgCostumsSlots.emplace_back(costume->object()["Icon"].Get<Image>());
+    }
+    // The costumes look the same on every baby.
+    std::vector<Sprite> costumes;
+    for (const WardrobeItem& costume : WardrobeCategories().at(1).items)
+        costumes.push_back(Content::GetSprite(costume.icon));
+    for (auto* pictures :
+         {&distributor.sprCostumsPuppy, &distributor.sprCostumsKitty, &distributor.sprCostumsTiba,
+          &distributor.sprCostumsPanda, &distributor.sprCostumsGiraffe, &distributor.sprCostumsUnicorn}) {
+        *pictures = costumes;
+    }
+    distributor.isDressingTheChosen = true;
+}
+
+void WireOlderGameRoom(Scene& scene) {
+    const RoomKit kit = AddRoomKit(scene);
+    const Babies babies = AddOlderGameRoomBabies(scene);
+    const Toys toys = WireToys(kit, babies);
+    // The newer room's start buttons: this room has its left panel instead.
+    kit.hud["Menu"].SetActive(false);
+
+    auto& view = AddOlderView<GameRoomView>(kit, Panels(toys));
+    view._babies = babies;
+    HandToys(view, toys);
+    NameGames(kit.hud["RightPanel"].Get<RightPanel>());
+    view.ClothesConstructo = WireOlderWardrobe(kit);
+    // The wardrobe covers the room's panels while the child dresses the baby.
+    for (const char* panel : {"LeftPanel", "RightPanel", "HomeRooms"}) {
+        kit.hud[panel].SetSiblingIndex(kit.hud["Wardrobe"].SiblingIndex());
+    }
+    WireDistributor(scene, babies, *view.ClothesConstructo);
+}
+
+}  // namespace
+
+SceneDefinition OlderGameRoomScene() {
+    return OlderRoomScene(
+        Scenes::GameRoom, "scenes/gameroom", WireOlderGameRoom,
+        {"sheets/gameroom", "sheets/rattles", "rigs/music_box", "sheets/clothes_hats", "sheets/clothes_costumes",
+         "sheets/clothes_shirts", "sheets/clothes_diapers", "sheets/clothes_boots", "sheets/clothes_glasses",
+         "sheets/gameroom_toys", "sheets/gameroom_gifts", "sheets/gameroom_blocks", "sheets/gameroom_toy_icons",
+         "rigs/gift_box", "rigs/dragon", "rigs/heart"});
+}
+
+}  // namespace nursery::gameroom::older
