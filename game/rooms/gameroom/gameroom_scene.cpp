@@ -88,13 +88,27 @@ void WireGameRoom(Scene& scene) {
 
 }  // namespace
 
+std::vector<std::string> GameRoomArt() {
+    return {"sheets/gameroom",
+            "sheets/rattles",
+            "rigs/music_box",
+            "sheets/clothes_hats",
+            "sheets/clothes_costumes",
+            "sheets/clothes_shirts",
+            "sheets/clothes_diapers",
+            "sheets/clothes_boots",
+            "sheets/clothes_glasses",
+            "sheets/gameroom_toys",
+            "sheets/gameroom_gifts",
+            "sheets/gameroom_blocks",
+            "sheets/gameroom_toy_icons",
+            "rigs/gift_box",
+            "rigs/dragon",
+            "rigs/heart"};
+}
+
 SceneDefinition GameRoomScene() {
-    return RoomScene(
-        Scenes::GameRoom, "scenes/gameroom", WireGameRoom,
-        {"sheets/gameroom", "sheets/rattles", "rigs/music_box", "sheets/clothes_hats", "sheets/clothes_costumes",
-         "sheets/clothes_shirts", "sheets/clothes_diapers", "sheets/clothes_boots", "sheets/clothes_glasses",
-         "sheets/gameroom_toys", "sheets/gameroom_gifts", "sheets/gameroom_blocks", "sheets/gameroom_toy_icons",
-         "rigs/gift_box", "rigs/dragon", "rigs/heart"});
+    return RoomScene(Scenes::GameRoom, "scenes/gameroom", WireGameRoom, GameRoomArt());
 }
 
 }  // namespace nursery::gameroom

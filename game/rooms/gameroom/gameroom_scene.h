@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/scene_definition.h"
 
 namespace nursery::gameroom {
 
 SceneDefinition GameRoomScene();
+/// What both generations of the room preload.
+std::vector<std::string> GameRoomArt();
 
 }  // namespace nursery::gameroom

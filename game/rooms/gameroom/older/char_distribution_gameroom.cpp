@@ -1,7 +1,6 @@
 #include "game/rooms/gameroom/older/char_distribution_gameroom.h"
 
 #include "game/state/record/progress.h"
-#include "game/state/scene_kit/particles_system.h"
 
 namespace nursery::gameroom::older {
 
@@ -24,8 +23,8 @@ void CharDistributionGameRoom::SwitchBabies_Awake(Babyes baby) {
     if (!IsBaby(baby)) return;
     SceneObject& rig = *objCharsForPanel.at(SlotOf(baby));
     rig.SetActive(true);
+    // The sparkles of the wardrobe have their own point, over the double, in the scene.
     _ClothesConstructor->anim = rig.Get<Skeleton>();
-    ParticlesSystem::instance->Points.at(static_cast<std::size_t>(ParticleName::TwinklClothes)) = rig.transform();
 }
 
 void CharDistributionGameRoom::ScrollSpriteForCharDistribution(int slot) {

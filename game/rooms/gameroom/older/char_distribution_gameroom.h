@@ -28,7 +28,7 @@ public:
 
     /// Shows that baby in the room, with its pictures on the costumes' buttons.
     void SwitchBabies_Start(Babyes baby);
-    /// Makes that baby's double the wardrobe's.
+    /// Shows that baby's double, and makes it the wardrobe's.
     void SwitchBabies_Awake(Babyes baby);
     /// Puts the costumes' pictures of the baby in that slot on their buttons; a slot of none is Tiba's.
     void ScrollSpriteForCharDistribution(int slot);

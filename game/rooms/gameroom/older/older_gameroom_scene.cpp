@@ -1,6 +1,7 @@
 #include "game/rooms/gameroom/older/older_gameroom_scene.h"
 
 #include "engine/content/content.h"
+#include "game/rooms/gameroom/gameroom_scene.h"
 #include "game/rooms/gameroom/gift_box/gift_box_wiring.h"
 #include "game/rooms/gameroom/older/char_distribution_gameroom.h"
 #include "game/rooms/gameroom/older/gameroom_view.h"
@@ -112,12 +113,7 @@ void WireOlderGameRoom(Scene& scene) {
 }  // namespace
 
 SceneDefinition OlderGameRoomScene() {
-    return OlderRoomScene(
-        Scenes::GameRoom, "scenes/gameroom", WireOlderGameRoom,
-        {"sheets/gameroom", "sheets/rattles", "rigs/music_box", "sheets/clothes_hats", "sheets/clothes_costumes",
-         "sheets/clothes_shirts", "sheets/clothes_diapers", "sheets/clothes_boots", "sheets/clothes_glasses",
-         "sheets/gameroom_toys", "sheets/gameroom_gifts", "sheets/gameroom_blocks", "sheets/gameroom_toy_icons",
-         "rigs/gift_box", "rigs/dragon", "rigs/heart"});
+    return OlderRoomScene(Scenes::GameRoom, "scenes/gameroom", WireOlderGameRoom, GameRoomArt());
 }
 
 }  // namespace nursery::gameroom::older

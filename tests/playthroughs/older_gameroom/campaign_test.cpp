@@ -1,0 +1,57 @@
+#include "game/state/record/progress.h"
+#include "tests/playthroughs/older_gameroom/older_playroom.h"
+
+namespace nursery::gameroom::older {
+namespace {
+
+/// Until the cloud shows its picture.
+constexpr float kPictureSeconds = 1.3f;
+
+/// Plays on, noting each picture that the cloud shows, until `isOver`.
+std::vector<std::string> PlayNotingWishes(OlderPlayroom& room, const std::function<bool()>& isOver) {
+    std::vector<std::string> wishes;
+    room.PlayUntil(
+        [&] {
+            const std::string wish = CloudWish();
+            if (!wish.empty() && (wishes.empty() || wishes.back() != wish)) {
+                wishes.push_back(wish);
+                room.Wait(kPictureSeconds);
+                room.Look("asks for " + wish);
+            }
+            return isOver();
+        },
+        "the end of the script");
+    return wishes;
+}
+
+/// 4:3, 16:9 and 21:9.
+class OlderGameRoomScreen : public testing::TestWithParam<IVec2> {};
+
+TEST_P(OlderGameRoomScreen, PlaysEveryToyStepByStepAndLeadsOnToTheKitchen) {
+    OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
+    EnterCampaign(room, "Puppy", kPlayStep);
+    EXPECT_TRUE(room.IsActive("Baby/Puppy"));
+    const auto wishes = PlayNotingWishes(room, [] { return CloudWish() == "GameKitchen"; });
+    EXPECT_EQ(wishes, (std::vector<std::string>{"Rattle", "Sharmanka", "Clothes", "Tower", "Box", "Piramid", "Puzzle",
+                                                "GameKitchen"}));
+    EXPECT_EQ(Progress::mollo().HClothes, "Clothes/HClothes/HClothes_13");
+    EXPECT_TRUE(Progress::mollo().OnClothes);
+    FollowTopPanel(room);
+    EXPECT_EQ(GameManager::instance().CurentCampaignStep, kPlayStep + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomScreen,
+                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
+
+TEST(OlderGameRoom, AVisitFromTheHubPaysThePlayAndReturns) {
+    OlderPlayroom room({.framesPerSecond = 30});
+    room.Enter("Kitty", kPlayStep);
+    room.PlayUntil([] { return !OlderPlayroom::IsInGameRoom(); }, "the way back");
+    room.WaitForScene("NewSelectionMenu");
+    EXPECT_EQ(Progress::game().Score_Task, Progress::game().PriceForTG_To_play);
+}
+
+}  // namespace
+}  // namespace nursery::gameroom::older
