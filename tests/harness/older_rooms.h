@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/services/scenes/scenes.h"
 #include "tests/harness/game.h"
@@ -18,6 +20,26 @@ void EnterFreePlay(Game& game, const std::string& baby, Scenes room);
 
 /// The name of the picture that the baby is thinking of; empty while no cloud shows.
 std::string CloudWish();
+/// Plays on with the room's own player (`room.PlayUntil`), noting each picture that the cloud shows, and looking at
+/// it, until `isOver`.
+template <class Room>
+std::vector<std::string> PlayNotingWishes(Room& room, const std::function<bool()>& isOver, std::string_view what) {
+    constexpr float kPictureSeconds = 1.3f;  // Until the cloud shows its picture.
+    std::vector<std::string> wishes;
+    room.PlayUntil(
+        [&] {
+            const std::string wish = CloudWish();
+            if (!wish.empty() && (wishes.empty() || wishes.back() != wish)) {
+                wishes.push_back(wish);
+                room.Wait(kPictureSeconds);
+                room.Look("asks for " + wish);
+            }
+            return isOver();
+        },
+        what);
+    return wishes;
+}
+
 /// Taps the top panel's one open button, as soon as there is one, and waits for that room.
 void FollowTopPanel(Game& game);
 

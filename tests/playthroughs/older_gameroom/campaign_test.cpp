@@ -4,26 +4,6 @@
 namespace nursery::gameroom::older {
 namespace {
 
-/// Until the cloud shows its picture.
-constexpr float kPictureSeconds = 1.3f;
-
-/// Plays on, noting each picture that the cloud shows, until `isOver`.
-std::vector<std::string> PlayNotingWishes(OlderPlayroom& room, const std::function<bool()>& isOver) {
-    std::vector<std::string> wishes;
-    room.PlayUntil(
-        [&] {
-            const std::string wish = CloudWish();
-            if (!wish.empty() && (wishes.empty() || wishes.back() != wish)) {
-                wishes.push_back(wish);
-                room.Wait(kPictureSeconds);
-                room.Look("asks for " + wish);
-            }
-            return isOver();
-        },
-        "the end of the script");
-    return wishes;
-}
-
 /// 4:3, 16:9 and 21:9.
 class OlderGameRoomScreen : public testing::TestWithParam<IVec2> {};
 
@@ -31,7 +11,8 @@ TEST_P(OlderGameRoomScreen, PlaysEveryToyStepByStepAndLeadsOnToTheKitchen) {
     OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
     EnterCampaign(room, "Puppy", kPlayStep);
     EXPECT_TRUE(room.IsActive("Baby/Puppy"));
-    const auto wishes = PlayNotingWishes(room, [] { return CloudWish() == "GameKitchen"; });
+    const auto wishes = PlayNotingWishes(
+        room, [] { return CloudWish() == "GameKitchen"; }, "the end of the script");
     EXPECT_EQ(wishes, (std::vector<std::string>{"Rattle", "Sharmanka", "Clothes", "Tower", "Box", "Piramid", "Puzzle",
                                                 "GameKitchen"}));
     EXPECT_EQ(Progress::mollo().HClothes, "Clothes/HClothes/HClothes_13");

@@ -22,6 +22,18 @@ public:
         const RightPanel& panel = *RightPanel::instance;
         return panel.IsOpen && panel.ScrollReck->content && panel.ScrollReck->content->object().name() == list;
     }
+    /// Whether the toy of that name in the cloud, or the wardrobe, is out: "Rattle" once a rattle has been chosen.
+    static bool IsOut(const std::string& toy) {
+        const GameRoomView& view = View();
+        if (toy == "Rattle") return IsOn(*view.Rattle);
+        if (toy == "Sharmanka") return IsOn(*view.MusicBox);
+        if (toy == "Clothes") return IsOn(*view.ClothesConstructo);
+        if (toy == "Box") return IsOn(*view.GiftBox);
+        if (toy == "Tower") return IsOn(*view.TowerBloc);
+        if (toy == "Piramid") return IsOn(*view.Pyramids);
+        return IsOn(*view.Pazzle);
+    }
+    static bool IsOn(const Component& toy) { return toy.object().IsActiveInHierarchy(); }
     /// The left button that stands for a toy of the cloud.
     static std::string ButtonFor(const std::string& wish) {
         return wish == "Tower" || wish == "Piramid" || wish == "Puzzle" ? "All" : wish;
@@ -30,16 +42,22 @@ public:
     /// Does what the cloud or the open list asks, or plays on with the toy that is out.
     void Act() {
         const std::string wish = CloudWish();
+        _idleMoves = wish.empty() ? _idleMoves + 1 : 0;
+        const std::string remembered = "LeftPanel/" + View().CurentBtn;
         if (IsActive("Wardrobe")) {
             Dress();
         } else if (IsListOpen("1")) {
-            Tap(View().Rattle->IsEnabled() && IsTarget("RightPanel/Tick") ? "RightPanel/Tick" : "1/2");
+            Tap(RightPanel::instance->IsChoseItem ? "RightPanel/Tick" : "1/2");
         } else if (IsListOpen("3")) {
-            Tap("3/" + View().next);
+            Tap("3/" + (View().next.empty() ? freeGame : View().next));
         } else if (IsListOpen("2")) {
-            Tap("2/3");
+            Tap("2/4");  // The last picture.
         } else if (!wish.empty() && IsTarget("LeftPanel/" + ButtonFor(wish))) {
             Tap("LeftPanel/" + ButtonFor(wish));
+        } else if (_idleMoves > kMovesBeforeGuess && View().IsCampaign() && IsTarget(remembered)) {
+            // A cloud that mischief sent away does not come back: the child tries the toy it asked for last.
+            _idleMoves = 0;
+            Tap(remembered);
         } else {
             _toys.Act();
         }
@@ -51,6 +69,9 @@ public:
             Act();
         }
     }
+
+    /// In free play, what the child picks from the list of games.
+    std::string freeGame;
 
     /// A costume, a hat and shoes, and the tick.
     void Dress() {
@@ -66,9 +87,12 @@ public:
 
 private:
     static constexpr int kMostMoves = 3000;
+    /// About half a minute of play without a cloud.
+    static constexpr int kMovesBeforeGuess = 100;
     static constexpr float kDressSeconds = 0.6f;
 
     GameRoomPlayer _toys{*this};
+    int _idleMoves = 0;
 };
 
 }  // namespace nursery::gameroom::older

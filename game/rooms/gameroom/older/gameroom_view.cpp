@@ -223,9 +223,16 @@ void GameRoomView::OnBtnRightPanelItemClick(const std::string& type, const std::
 void GameRoomView::ChooseRattle() {
     if (IsCampaign()) LockLeft();
     ParticlesSystem::instance->StartParticle(ParticleName::Twinkl, "Twinkl", {}, true);
-    RandomGameA.EndGameAction = Bind(this, [this] { Rattle->EndGame(); });
+    RandomGameA.EndGameAction = Bind(this, &GameRoomView::CutRattleShort);
     HideCloud();
     if (_selectedBaby->NameCurrentAnim() != kRattleInterest) Play({kRattleInterest, "4_BeanbagIdle"});
+}
+
+void GameRoomView::CutRattleShort() {
+    Right().ShowRightPanel(false);
+    // The child may not have closed the list yet, so that the rattle has not been given the baby.
+    Rattle->Initialize(*_selectedBaby, 0);
+    Rattle->EndGame();
 }
 
 void GameRoomView::ChoosePicture(int number) {

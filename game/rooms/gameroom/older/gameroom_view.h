@@ -73,6 +73,8 @@ private:
     void Sulk();
     void SayWhichGame() const;
     void ChooseRattle();
+    /// Free play: another toy is wanted while the rattle is out, or its list still open.
+    void CutRattleShort();
     void ChooseGame(const std::string& name);
     void ChoosePicture(int number);
 

@@ -1,0 +1,45 @@
+#include "framework/services/audio/audio_controller.h"
+#include "tests/playthroughs/older_gameroom/older_playroom.h"
+
+namespace nursery::gameroom::older {
+namespace {
+
+bool AreAllButtonsFree() {
+    return std::ranges::all_of(LeftPanel::instance->Buttons, [](const auto& button) { return button->interactable; });
+}
+
+/// Starts a toy from the left panel and plays it until the child may choose again.
+void PlayToy(OlderPlayroom& room, const std::string& toy) {
+    room.freeGame = toy;
+    room.Tap("LeftPanel/" + OlderPlayroom::ButtonFor(toy));
+    room.PlayUntil([&] { return OlderPlayroom::IsOut(toy); }, toy);
+    room.Look("plays with " + toy);
+    room.PlayUntil([&] { return AreAllButtonsFree() && !OlderPlayroom::IsOut(toy); }, "a free choice");
+}
+
+// Free play has no steps: every toy can be had, in any order, and each of them twice.
+TEST(OlderGameRoomFreePlay, LetsTheChildPlayWithEveryToyInAnyOrder) {
+    OlderPlayroom room({.framesPerSecond = 30});
+    EnterFreePlay(room, "Giraffe", Scenes::GameRoom);
+    room.WaitUntil(AreAllButtonsFree, "a free choice");
+    EXPECT_EQ(CloudWish(), "");
+    for (const std::string toy :
+         {"Box", "Puzzle", "Sharmanka", "Tower", "Rattle", "Piramid", "Clothes", "Sharmanka", "Box"}) {
+        PlayToy(room, toy);
+        EXPECT_TRUE(OlderPlayroom::IsInGameRoom());
+    }
+    EXPECT_FALSE(AudioController::GetGroup(StreamGroup::MUSIC)->IsMuted());
+}
+
+TEST(OlderGameRoomFreePlay, OpensTheWardrobeWithoutAWord) {
+    OlderPlayroom room({.framesPerSecond = 30});
+    EnterFreePlay(room, "Unicorn", Scenes::GameRoom);
+    room.WaitUntil(AreAllButtonsFree, "a free choice");
+    room.Tap("LeftPanel/Clothes");
+    room.WaitUntil([&] { return room.IsActive("Wardrobe"); }, "the wardrobe");
+    EXPECT_FALSE(room.IsPlaying("tg-100"));
+    EXPECT_TRUE(AudioController::GetGroup(StreamGroup::MUSIC)->IsMuted());
+}
+
+}  // namespace
+}  // namespace nursery::gameroom::older
