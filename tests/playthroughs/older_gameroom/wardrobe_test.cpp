@@ -1,0 +1,49 @@
+#include "game/state/record/progress.h"
+#include "tests/playthroughs/older_gameroom/older_playroom.h"
+
+namespace nursery::gameroom::older {
+namespace {
+
+/// What each baby puts on: a costume, and shoes, a shirt or glasses from the other columns.
+struct Outfit {
+    std::string baby;
+    std::vector<std::string> pieces;
+};
+
+const Outfit kOutfits[]{
+    {"Tiba", {"2/2", "1/7"}},  {"Kitty", {"2/11", "1/5"}},          {"Puppy", {"2/7", "1/9"}},
+    {"Panda", {"2/9", "1/3"}}, {"Giraffe", {"2/8", "4/_4", "1/6"}}, {"Unicorn", {"3/_13", "4/_3", "5/_15", "1/2"}},
+};
+
+/// 4:3, 16:9 and 21:9.
+class OlderWardrobeScreen : public testing::TestWithParam<IVec2> {};
+
+// Each baby, dressed in the wardrobe, and then back in the room.
+TEST_P(OlderWardrobeScreen, DressesEachBabyAsItsDoubleShows) {
+    OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
+    for (const Outfit& outfit : kOutfits) {
+        EnterFreePlay(room, outfit.baby, Scenes::GameRoom);
+        room.WaitForTarget("LeftPanel/Clothes");
+        room.Tap("LeftPanel/Clothes");
+        room.WaitUntil([] { return OlderPlayroom::IsOut("Clothes"); }, "the wardrobe");
+        for (const std::string& piece : outfit.pieces) {
+            room.Tap("Tabs/Row/" + piece.substr(0, 1));
+            room.Tap("Window/" + piece);
+            room.Wait(0.4f);
+        }
+        room.Wait(2.5f);
+        room.Look(outfit.baby + " in the wardrobe");
+        room.Tap("Wardrobe/Stage/Confirm");
+        room.Wait(0.5f);
+        room.Look(outfit.baby + " in the room");
+        EXPECT_TRUE(room.IsActive("Baby/" + outfit.baby));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderWardrobeScreen,
+                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
+
+}  // namespace
+}  // namespace nursery::gameroom::older
