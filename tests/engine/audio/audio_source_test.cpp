@@ -35,15 +35,7 @@ protected:
 
     static float Level(float hertz) { return ToneLevel(Listen(0.25f), hertz); }
 
-private:
-    Scene& _scene = NewScene();
-};
-
-TEST_F(AudioTest, ASoundLastsTheSameFramesWithAnyOutputAndTimeScale) {
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    Time::SetScale(0);
-    for (const auto output : {AudioOutput::Silent, AudioOutput::Loopback, AudioOutput::Speakers}) {
-        Audio::SetOutput(output);
+    void ExpectAToneToLastThirtyFrames() {
         AudioSource& source = Play(MakeTone("tone", 0.99f, kLow));
         source.pitch = 2;
         EXPECT_THAT(Audio::PlayingNames(), ElementsAre("tone"));
@@ -53,6 +45,29 @@ TEST_F(AudioTest, ASoundLastsTheSameFramesWithAnyOutputAndTimeScale) {
         EXPECT_EQ(source.Position(), 0);
         EXPECT_THAT(Audio::PlayingNames(), IsEmpty());
     }
+
+private:
+    Scene& _scene = NewScene();
+};
+
+TEST_F(AudioTest, ASoundLastsTheSameFramesWithAnyOutputAndTimeScale) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    Time::SetScale(0);
+    for (const auto output : {AudioOutput::Silent, AudioOutput::Loopback, AudioOutput::Speakers}) {
+        Audio::SetOutput(output);
+        ExpectAToneToLastThirtyFrames();
+    }
+}
+
+TEST_F(AudioTest, WithoutASoundCardTheGameGoesOnInSilenceAtTheSamePace) {
+    setenv("ALSOFT_DRIVERS", "none", 1);  // Read once, at the sound library's first call.
+    std::vector<std::string> warnings;
+    Log::OnMessage() += Unowned([&warnings](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) warnings.emplace_back(text);
+    });
+    Audio::SetOutput(AudioOutput::Speakers);
+    EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("No sound device")));
+    ExpectAToneToLastThirtyFrames();
 }
 
 TEST_F(AudioTest, VolumesMultiplyAndPitchIsHeard) {
