@@ -53,5 +53,22 @@ TEST(Drive, ABadCommandIsRefusedWithAReasonAndTheRunGoesOn) {
     EXPECT_EQ(result.exitCode, 0);
 }
 
+TEST(Drive, DamagedContentIsNamedAndPlayGoesOn) {
+    const TemporaryFolder folder;
+    const auto game = folder.Path() / "game";
+    std::filesystem::create_directories(game);
+    std::filesystem::copy_file(NURSERY_BUILD_DIR "/drive", game / "drive");
+    std::filesystem::copy(NURSERY_BUILD_DIR "/content", game / "content", std::filesystem::copy_options::recursive);
+    for (const char* file : {"scenes/main_menu.art", "rigs/baby.clips"}) {
+        std::filesystem::resize_file(game / "content" / file, 40);
+    }
+
+    const ProcessResult result = RunProgram({game / "drive"}, "wait 3\nopen NewSelectionMenu\nwait 4\nstate\nquit\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(result.log, AllOf(HasSubstr("main_menu.art is damaged"), HasSubstr("baby.clips is damaged")));
+    EXPECT_THAT(result.output, Not(HasSubstr(R"("ok":false)")));
+    EXPECT_THAT(result.output, HasSubstr(R"("scene":"NewSelectionMenu")"));
+}
+
 }  // namespace
 }  // namespace nursery
