@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "framework/services/scenes/scene_loader.h"
 #include "game/state/campaign/game_manager.h"
 #include "game/state/panels/older/older_panel_wiring.h"
@@ -85,6 +86,16 @@ TEST(RightPanel, ABibRestsThePulseAndADoubleTapOnTheTickClosesOnce) {
     EXPECT_FALSE(room.IsTarget("RightPanel/Tick"));
     EXPECT_TRUE(room.The<GoodsButton>("Viewport/1/9").isBuyedThisGood);
     EXPECT_FALSE(room.The<GoodsButton>("Viewport/1/10").isBuyedThisGood) << "there are only nine bibs";
+}
+
+TEST(RightPanel, TheRestingPulseDoesNotOutliveItsRoom) {
+    OlderKitchen room;
+    SceneManager::Register({.name = "Elsewhere"});
+    RightPanel::OnShowRightPanel().Raise(true, "1");
+    room.Tap("Viewport/1/2");
+    room.Open("Elsewhere");
+    room.Wait(10.5f);
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST(RightPanel, CookiesAreAskedForAndRoutedByTheirType) {
