@@ -1,3 +1,4 @@
+#include "engine/content/content.h"
 #include "game/rooms/kitchen/older/kitchen_view.h"
 #include "game/state/campaign/game_manager.h"
 #include "tests/playthroughs/older_kitchen/older_kitchen.h"
@@ -46,22 +47,35 @@ INSTANTIATE_TEST_SUITE_P(OlderKitchen, OlderKitchenCampaign,
                                               "Сookies"},
                                              2.0f / 3}));
 
-TEST(OlderKitchenCampaign, AResumedVisitKeepsTheBibAndTheSatietyAndGoesOnWithTheFly) {
+struct SavedBib {
+    std::string name;
+    /// In "sheets/bibs".
+    int worn;
+};
+
+class OlderKitchenResumed : public testing::TestWithParam<SavedBib> {};
+
+TEST_P(OlderKitchenResumed, KeepsTheBibAndTheSatietyAndGoesOnWithTheFly) {
     Game game(Older());
     EnterCampaign(game, "Giraffe", 4);
     game.Wait(1);
-    Progress::game().BibName = "4";
+    Progress::game().BibName = GetParam().name;
     Progress::game().IndicatorSatiety = 0.5f;
     GameManager::instance().SetCampaignGame(3);
     game.Open("Kitchen");
     game.Wait(1);
     EXPECT_FLOAT_EQ(KitchenView::instance->IndicatorSatiety->Value(), 0.5f);
-    EXPECT_TRUE(game.Find("WornBib").Get<SpriteRenderer>().sprite);
+    const Sprite worn = game.Find("WornBib").Get<SpriteRenderer>().sprite;
+    EXPECT_EQ(worn.Name(), Content::GetSprites("sheets/bibs").at(GetParam().worn).Name());
     game.Look("resumed with the bib on");
     OlderKitchenPlayer player(game);
     PlayToNextRoom(player);
     EXPECT_EQ(player.Played(), (Played{"fly", "Сookies"}));
 }
+
+/// A damaged save names a bib that is not there.
+INSTANTIATE_TEST_SUITE_P(OlderKitchen, OlderKitchenResumed,
+                         testing::Values(SavedBib{"4", 3}, SavedBib{"lost", 0}, SavedBib{"12", 0}));
 
 TEST(OlderKitchenCampaign, AWrongButtonIsRefusedAndTheRightOneStillWorks) {
     Game game(Older());

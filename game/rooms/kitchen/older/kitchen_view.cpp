@@ -118,7 +118,8 @@ Routine KitchenView::Begin() {
         IndicatorSatiety->SetValue(0);
         game.IndicatorSatiety = 0;
     }
-    if (StepGame > 0) Baby().SetSkin(kBib + game.BibName);
+    // A saved name that is no bib puts on the first.
+    if (StepGame > 0) Baby().SetSkin(kBib + std::to_string(game.BibIndex() + 1));
     NextStepGame();
     co_await Seconds(kGreeting);
     Baby().AddAnim({"3_Happy", "3_Idle"});
