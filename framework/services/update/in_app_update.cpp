@@ -41,27 +41,27 @@ void InAppUpdate::Init() {
     LoadableQueue::AddLoadable(std::make_shared<InAppUpdateLoadable>(std::make_shared<InAppUpdateAndroid>()));
 }
 
-void InAppUpdateLoadable::OnBeginLoadUpdate(std::int64_t totalBytes) {
-    _totalBytes = totalBytes;
+void InAppUpdateLoadable::OnBeginLoadUpdate(std::int64_t total) {
+    totalBytes = total;
     _progress = 0;
 }
 
 void InAppUpdateLoadable::OnLoadProgressChanged(std::int64_t loadedBytes) {
     _progress =
-        _totalBytes > 0 ? static_cast<float>(static_cast<double>(loadedBytes) / static_cast<double>(_totalBytes)) : 0;
-    _progressString = LoadableObject::BytesToString(loadedBytes, _totalBytes);
+        totalBytes > 0 ? static_cast<float>(static_cast<double>(loadedBytes) / static_cast<double>(totalBytes)) : 0;
+    progressString = LoadableObject::BytesToString(loadedBytes, totalBytes);
 }
 
 Routine InAppUpdateLoadable::GetEnumerator() {
-    if (const auto platform = std::exchange(_platform, nullptr)) {
-        if (!kSceneLoaderLog.Attempt("Check app version", [&] { platform->CheckForUpdates(shared_from_this()); }))
+    if (const auto bridge = std::exchange(platform, nullptr)) {
+        if (!kSceneLoaderLog.Attempt("Check app version", [&] { bridge->CheckForUpdates(shared_from_this()); }))
             EndWait();
     }
     while (!isDone()) co_await NextFrame();
 }
 
 void InAppUpdateLoadable::Dispose() {
-    _platform = nullptr;
+    platform = nullptr;
     EndWait();
 }
 

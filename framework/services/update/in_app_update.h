@@ -25,25 +25,25 @@ public:
 /// Keeps the loading screen up until the store needs no update, and shows the progress of one that downloads.
 class InAppUpdateLoadable final : public ILoadable, public std::enable_shared_from_this<InAppUpdateLoadable> {
 public:
-    explicit InAppUpdateLoadable(std::shared_ptr<InAppUpdate::IPlatform> platform) : _platform(std::move(platform)) {}
+    explicit InAppUpdateLoadable(std::shared_ptr<InAppUpdate::IPlatform> bridge) : platform(std::move(bridge)) {}
 
     /// The one operation that is safe on any thread.
-    void EndWait() { _isUpdateInProgress = false; }
-    void OnBeginLoadUpdate(std::int64_t totalBytes);
+    void EndWait() { isUpdateInProgress = false; }
+    void OnBeginLoadUpdate(std::int64_t total);
     void OnLoadProgressChanged(std::int64_t loadedBytes);
 
     std::string identifier() const override { return "Update application version"; }
-    bool isDone() const override { return !_isUpdateInProgress; }
+    bool isDone() const override { return !isUpdateInProgress; }
     float progress() const override { return _progress; }
-    std::string GetProgressBytesString() const override { return _progressString; }
+    std::string GetProgressBytesString() const override { return progressString; }
     Routine GetEnumerator() override;
     void Dispose() override;
 
 private:
-    std::atomic<bool> _isUpdateInProgress = true;
-    std::int64_t _totalBytes = 0;
-    std::string _progressString = "...";
-    std::shared_ptr<InAppUpdate::IPlatform> _platform;
+    std::atomic<bool> isUpdateInProgress = true;
+    std::int64_t totalBytes = 0;
+    std::string progressString = "...";
+    std::shared_ptr<InAppUpdate::IPlatform> platform;
     float _progress = 0;
 };
 
