@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/scripted_device.h"
 #include "engine/storage/preferences.h"
 #include "framework/services/rate_me/rate_me_offer.h"
 #include "tests/harness/game.h"
@@ -75,6 +76,19 @@ TEST_F(RateMe, ShownOverTheSceneItWaitsAMinuteAfterClosingBeforeItComesAgain) {
     RateMeModule::ShowDialogue(false, false, false);
     game.Wait(61);
     EXPECT_TRUE(RateMeModule::ShowDialogue(true, false, false));
+}
+
+TEST_F(RateMe, OnlyTheThirdExitOnlineFromACareRoomCounts) {
+    RateMeOffer offer;
+    ScriptedDevice::Current().isOnline = false;
+    for (int exit = 0; exit < 3; ++exit) EXPECT_FALSE(offer.CanBeShownFrom("Kitchen"));
+    ScriptedDevice::Current().isOnline = true;
+    for (const char* scene : {"MainMenu", "NewSelectionMenu", "AquariumDecor"})
+        EXPECT_FALSE(offer.CanBeShownFrom(scene));
+    EXPECT_FALSE(offer.CanBeShownFrom("Kitchen"));
+    EXPECT_FALSE(offer.CanBeShownFrom("Bedroom"));
+    EXPECT_TRUE(offer.CanBeShownFrom("Diapers"));
+    EXPECT_TRUE(offer.CanBeShownFrom("GameRoom")) << "and every exit after that until it shows";
 }
 
 struct Limit {
