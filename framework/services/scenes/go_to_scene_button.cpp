@@ -6,6 +6,7 @@
 namespace nursery {
 
 void GoToSceneButton::Click(const PointerEvent&) {
+    if (SceneLoader::IsLoadingLevel()) return;  // A second finger on the button.
     if (resetGameMode) AnalyticsManager::game_mode = 0;
     SceneLoader::SwitchToScene(safeTarget.empty() ? EnumName(target) : safeTarget);
 }

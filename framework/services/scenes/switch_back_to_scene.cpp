@@ -6,6 +6,7 @@
 namespace nursery {
 
 void SwitchBackToScene::Action() {
+    if (SceneLoader::IsLoadingLevel()) return;  // The back key pressed again on the way.
     SceneLoader::SwitchToScene(sceneName.empty() ? EnumName(target_scene) : sceneName);
 }
 

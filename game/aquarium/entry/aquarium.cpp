@@ -42,7 +42,7 @@ void Aquarium::Pop(std::size_t index) const {
 }
 
 void AquariumButton::OnPointerClick(const PointerEvent&) {
-    SceneLoader::SwitchToScene(_targetScene, -1);
+    if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchToScene(_targetScene, -1);  // Else a second finger.
 }
 
 }  // namespace nursery::aquarium

@@ -1,7 +1,6 @@
 #include "game/state/minigames/final_minigame.h"
 
 #include "framework/services/audio/audio_controller.h"
-#include "framework/services/scenes/scene_loader.h"
 #include "game/state/needs/baby_need_controller.h"
 #include "game/state/record/progress.h"
 #include "game/state/utils/my_utils.h"
@@ -25,7 +24,7 @@ void FinalMinigame::OnDestroy() {
 
 void FinalMinigame::SaveAndSwitchScene() {
     Progress::game().SetLastMinigameIndexByType(_minigamePerson->BabyType(), 0);
-    if (!SceneLoader::IsLoadingLevel()) MyUtils::NextScene(_targetScene);  // Else the child is on the way home.
+    MyUtils::NextScene(_targetScene);
     AudioController::Release(StreamGroup::FX);
     MarkNeed();
 }

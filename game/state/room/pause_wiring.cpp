@@ -3,7 +3,6 @@
 #include "framework/core/buttons/pause_buttons.h"
 #include "framework/core/ui/canvas_constructor.h"
 #include "framework/services/audio/button_click_sound.h"
-#include "framework/services/scenes/scene_loader.h"
 #include "game/state/panels/hud_piece.h"
 #include "game/state/utils/my_utils.h"
 
@@ -36,7 +35,7 @@ RectTransform& AddDialog(SceneObject& canvas) {
 }  // namespace
 
 void GoHome() {
-    if (!SceneLoader::IsLoadingLevel()) MyUtils::NextScene(Scenes::NewSelectionMenu);
+    MyUtils::NextScene(Scenes::NewSelectionMenu);
 }
 
 PausePanel& AddPause(SceneObject& canvas) {

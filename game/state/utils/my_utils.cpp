@@ -34,7 +34,7 @@ void MyUtils::StopAllCoroutines() {
 }
 
 void MyUtils::NextScene(Scenes scena) {
-    SceneLoader::SwitchViaEmpty(EnumName(scena));
+    if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchViaEmpty(EnumName(scena));
 }
 
 std::string MyUtils::TopPanelToNumber(Scenes scena) {

@@ -16,7 +16,8 @@ public:
     /// Cancels every timer of the scene.
     static void StopAllCoroutines();
 
-    /// Switches scenes by way of the empty one.
+    /// Switches scenes by way of the empty one. Does nothing while a switch is under way: a second finger on the same
+    /// button, or a timer that ends during the child's trip home, asks again.
     static void NextScene(Scenes scena);
     /// The name of the room's button on the top panel.
     static std::string TopPanelToNumber(Scenes scena);

@@ -45,6 +45,18 @@ TEST_F(MainMenu, PlayLeadsToTheHouseWithTheSaveIntact) {
     EXPECT_EQ(probe::Coins(), 120);
 }
 
+TEST_F(MainMenu, TwoFingersOnPlayMakeOneTrip) {
+    game.WaitForTarget("Hud/Play");
+    const Vec2 play = game.PlaceOf("Hud/Play");
+    game.Down(play, 0);
+    game.Down(play + Vec2(4, 0), 1);
+    game.Wait(0.1f);
+    game.Up(0);
+    game.Wait(0.1f);
+    game.Up(1);
+    game.WaitForScene("NewSelectionMenu");
+}
+
 TEST_F(MainMenu, TheCampaignPanelSlidesOutAndStartsAStep) {
     // Only the trip matters here, not the room.
     SceneManager::Register({.name = "Kitchen"});

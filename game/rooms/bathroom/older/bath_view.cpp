@@ -4,7 +4,6 @@
 #include <map>
 
 #include "framework/services/audio/audio_controller.h"
-#include "framework/services/scenes/scene_loader.h"
 #include "game/rooms/bathroom/bath_baby_habits.h"
 #include "game/state/campaign/game_manager.h"
 #include "game/state/utils/my_utils.h"
@@ -211,10 +210,7 @@ void BathView::FreePlayLeftClick(const std::string& btn) {
 void BathView::GoToTowel() {
     Left().ChooseButton("3");
     Progress::game().preScene = Scenes::BathsRoom;
-    const auto leave = [] {
-        if (!SceneLoader::IsLoadingLevel()) MyUtils::NextScene(Scenes::Diapers);
-    };
-    MyUtils::StartTimer(kTowelSeconds, Bind(this, leave));
+    MyUtils::StartTimer(kTowelSeconds, Bind(this, [] { MyUtils::NextScene(Scenes::Diapers); }));
 }
 
 void BathView::OpenGames() {

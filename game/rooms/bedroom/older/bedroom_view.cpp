@@ -260,7 +260,7 @@ void BedroomView::NextDiapers() const {
 }
 
 void BedroomView::NextScene(Scenes scene) const {
-    SceneLoader::SwitchToScene(scene);
+    if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchToScene(scene);
 }
 
 }  // namespace nursery::bedroom
