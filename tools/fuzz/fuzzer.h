@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "tools/fuzz/targets.h"
+
+namespace nursery::fuzz {
+
+struct Session {
+    std::uint32_t seed = 1;
+    /// It stops after this many inputs, or at the deadline, whichever comes first.
+    long runs = 1000;
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    /// Where an input that found a fault is kept; nowhere when empty.
+    std::filesystem::path found;
+};
+
+/// Feeds the target damaged copies of its examples. Answers the number of faults, each told on standard output with
+/// what replays it. A crash is told too, before the process ends.
+int Fuzz(const Target& target, const Session& session);
+
+/// Reads each file of the folder with the target: the faults found before, kept so that they stay mended.
+int Replay(const Target& target, const std::filesystem::path& folder);
+
+}  // namespace nursery::fuzz
