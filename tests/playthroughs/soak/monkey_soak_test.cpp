@@ -23,7 +23,8 @@ std::vector<Soak> Soaks() {
     std::vector<Soak> runs;
     for (const std::vector<std::string>& options :
          {std::vector<std::string>{}, {"--older"}, {"--phone"}, {"--older", "--phone"}}) {
-        for (const std::uint32_t seed : {1000u, 2000u}) runs.push_back({seed + static_cast<std::uint32_t>(runs.size()), options});
+        for (const std::uint32_t seed : {1000u, 2000u})
+            runs.push_back({seed + static_cast<std::uint32_t>(runs.size()), options});
     }
     return runs;
 }
