@@ -45,6 +45,15 @@ void SyncFolder(const fs::path& folder) {
     ::close(descriptor);
 }
 
+/// The backup becomes a second name of the file, so that the file itself is replaced by one rename and is never
+/// missing: a process killed between two renames would have left only the backup, and lost the finished new copy.
+void KeepAsBackup(const fs::path& file, const fs::path& backup) {
+    std::error_code error;
+    fs::remove(backup, error);
+    fs::create_hard_link(file, backup, error);
+    if (error) fs::copy_file(file, backup, fs::copy_options::overwrite_existing, error);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& file) {
@@ -63,7 +72,7 @@ std::error_code WriteFileSafely(const fs::path& file, std::string_view bytes, co
 
     const fs::path aside = fs::path(file) += ".new";
     std::error_code error = WriteSynced(aside, bytes);
-    if (!error && !backup.empty()) fs::rename(file, backup, ignored);
+    if (!error && !backup.empty()) KeepAsBackup(file, backup);
     if (!error) fs::rename(aside, file, error);
 
     if (error) {

@@ -116,9 +116,28 @@ TEST_F(PreferencesTest, AWriteCutOffAtAnyByteLeavesTheOldValuesOrTheNew) {
     EXPECT_EQ(Record(), "Panda60");
     EXPECT_EQ(limit, std::filesystem::file_size(File()));
 
-    std::filesystem::remove(File());  // As between the two renames.
+    std::filesystem::remove(File());  // As by a cleaning tool.
     Restart();
     EXPECT_EQ(Record(), "Tiba50");
+}
+
+TEST_F(PreferencesTest, AProcessKilledWhileSavingLeavesTheFileInPlaceWithTheOldValuesOrTheNew) {
+    constexpr int kKills = 60;
+    constexpr int kLatestKillMicroseconds = 3000;
+    SaveRecord(0, "Tiba");
+    for (int round = 0; round < kKills; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int coins = 1;; ++coins) SaveRecord(coins, coins % 2 == 0 ? "Tiba" : "Panda");
+        }
+        usleep(static_cast<useconds_t>(round * kLatestKillMicroseconds / kKills));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_TRUE(std::filesystem::exists(File())) << "round " << round;
+        Restart();
+        const int coins = Preferences::GetInt("coins");
+        EXPECT_EQ(Record(), (coins % 2 == 0 ? "Tiba" : "Panda") + std::to_string(coins));
+    }
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
