@@ -11,10 +11,14 @@ namespace nursery {
 namespace {
 
 std::optional<LocalizationText> ParseJson(std::string_view content) try {
-    const auto entries = nlohmann::json::parse(content).value("data", nlohmann::json::array());
-    if (!entries.is_array()) return std::nullopt;
+    const auto root = nlohmann::json::parse(content);
+    if (!root.is_object()) return std::nullopt;
+    // Read in place: copying a downloaded value nested deeply enough would overflow the stack.
+    const auto entries = root.find("data");
+    if (entries == root.end()) return LocalizationText();
+    if (!entries->is_array()) return std::nullopt;
     LocalizationText table;
-    for (const auto& entry : entries) table.data.push_back({entry.value("key", ""), entry.value("text", "")});
+    for (const auto& entry : *entries) table.data.push_back({entry.value("key", ""), entry.value("text", "")});
     return table;
 } catch (const nlohmann::json::exception&) {
     return std::nullopt;

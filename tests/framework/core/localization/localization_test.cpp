@@ -101,6 +101,7 @@ TEST(Localization, EachFormatIsReadOrRefused) {
         {JsonSingleRoot, "{}", "missing"},
         {JsonSingleRoot, R"({"data":[{"key":1}]})", "refused"},
         {JsonSingleRoot, "[", "refused"},
+        {JsonSingleRoot, "[]", "refused"},
         {XmlSingleRoot, R"(<LocalizationText><data><String key="k" text="a &amp; b"/></data></LocalizationText>)",
          "a & b"},
         {XmlSingleRoot, "<html/>", "refused"},
@@ -112,6 +113,10 @@ TEST(Localization, EachFormatIsReadOrRefused) {
         const auto table = LocalizationText::TryParse(content, format, "English");
         EXPECT_EQ(table ? table->Get("k", "missing") : "refused", expected) << content;
     }
+    // As a damaged download may be: refused, without overflowing the stack.
+    constexpr std::size_t kDepth = 100'000;
+    const std::string nested = R"({"data":)" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}";
+    EXPECT_FALSE(LocalizationText::TryParse(nested, JsonSingleRoot));
 }
 
 class RemoteTable : public testing::Test {
