@@ -27,7 +27,14 @@ void TellCrash(int signal) {
 }
 
 void CatchCrashes() {
-    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, TellCrash);
+    // Its own stack, so that a stack overflow is told too.
+    static std::array<char, 1 << 16> stack;
+    const stack_t alternate{.ss_sp = stack.data(), .ss_flags = 0, .ss_size = stack.size()};
+    sigaltstack(&alternate, nullptr);
+    struct sigaction action {};
+    action.sa_handler = TellCrash;
+    action.sa_flags = SA_ONSTACK;
+    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) sigaction(signal, &action, nullptr);
 }
 
 std::string Replaying(const Target& target, const Session& session, long run) {
@@ -92,14 +99,17 @@ int Fuzz(const Target& target, const Session& session) {
 int Replay(const Target& target, const fs::path& folder) {
     CatchCrashes();
     int faults = 0;
+    int inputs = 0;
     std::error_code missing;
     for (const auto& file : fs::directory_iterator(folder / target.name, missing)) {
+        ++inputs;
         gCrashMessage = fmt::format("{} crashed on {}\n", target.name, file.path().string());
         std::string why;
         if (Reads(target, ReadFile(file.path()).value_or(""), why)) continue;
         ++faults;
         fmt::print("{} fault on {}: {}\n", target.name, file.path().string(), why);
     }
+    fmt::print("{}: {} kept inputs\n", target.name, inputs);
     return faults;
 }
 

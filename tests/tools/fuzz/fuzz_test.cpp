@@ -19,24 +19,24 @@ ProcessResult Fuzz(std::vector<std::string> options) {
     return RunProgram(options);
 }
 
-class Fuzzing : public testing::TestWithParam<Slice> {};
+class FuzzSlice : public testing::TestWithParam<Slice> {};
 
 // A damaged file is a message and the defaults; the output names what replays a fault or a crash.
-TEST_P(Fuzzing, DamagedFilesNeverCrashTheirReader) {
+TEST_P(FuzzSlice, DamagedFilesNeverCrashTheirReader) {
     const ProcessResult result = Fuzz(
         {"--target", GetParam().target, "--seed", std::to_string(kSeed), "--runs", std::to_string(GetParam().runs)});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_THAT(result.output, testing::EndsWith("0 faults\n"));
 }
 
-// Inputs that once found a fault, kept so that it stays mended.
-TEST_P(Fuzzing, WhatFoundAFaultBeforeReadsSafely) {
-    const ProcessResult result =
-        Fuzz({"--target", GetParam().target, "--replay", NURSERY_SOURCE_DIR "/tests/tools/fuzz/found"});
+// Inputs that once found a fault, or came near one, kept so that it stays mended.
+TEST(Fuzzing, WhatFoundAFaultBeforeReadsSafely) {
+    const ProcessResult result = Fuzz({"--replay", NURSERY_SOURCE_DIR "/tests/tools/fuzz/found"});
     EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_THAT(result.output, testing::HasSubstr("strings: 2 kept inputs"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, Fuzzing, testing::ValuesIn(kSlices),
+INSTANTIATE_TEST_SUITE_P(Readers, FuzzSlice, testing::ValuesIn(kSlices),
                          [](const auto& info) { return std::string(info.param.target); });
 
 }  // namespace
