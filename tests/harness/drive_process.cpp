@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <sstream>
+#include <thread>
 
 namespace nursery {
 namespace {
@@ -38,29 +40,58 @@ std::vector<std::string> ProcessResult::Lines() const {
     return lines;
 }
 
-ProcessResult RunProgram(const std::vector<std::string>& command, const std::string& input) {
-    const std::array streams{TemporaryFile(input), TemporaryFile(), TemporaryFile()};
+namespace {
+
+/// A program started on its own streams: the input given, the output and the log to be read afterwards.
+struct Started {
+    pid_t id = 0;
+    std::array<File, 3> streams;
+
+    ProcessResult Wait() const {
+        int status = 0;
+        waitpid(id, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(streams[1]), ReadAll(streams[2])};
+    }
+};
+
+Started Start(const std::vector<std::string>& command, const std::string& input) {
+    Started started{0, {TemporaryFile(input), TemporaryFile(), TemporaryFile()}};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    for (int i = 0; i < std::ssize(streams); ++i)
-        posix_spawn_file_actions_adddup2(&actions, fileno(streams[i].get()), i);
+    for (int i = 0; i < std::ssize(started.streams); ++i)
+        posix_spawn_file_actions_adddup2(&actions, fileno(started.streams[i].get()), i);
 
     std::vector<char*> arguments;
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 
-    pid_t child = 0;
-    const int failure = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    const int failure = posix_spawnp(&started.id, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0) throw std::runtime_error("Cannot start " + command[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(streams[1]), ReadAll(streams[2])};
+    return started;
+}
+
+std::vector<std::string> DriveCommand(std::vector<std::string> options) {
+    options.insert(options.begin(), NURSERY_BUILD_DIR "/drive");
+    return options;
+}
+
+}  // namespace
+
+ProcessResult RunProgram(const std::vector<std::string>& command, const std::string& input) {
+    return Start(command, input).Wait();
+}
+
+ProcessResult KillDriveAfter(std::vector<std::string> options, const std::string& script,
+                             std::chrono::microseconds delay) {
+    const Started started = Start(DriveCommand(std::move(options)), script);
+    std::this_thread::sleep_for(delay);
+    kill(started.id, SIGKILL);
+    return started.Wait();
 }
 
 ProcessResult RunDrive(std::vector<std::string> options, const std::string& script) {
-    options.insert(options.begin(), NURSERY_BUILD_DIR "/drive");
-    return RunProgram(options, script);
+    return RunProgram(DriveCommand(std::move(options)), script);
 }
 
 std::string PlaySavedGame(const std::string& data, bool isOlder, const std::string& script) {
