@@ -1,7 +1,9 @@
 #include "engine/render/image_codec.h"
 
 #include <SDL_image.h>
+
 #include <stdexcept>
+#include <string>
 
 #include "engine/render/surface.h"
 
@@ -13,6 +15,36 @@ constexpr int kJpegQuality = 75;
 /// More than any header, and no pixel takes more than twice its own size.
 constexpr std::size_t kHeaderRoom = 4096;
 
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+/// A chunk's length, its type and, after its data, its checksum.
+constexpr std::size_t kChunkLengthBytes = 4;
+constexpr std::size_t kChunkFrame = 12;
+/// Larger than any picture of the game, and small enough that its pixels fit in memory.
+constexpr std::uint32_t kLargestSide = 16384;
+
+std::uint32_t BigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(0, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+/// The PNG decoder reads on past the end of a file whose chunk claims more bytes than there are, and can go round
+/// for ever there; and it would take any size of picture that a header names. So the chunks are walked first.
+void CheckPngChunks(std::string_view bytes) {
+    std::string_view rest = bytes.substr(kPngSignature.size());
+    while (rest.size() >= kChunkFrame) {
+        const std::uint32_t length = BigEndian(rest);
+        if (length > rest.size() - kChunkFrame) throw std::runtime_error("a chunk of the PNG goes past its end");
+        const std::string_view type = rest.substr(kChunkLengthBytes, 4);
+        const std::string_view data = rest.substr(kChunkLengthBytes + 4, length);
+        if (type == "IHDR" && (BigEndian(data) > kLargestSide || BigEndian(data.substr(4)) > kLargestSide))
+            throw std::runtime_error("the PNG is too large");
+        if (type == "IEND") return;
+        rest.remove_prefix(kChunkFrame + length);
+    }
+    throw std::runtime_error("the PNG is cut short");
+}
+
 Color32 Straight(Color32 pixel) {
     const auto scale = [&](int channel) {
         return static_cast<std::uint8_t>(pixel.a == 0 ? 0 : std::min(255, (channel * 255 + pixel.a / 2) / pixel.a));
@@ -23,6 +55,7 @@ Color32 Straight(Color32 pixel) {
 }  // namespace
 
 Pixels DecodeImage(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature)) CheckPngChunks(bytes);
     const Surface image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (!image) throw std::runtime_error(IMG_GetError());
     Pixels pixels = ToPixels(*image);

@@ -1,5 +1,6 @@
 #include "tools/fuzz/fuzzer.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <fmt/core.h>
@@ -17,11 +18,24 @@ namespace fs = std::filesystem;
 /// Mutating the last inputs as well as the examples lets damage pile up, as it does on a disk that keeps failing.
 constexpr std::size_t kRecentInputs = 64;
 
-/// What a crash tells; made before each input, as a signal handler may not format.
-std::string gCrashMessage;
+/// Longer than any reader takes on an input of the largest size, by far.
+constexpr unsigned kHangSeconds = 20;
+
+/// What a crash or a hang tells, and where it keeps the input. A signal handler may not format or allocate, so the
+/// message is made before each input.
+struct CrashNote {
+    std::string message;
+    const std::string* input = nullptr;
+    int file = -1;
+};
+CrashNote gCrash;
 
 void TellCrash(int signal) {
-    [[maybe_unused]] const auto written = ::write(STDOUT_FILENO, gCrashMessage.data(), gCrashMessage.size());
+    [[maybe_unused]] auto written = ::write(STDOUT_FILENO, gCrash.message.data(), gCrash.message.size());
+    if (gCrash.file >= 0 && gCrash.input) {
+        written = ::write(gCrash.file, gCrash.input->data(), gCrash.input->size());
+        ::close(gCrash.file);
+    }
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -34,7 +48,22 @@ void CatchCrashes() {
     struct sigaction action {};
     action.sa_handler = TellCrash;
     action.sa_flags = SA_ONSTACK;
-    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGALRM}) sigaction(signal, &action, nullptr);
+}
+
+/// Opened beforehand, so that the crash handler can keep the input in it.
+int OpenCrashFile(const Target& target, const fs::path& found) {
+    if (found.empty()) return -1;
+    fs::create_directories(found / target.name);
+    const fs::path file = found / target.name / fmt::format("crash-{}", ::getpid());
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+void CloseCrashFile(const Target& target, const fs::path& found) {
+    if (gCrash.file < 0) return;
+    ::close(std::exchange(gCrash.file, -1));
+    std::error_code ignored;
+    fs::remove(found / target.name / fmt::format("crash-{}", ::getpid()), ignored);
 }
 
 std::string Replaying(const Target& target, const Session& session, long run) {
@@ -72,6 +101,7 @@ bool IsOver(const Session& session, long run) {
 
 int Fuzz(const Target& target, const Session& session) {
     CatchCrashes();
+    gCrash.file = OpenCrashFile(target, session.found);
     const std::vector<std::string> examples = target.examples();
     std::vector<std::string> recent;
     Mutator mutator(session.seed, target.words);
@@ -81,11 +111,17 @@ int Fuzz(const Target& target, const Session& session) {
         const bool fromExample = recent.empty() || chance() % 2 == 0;
         const std::string& from = fromExample ? examples[chance() % examples.size()] : recent[chance() % recent.size()];
         const std::string input = mutator.Mutate(from, examples[chance() % examples.size()]);
-        gCrashMessage = fmt::format("{} crashed; replay it with {}\n", target.name, Replaying(target, session, run));
+        gCrash.message =
+            fmt::format("{} crashed or hung; replay it with {}\n", target.name, Replaying(target, session, run));
+        gCrash.input = &input;
         std::string why;
-        if (!Reads(target, input, why)) {
+        ::alarm(kHangSeconds);
+        const bool reads = Reads(target, input, why);
+        ::alarm(0);
+        if (!reads) {
             ++faults;
             fmt::print("{} fault: {}; replay it with {}\n", target.name, why, Replaying(target, session, run));
+            std::fflush(stdout);  // A long run is watched as it goes.
             Keep(input, target, session.found);
         }
         if (recent.size() < kRecentInputs)
@@ -93,6 +129,8 @@ int Fuzz(const Target& target, const Session& session) {
         else
             recent[run % kRecentInputs] = input;
     }
+    gCrash.input = nullptr;
+    CloseCrashFile(target, session.found);
     return faults;
 }
 
@@ -103,9 +141,12 @@ int Replay(const Target& target, const fs::path& folder) {
     std::error_code missing;
     for (const auto& file : fs::directory_iterator(folder / target.name, missing)) {
         ++inputs;
-        gCrashMessage = fmt::format("{} crashed on {}\n", target.name, file.path().string());
+        gCrash.message = fmt::format("{} crashed or hung on {}\n", target.name, file.path().string());
         std::string why;
-        if (Reads(target, ReadFile(file.path()).value_or(""), why)) continue;
+        ::alarm(kHangSeconds);
+        const bool reads = Reads(target, ReadFile(file.path()).value_or(""), why);
+        ::alarm(0);
+        if (reads) continue;
         ++faults;
         fmt::print("{} fault on {}: {}\n", target.name, file.path().string(), why);
     }

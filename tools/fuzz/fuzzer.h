@@ -18,7 +18,8 @@ struct Session {
 };
 
 /// Feeds the target damaged copies of its examples. Answers the number of faults, each told on standard output with
-/// what replays it. A crash is told too, before the process ends.
+/// what replays it. A crash or a hang is told too, before the process ends, and its input kept in `found` as
+/// crash-PID.
 int Fuzz(const Target& target, const Session& session);
 
 /// Reads each file of the folder with the target: the faults found before, kept so that they stay mended.
