@@ -1,6 +1,9 @@
 #include "engine/storage/preferences_file.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -15,15 +18,31 @@ constexpr const char* kFileName = "preferences.json";
 constexpr const char* kBackupName = "preferences.backup.json";
 constexpr int kIndent = 1;
 
+template <class Number>
+std::optional<PreferenceValue> Whole(Number number) {
+    return std::in_range<int>(number) ? std::optional<PreferenceValue>(static_cast<int>(number)) : std::nullopt;
+}
+
+/// Nothing for what no `Set` could have stored, such as a number too large for its type: that key reads as missing,
+/// rather than as a value cut short, or as one that could not be written back.
+std::optional<PreferenceValue> ValueOf(const Json& value) {
+    if (value.is_number_unsigned()) return Whole(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return Whole(value.get<std::int64_t>());
+    if (value.is_number_float()) {
+        const auto number = value.get<double>();
+        if (std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max())
+            return static_cast<float>(number);
+    }
+    if (value.is_string()) return value.get<std::string>();
+    return std::nullopt;
+}
+
 std::optional<PreferenceValues> Parse(const std::string& text) {
     const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!root.is_object()) return std::nullopt;
     PreferenceValues values;
     for (const auto& item : root.items()) {
-        const Json& value = item.value();
-        if (value.is_number_integer()) values[item.key()] = value.get<int>();
-        if (value.is_number_float()) values[item.key()] = value.get<float>();
-        if (value.is_string()) values[item.key()] = value.get<std::string>();
+        if (auto value = ValueOf(item.value())) values[item.key()] = std::move(*value);
     }
     return values;
 }

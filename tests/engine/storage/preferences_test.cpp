@@ -140,6 +140,16 @@ TEST_F(PreferencesTest, AProcessKilledWhileSavingLeavesTheFileInPlaceWithTheOldV
     }
 }
 
+TEST_F(PreferencesTest, NumbersTooLargeForTheirTypeReadAsMissingAndTheRestAsSaved) {
+    SaveRecord(50, "Tiba");
+    std::ofstream(File()) << R"({"coins": 60, "baby": "Panda", "float": 1e39, "int": 99999999999,)"
+                          << R"( "negative": -3000000000, "unsigned": 18446744073709551615, "half": 0.5})";
+    Restart();
+    EXPECT_EQ(Record(), "Panda60");
+    EXPECT_EQ(Preferences::GetFloat("half"), 0.5f);
+    for (const char* key : {"float", "int", "negative", "unsigned"}) EXPECT_FALSE(Preferences::HasKey(key)) << key;
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {
     SaveRecord(50, "Tiba");
     SaveRecord(60, "Panda");
