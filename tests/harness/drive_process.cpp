@@ -1,6 +1,7 @@
 #include "tests/harness/drive_process.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,18 @@ File TemporaryFile(const std::string& content = "") {
     std::fwrite(content.data(), 1, content.size(), file.get());
     std::rewind(file.get());
     return file;
+}
+
+constexpr std::chrono::microseconds kPollInterval{500};
+
+/// What the program has written so far. It shares the file's place with the program, so this reads without moving it.
+std::string Peek(const File& file) {
+    struct stat status {};
+    fstat(fileno(file.get()), &status);
+    std::string content(static_cast<std::size_t>(status.st_size), '\0');
+    const ssize_t read = pread(fileno(file.get()), content.data(), content.size(), 0);
+    content.resize(static_cast<std::size_t>(std::max<ssize_t>(read, 0)));
+    return content;
 }
 
 std::string ReadAll(const File& file) {
@@ -82,9 +95,15 @@ ProcessResult RunProgram(const std::vector<std::string>& command, const std::str
     return Start(command, input).Wait();
 }
 
-ProcessResult KillDriveAfter(std::vector<std::string> options, const std::string& script,
-                             std::chrono::microseconds delay) {
+ProcessResult KillDrive(std::vector<std::string> options, const std::string& script, std::string_view awaited,
+                        std::chrono::microseconds delay) {
     const Started started = Start(DriveCommand(std::move(options)), script);
+    while (!awaited.empty() && Peek(started.streams[1]).find(awaited) == std::string::npos) {
+        siginfo_t ended{};
+        waitid(P_PID, static_cast<id_t>(started.id), &ended, WEXITED | WNOHANG | WNOWAIT);
+        if (ended.si_pid != 0) break;  // Without the answer; it is left for `Wait`.
+        std::this_thread::sleep_for(kPollInterval);
+    }
     std::this_thread::sleep_for(delay);
     kill(started.id, SIGKILL);
     return started.Wait();

@@ -21,10 +21,10 @@ ProcessResult RunProgram(const std::vector<std::string>& command, const std::str
 /// Runs `drive` on a script in a process of its own: the way to test what a restart keeps.
 ProcessResult RunDrive(std::vector<std::string> options, const std::string& script);
 
-/// Runs `drive` on a script and kills it with SIGKILL after the delay, as a flat battery or the system would. The
-/// output holds the answers it gave until then.
-ProcessResult KillDriveAfter(std::vector<std::string> options, const std::string& script,
-                             std::chrono::microseconds delay);
+/// Runs `drive` on a script and kills it with SIGKILL, as a flat battery or the system would: `delay` after its output
+/// first holds `awaited`, or after it starts when that is empty. The output holds the answers it gave until then.
+ProcessResult KillDrive(std::vector<std::string> options, const std::string& script, std::string_view awaited,
+                        std::chrono::microseconds delay);
 
 /// Plays the script, which ends with "state" and "quit", on the saved game in `data`, in the older generation or the
 /// newer. Answers that of "state"; a failure to quit is a test failure.

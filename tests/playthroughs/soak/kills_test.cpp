@@ -18,9 +18,9 @@ int Kills() {
     return kills ? std::atoi(kills) : 40;
 }
 
-/// Long enough to land in the start, the mischief, the trip to the room and the stay there.
-constexpr int kLatestKillMs = 500;
 constexpr float kLongestMischief = 30;
+/// The stay's saves come at the frame's end, a few milliseconds apart.
+constexpr long kLongestStayMs = 40;
 /// Messages of a save that did not load whole.
 constexpr std::array kDamage{"cannot be read", "starts afresh", "is dropped", "damaged"};
 
@@ -30,6 +30,8 @@ struct Life {
     std::string baby;
     int need;
     float mischief;
+    /// Whether the kill comes in the stay, after the room has been reached, or at any moment from the start.
+    bool isInTheStay;
     std::chrono::milliseconds killedAfter;
 
     std::vector<std::string> Options(const TemporaryFolder& data) const {
@@ -43,21 +45,33 @@ struct Life {
     }
 
     std::string Replay() const {
-        return fmt::format("seed {}{}, killed after {} ms of: {}", seed, isOlder ? " (older)" : "", killedAfter.count(),
-                           Script());
+        return fmt::format("seed {}{}, killed {} ms after {} of: {}", seed, isOlder ? " (older)" : "",
+                           killedAfter.count(), isInTheStay ? "the room's state" : "the start", Script());
     }
 };
 
-Life Draw(std::mt19937& chance, std::uint32_t seed) {
+/// About as long as the start, the mischief and the trip to the room take: measured, as the machine may be busy.
+std::chrono::milliseconds TimeToTheRoom() {
+    const TemporaryFolder data;
+    const auto start = std::chrono::steady_clock::now();
+    RunDrive({"--data", data.Path().string()},
+             fmt::format("monkey {}\nenter Tiba 2\nwait 3\nstate\nquit\n", kLongestMischief / 2));
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+}
+
+Life Draw(std::mt19937& chance, std::uint32_t seed, std::chrono::milliseconds timeToTheRoom) {
     const auto babies = EnumValues<Babyes>();
     const auto needs = EnumValues<Task>();
     std::uniform_real_distribution<float> mischief(0, kLongestMischief);
+    const bool isInTheStay = seed / 2 % 2 == 1;
+    const auto latest = isInTheStay ? kLongestStayMs : timeToTheRoom.count();
     return {.seed = seed,
             .isOlder = seed % 2 == 1,
             .baby = EnumName(babies[chance() % (babies.size() - 1)]),            // All but `None`.
             .need = static_cast<int>(needs[1 + chance() % (needs.size() - 1)]),  // All but `None`.
             .mischief = mischief(chance),
-            .killedAfter = std::chrono::milliseconds(chance() % kLatestKillMs)};
+            .isInTheStay = isInTheStay,
+            .killedAfter = std::chrono::milliseconds(chance() % std::max<long>(latest, 1))};
 }
 
 /// The scene that the room had reached, loaded, before the kill; empty if it had not.
@@ -81,11 +95,13 @@ std::string SavedRecord(const TemporaryFolder& data) {
 TEST(Kills, TheSaveAlwaysLoadsAndHoldsTheLastSceneChange) {
     const std::array<TemporaryFolder, 2> saves;  // One for each generation.
     std::mt19937 chance(14);
+    const std::chrono::milliseconds timeToTheRoom = TimeToTheRoom();
     int reached = 0;
     for (int kill = 0; kill < Kills(); ++kill) {
-        const Life life = Draw(chance, static_cast<std::uint32_t>(kill));
+        const Life life = Draw(chance, static_cast<std::uint32_t>(kill), timeToTheRoom);
         const TemporaryFolder& data = saves[life.isOlder];
-        const ProcessResult killed = KillDriveAfter(life.Options(data), life.Script(), life.killedAfter);
+        const ProcessResult killed =
+            KillDrive(life.Options(data), life.Script(), life.isInTheStay ? "\"scene\"" : "", life.killedAfter);
 
         if (const std::string scene = ReachedScene(killed); !scene.empty()) {
             ++reached;
@@ -98,8 +114,8 @@ TEST(Kills, TheSaveAlwaysLoadsAndHoldsTheLastSceneChange) {
             ASSERT_THAT(reloaded.log, testing::Not(testing::HasSubstr(damage))) << life.Replay();
         ASSERT_THAT(reloaded.output, testing::HasSubstr("\"errors\":0")) << life.Replay() << '\n' << reloaded.log;
     }
-    // Else the kills all came too early to test the second half.
-    EXPECT_GT(reached, Kills() / 4);
+    // Those in the stay always find the room reached.
+    EXPECT_GE(reached, Kills() / 2);
     fmt::print("{} kills, {} of them after the room was reached\n", Kills(), reached);
 }
 
