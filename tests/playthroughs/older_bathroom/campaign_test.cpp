@@ -5,23 +5,10 @@
 namespace nursery::bathroom {
 namespace {
 
-/// Until the cloud shows its picture.
-constexpr float kPictureSeconds = 1.3f;
-
 /// Plays on, noting each picture that the cloud shows, until the bathroom has been left.
 std::vector<std::string> PlayToTowelNotingWishes(OlderBath& bath) {
-    std::vector<std::string> wishes;
-    bath.PlayUntil(
-        [&] {
-            const std::string wish = CloudWish();
-            if (!wish.empty() && (wishes.empty() || wishes.back() != wish)) {
-                wishes.push_back(wish);
-                bath.Wait(kPictureSeconds);
-                bath.Look("asks for " + wish);
-            }
-            return !OlderBath::IsInBath();
-        },
-        "the towel");
+    const auto wishes = PlayNotingWishes(
+        bath, [] { return !OlderBath::IsInBath(); }, "the towel");
     bath.WaitForScene("Diapers");
     return wishes;
 }

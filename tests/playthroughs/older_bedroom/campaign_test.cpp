@@ -5,26 +5,6 @@
 namespace nursery::bedroom {
 namespace {
 
-/// Until the cloud shows its picture.
-constexpr float kPictureSeconds = 1.3f;
-
-/// Plays on, noting each picture that the cloud shows, until `isOver`.
-std::vector<std::string> PlayNotingWishes(OlderBedtime& bed, const std::function<bool()>& isOver) {
-    std::vector<std::string> wishes;
-    bed.PlayUntil(
-        [&] {
-            const std::string wish = CloudWish();
-            if (!wish.empty() && (wishes.empty() || wishes.back() != wish)) {
-                wishes.push_back(wish);
-                bed.Wait(kPictureSeconds);
-                bed.Look("asks for " + wish);
-            }
-            return isOver();
-        },
-        "the end of the script");
-    return wishes;
-}
-
 /// 4:3, 16:9 and 21:9.
 class OlderBedroomScreen : public testing::TestWithParam<IVec2> {};
 
@@ -33,7 +13,8 @@ TEST_P(OlderBedroomScreen, WakesTheBabyStepByStepAndLeadsOnToTheChangingTable) {
     EnterCampaign(bed, "Panda", kNightStep);
     EXPECT_TRUE(bed.IsActive("Baby/Panda"));
     EXPECT_FALSE(BedroomController::instance);
-    const auto wishes = PlayNotingWishes(bed, [] { return CloudWish() == "GameDiapers"; });
+    const auto wishes = PlayNotingWishes(
+        bed, [] { return CloudWish() == "GameDiapers"; }, "the end of the script");
     EXPECT_EQ(wishes,
               (std::vector<std::string>{"LightSwitch", "Bedcover", "Nipple", "Mobil", "Sharmanka", "GameDiapers"}));
     EXPECT_TRUE(bed.IsActive("Smoke"));
@@ -44,7 +25,8 @@ TEST_P(OlderBedroomScreen, WakesTheBabyStepByStepAndLeadsOnToTheChangingTable) {
 TEST_P(OlderBedroomScreen, PutsTheBabyToSleepStepByStepAndStartsTheNextNight) {
     OlderBedtime bed({.size = GetParam(), .framesPerSecond = 30});
     EnterCampaign(bed, "Kitty", kDayStep);
-    const auto wishes = PlayNotingWishes(bed, [] { return !OlderBedtime::IsInBedroom(); });
+    const auto wishes = PlayNotingWishes(
+        bed, [] { return !OlderBedtime::IsInBedroom(); }, "the end of the script");
     EXPECT_EQ(wishes, (std::vector<std::string>{"Nipple", "Bedcover", "Mobil", "Bed", "Sharmanka", "LightSwitch"}));
     bed.WaitForScene("Bedroom");
     EXPECT_EQ(GameManager::instance().CurentCampaignStep, 0);
