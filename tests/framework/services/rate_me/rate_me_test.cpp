@@ -143,5 +143,14 @@ TEST_F(RateMe, TheDeveloperMenuNamesTheRoomsAndTheInterval) {
     EXPECT_EQ(line, "Rate Me is <b>not defined!</b>\n");
 }
 
+TEST(RateMeText, ComesFromTheModulesOwnLinesWhenTheTablesHaveNone) {
+    Game game({.language = "Russian", .isPhone = true});
+    game.WaitForScene("MainMenu");
+    constexpr char kRussian[] = "Если вам нравится игра, пожалуйста, оцените её.";
+    EXPECT_EQ(RateMeModule::GetLocalisedText(), kRussian);
+    EXPECT_EQ(RateMeModule::GetLocalisedText("no_such_key"), kRussian);
+    EXPECT_EQ(RateMeModule::GetLocalisedText(RateMeModule::audioFileQuvName), kRussian) << "the table says the same";
+}
+
 }  // namespace
 }  // namespace nursery

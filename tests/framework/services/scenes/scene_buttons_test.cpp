@@ -3,6 +3,7 @@
 #include "engine/platform/scripted_device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "framework/core/analytics/analytics_manager.h"
 #include "framework/services/scenes/go_to_scene_button.h"
 #include "framework/services/scenes/scene_loader.h"
 #include "framework/services/scenes/switch_back_to_scene.h"
@@ -17,6 +18,7 @@ void WireKitchen(Scene& scene) {
     auto& button = door.Add<GoToSceneButton>();
     button.target = Scenes::MainMenu;
     button.safeTarget = "AquariumDecor";
+    button.resetGameMode = true;
     scene.Create("Back").Add<SwitchBackToScene>().target_scene = Scenes::MainMenu;
 }
 
@@ -32,10 +34,11 @@ protected:
     Game game;
 };
 
-TEST_F(SceneButtons, AButtonPrefersItsNameAndTheScreenMaySleepThere) {
+TEST_F(SceneButtons, AButtonPrefersItsNameEndsTheGameModeAndTheScreenMaySleepThere) {
     std::vector<std::pair<Scenes, Scenes>> changes;
     SceneLoader::OnSceneLoaded() += Unowned([&changes](Scenes from, Scenes to) { changes.emplace_back(from, to); });
     EXPECT_TRUE(ScriptedDevice::Current().isScreenKeptOn);
+    AnalyticsManager::game_mode = 3;
 
     game.Tap("Door");
     game.WaitForScene("AquariumDecor");
@@ -43,6 +46,7 @@ TEST_F(SceneButtons, AButtonPrefersItsNameAndTheScreenMaySleepThere) {
     EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::AquariumDecor);
     EXPECT_THAT(changes, testing::ElementsAre(std::pair(Scenes::Kitchen, Scenes::AquariumDecor)));
     EXPECT_FALSE(ScriptedDevice::Current().isScreenKeptOn);
+    EXPECT_EQ(AnalyticsManager::game_mode, 0) << "the next screen views carry no mode";
 }
 
 TEST_F(SceneButtons, TheBackKeyLeavesOnceAndOnlyWhileEnabled) {
