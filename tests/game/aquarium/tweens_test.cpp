@@ -1,3 +1,4 @@
+#include "engine/render/line_renderer.h"
 #include "game/aquarium/kit/randomizing.h"
 #include "game/aquarium/kit/tweener_animation.h"
 #include "tests/harness/empty_room.h"
@@ -54,21 +55,86 @@ TEST_F(Tweens, APulseDiesWithItsObject) {
     game.Wait(0.5f);  // No error is logged.
 }
 
+TEST_F(Tweens, ALineFadeThatHasPlayedAlwaysGoesBackAndCompletesOpaque) {
+    constexpr Color kRed{1, 0, 0, 1};
+    constexpr Color kGreen{0, 1, 0, 1};
+    SceneObject& line = At({0, 0}, "Line").object();
+    auto& renderer = line.Add<LineRenderer>();
+    renderer.SetColors(kRed, kRed);
+    auto& fade = line.Add<LineRendererFadeAnimation>();
+    fade._targetColor = Color{0, 0, 1, 0.5f};
+    fade._duration = 1;
+    fade._ease = Ease::Linear;
+
+    renderer.SetColors(kGreen, kGreen);
+    fade.Stop();
+    EXPECT_EQ(renderer.startColor, kGreen) << "never played: left alone";
+    fade.Play();
+    game.Wait(0.5f);
+    EXPECT_GT(renderer.startColor.b, 0.3f) << "from the colour it woke with, both ends together";
+    EXPECT_LT(renderer.startColor.b, 0.7f);
+    EXPECT_EQ(renderer.endColor, renderer.startColor);
+    fade.Stop();
+    EXPECT_EQ(renderer.startColor, kRed);
+    EXPECT_EQ(renderer.endColor, kRed);
+    game.Wait(1);
+    fade.Stop();
+    EXPECT_EQ(renderer.startColor, kRed) << "long after: still put back";
+
+    int completions = 0;
+    fade.Completed += Unowned([&completions] { ++completions; });
+    fade.Complete();
+    EXPECT_EQ(renderer.startColor, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(renderer.endColor, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Tweens, AMoveGoesByItsOffsetFromWhereItIsAndAPathKeepsThePointsItWokeWith) {
+    SceneObject& pebble = At({1, 1}, "Pebble").object();
+    auto& move = pebble.Add<MoveAnimation>();
+    move._offset = {2, 0, 0};
+    move._duration = 0.2f;
+    pebble.transform().SetPosition({0, -1});
+    move.Play();
+    game.Wait(0.4f);
+    EXPECT_LT(glm::distance(Vec2(pebble.transform().Position()), Vec2(2, -1)), 0.001f);
+
+    Transform& corner = At({3, 0}, "Corner");
+    Transform& end = At({3, 3}, "End");
+    SceneObject& shell = room.Create("Shell");
+    shell.SetActive(false);
+    auto& path = shell.Add<MoveByPathAnimation>();
+    path._pathPointTransforms = {corner, end};
+    path._duration = 0.4f;
+    path._ease = Ease::Linear;
+    shell.SetActive(true);
+    corner.SetPosition({-5, -5});  // Too late: the path was read when the shell woke.
+    path.Play();
+    game.Wait(0.2f);
+    EXPECT_LT(glm::distance(Vec2(shell.transform().Position()), Vec2(3, 0)), 0.2f) << "half-way: at the corner";
+    game.Wait(0.4f);
+    EXPECT_LT(glm::distance(Vec2(shell.transform().Position()), Vec2(3, 3)), 0.001f);
+}
+
 TEST_F(Tweens, PositionsSpreadOnePerStripEvenWhereNoDrawCanBeFarEnough) {
     auto& spread = room.Create("Food").Add<Randomizing2DPosition>();
-    for (const auto& [leftDown, rightUp] : {std::pair(Vec2(0, 0), Vec2(8, 2)), std::pair(Vec2(1, 1), Vec2(1, 1))}) {
+    // Wide, tall, and without area, where nothing can keep them apart and the spread must still end.
+    for (const auto& [leftDown, rightUp] :
+         {std::pair(Vec2(0, 0), Vec2(8, 2)), std::pair(Vec2(0, 0), Vec2(2, 8)), std::pair(Vec2(1, 1), Vec2(1, 1))}) {
         spread._randomizableTransforms.clear();
         for (int i = 0; i < 4; ++i) spread._randomizableTransforms.push_back(At({0, 0}, "Crumb"));
         spread._leftDownPosition = leftDown;
         spread._rightUpPosition = rightUp;
-        spread.Randomize();  // A rectangle without area can never keep them apart: it must still end.
+        spread.Randomize();
+        const Vec2 size = rightUp - leftDown;
+        const int along = size.x >= size.y ? 0 : 1;
+        const float strip = size[along] / 4;
         for (int i = 0; i < 4; ++i) {
             const Vec2 place = Vec2(spread._randomizableTransforms[i]->LocalPosition());
-            const float strip = (rightUp.x - leftDown.x) / 4;
-            EXPECT_GE(place.x, leftDown.x + strip * static_cast<float>(i));
-            EXPECT_LE(place.x, leftDown.x + strip * static_cast<float>(i + 1));
-            EXPECT_GE(place.y, leftDown.y);
-            EXPECT_LE(place.y, rightUp.y);
+            EXPECT_GE(place[along], leftDown[along] + strip * static_cast<float>(i)) << rightUp.x << i;
+            EXPECT_LE(place[along], leftDown[along] + strip * static_cast<float>(i + 1)) << rightUp.x << i;
+            EXPECT_GE(place[1 - along], leftDown[1 - along]);
+            EXPECT_LE(place[1 - along], rightUp[1 - along]);
         }
     }
 }
