@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -36,6 +37,19 @@ TEST_F(Icons_, ATapChoosesAndALongPressOnlyDrags) {
         EXPECT_EQ(icon.IconSprite().sortingOrder, PurchasableItem::kRestingOrder);
         game.Wait(0.3f);
     }
+}
+
+TEST_F(Icons_, TheTapWindowKeepsToTheWallClockWhenGameTimeIsSlow) {
+    PurchasableItem& icon = MakeIcon("Icon", {0, 0}, ItemType::Jug1);
+    Open(icon);
+    Heard heard;
+    heard.Listen(icon);
+    Time::SetScale(0.25f);
+    game.GrabAt(InWindow({0, 0}));
+    game.Wait(0.3f);  // Less than the window in game time, more than it on the wall.
+    game.Release();
+    Time::SetScale(1);
+    EXPECT_EQ(heard.text, "drag drop ");
 }
 
 TEST_F(Icons_, AReleaseOverTheInterfaceStillEndsTheDrag) {
