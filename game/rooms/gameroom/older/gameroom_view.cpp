@@ -52,7 +52,7 @@ void GameRoomView::Wake() {
     OlderRoomView::Wake();
     instance = this;
     InitBaby();
-    for (const auto& toy : minigames) toy->SetEnabledState(true);
+    for (int toy = 0; toy < std::ssize(minigames); ++toy) minigames[toy]->SetEnabledState(toy == minigameIndex);
     ListenToToys();
 }
 

@@ -34,8 +34,10 @@ public:
     Ref<ClothesConstructor> ClothesConstructo;
     /// The toys' own panel of games, which this room leaves closed: it lists them itself.
     Ref<ItemSelectionPanel> _dragAndDropGemesSelectionPanel;
-    /// The toys whose turn the room allows.
+    /// The toys whose turn the room allows, and the one it names; every enabled toy of an older room stays playable
+    /// anyway.
     std::vector<Ref<BaseMiniGame>> minigames;
+    int minigameIndex = 0;
 
     /// The next step of the script.
     int StepGame = 0;
