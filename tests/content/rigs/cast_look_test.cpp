@@ -1,0 +1,120 @@
+// The six babies as the engine draws them: each pose at three shapes of screen, and strips of the motions that the
+// rooms' clips are made of. The pictures are for looking at (NURSERY_SHOTS); a clip or skin the rig lacks is logged,
+// and fails the test.
+
+#include <fmt/core.h>
+
+#include "engine/render/camera.h"
+#include "game/state/room/babies.h"
+#include "tests/harness/game.h"
+
+namespace nursery {
+namespace {
+
+constexpr int kColumns = 3;
+constexpr float kBabyScale = 0.5f;
+constexpr Vec2 kFirstSeat{-3.6f, 0.4f};
+constexpr Vec2 kSeatStep{3.6f, -4.4f};
+/// Long enough for the first scene to fade out, short of the crawl's first blink.
+constexpr float kSettle = 0.7f;
+constexpr int kFramesInAStrip = 6;
+
+/// The scene with only a camera, at one shape of screen.
+class CastRoom {
+public:
+    explicit CastRoom(IVec2 size) : game({.size = size, .framesPerSecond = 30}) {
+        game.WaitForScene("MainMenu");
+        SceneManager::Register(
+            {.name = "CastRoom", .wire = [](Scene& scene) { scene.Create("Camera").Add<Camera>(); }});
+        game.Open("CastRoom");
+        game.Wait(kSettle);
+    }
+
+    /// Six babies, in two rows of three, so that 4:3 shows them all.
+    std::vector<Ref<Skeleton>> Seat(const std::vector<Babyes>& babies) {
+        SceneObject& row = SceneManager::Active().Create("Cast");
+        _row = row;
+        std::vector<Ref<Skeleton>> rigs;
+        for (int seat = 0; seat < static_cast<int>(babies.size()); ++seat) {
+            Skeleton& rig = AddBabyRig(row, babies[seat], {.clip = "3_Idle"});
+            const Vec2 place{kFirstSeat.x + kSeatStep.x * static_cast<float>(seat % kColumns),
+                             kFirstSeat.y + kSeatStep.y * static_cast<float>(seat / kColumns)};
+            rig.transform().SetLocalPosition(place);
+            rig.transform().SetLocalScale(kBabyScale);
+            rig.object().SetActive(true);
+            rigs.emplace_back(rig);
+        }
+        return rigs;
+    }
+
+    void Clear() {
+        _row->Destroy();
+        game.Wait(0.05f);
+    }
+
+    Game game;
+
+private:
+    Ref<SceneObject> _row;
+};
+
+/// One clip of each pose. The house shows a carried baby in `1_Idle`, the lying pose.
+const char* const kPoses[] = {"4_Idle", "in_high_chair", "6_Idle", "1_Idle", "on_table", "Walk_FourLegs"};
+
+class CastScreen : public testing::TestWithParam<IVec2> {};
+
+TEST_P(CastScreen, ShowsEveryBabyInEveryPose) {
+    CastRoom room(GetParam());
+    const std::vector<Babyes> all(std::begin(kAllBabies), std::end(kAllBabies));
+    for (const char* pose : kPoses) {
+        for (const Ref<Skeleton>& rig : room.Seat(all)) rig->SetClip(pose, true);
+        room.game.Wait(kSettle);
+        room.game.Look(pose);
+        room.Clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cast, CastScreen, testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
+/// One clip of each motion that the vocabulary names, and the main menu's clips.
+const char* const kMotions[] = {
+    "3_Idle",         "3_Happy",       "1_Laugh",   "4_VeryWant", "3_DontLike",   "3_Angry",
+    "3_Cry",          "1_Yawn",        "1_GoSleep", "1_Sleep",    "1_Wakeup",     "3_Eat2",
+    "3_Eat1",         "3_BottleDirt",  "1_Niple",   "4_BoxThrow", "4_TowerThrow", "4_Applause",
+    "5_ClothesDisco", "Walk_FourLegs", "0_Idle",    "0_Play",     "0_Beanbag",
+};
+
+// Six frames of one clip, left to right and then the second row, on babies that take turns.
+TEST(Cast, ShowsEachMotionAsAStripOfFrames) {
+    CastRoom room({1280, 720});
+    int turn = 0;
+    for (const char* motion : kMotions) {
+        const Babyes baby = kAllBabies[turn++ % std::size(kAllBabies)];
+        const std::vector<Ref<Skeleton>> strip = room.Seat(std::vector<Babyes>(kFramesInAStrip, baby));
+        const float length = strip[0]->ClipLength(motion);
+        EXPECT_GT(length, 0) << motion;
+        for (int frame = 0; frame < kFramesInAStrip; ++frame) {
+            strip[frame]->SetClip(motion, false);
+            strip[frame]->SetClipTime(length * static_cast<float>(frame) / kFramesInAStrip);
+            strip[frame]->timeScale = 0;
+        }
+        room.game.Wait(0.1f);
+        room.game.Look(motion);
+        room.Clear();
+    }
+}
+
+TEST(Cast, AnswersToTheSkinNamesOfTheOlderScenes) {
+    CastRoom room({1280, 720});
+    const std::pair<const char*, const char*> names[] = {
+        {"Tiba", "Tiba"}, {"cat", "Kitty"}, {"dog", "Puppy"}, {"jiraf", "Giraffe"}, {"ancore", "Unicorn"}};
+    Skeleton& rig = *room.Seat({Babyes::Panda})[0];
+    for (const auto& [name, skin] : names) {
+        rig.SetSkin(name);
+        EXPECT_EQ(rig.Skin(), skin) << name;
+    }
+}
+
+}  // namespace
+}  // namespace nursery
