@@ -32,30 +32,59 @@ public:
 
     /// Six babies, in two rows of three, so that 4:3 shows them all.
     std::vector<Ref<Skeleton>> Seat(const std::vector<Babyes>& babies) {
-        SceneObject& row = SceneManager::Active().Create("Cast");
-        _row = row;
         std::vector<Ref<Skeleton>> rigs;
-        for (int seat = 0; seat < static_cast<int>(babies.size()); ++seat) {
-            Skeleton& rig = AddBabyRig(row, babies[seat], {.clip = "3_Idle"});
-            const Vec2 place{kFirstSeat.x + kSeatStep.x * static_cast<float>(seat % kColumns),
-                             kFirstSeat.y + kSeatStep.y * static_cast<float>(seat / kColumns)};
-            rig.transform().SetLocalPosition(place);
-            rig.transform().SetLocalScale(kBabyScale);
-            rig.object().SetActive(true);
-            rigs.emplace_back(rig);
+        for (const Babyes baby : babies) rigs.emplace_back(Place(AddBabyRig(NewRow(), baby, {.clip = "3_Idle"})));
+        return rigs;
+    }
+
+    /// Six of another rig, in the same places.
+    std::vector<Ref<Skeleton>> Stand(const std::string& rigName, float scale, Vec2 shift) {
+        std::vector<Ref<Skeleton>> rigs;
+        for (int copy = 0; copy < kFramesInAStrip; ++copy) {
+            Skeleton& rig = NewRow().AddChild(rigName).Add<Skeleton>(rigName);
+            rigs.emplace_back(Place(rig, scale, shift));
         }
         return rigs;
     }
 
+    /// Stills of a clip along the seats, left to right and then the second row.
+    static void Freeze(const std::vector<Ref<Skeleton>>& strip, const std::string& clip) {
+        const float length = strip[0]->ClipLength(clip);
+        EXPECT_GT(length, 0) << clip;
+        for (int frame = 0; frame < static_cast<int>(strip.size()); ++frame) {
+            strip[frame]->SetClip(clip, false);
+            strip[frame]->SetClipTime(length * static_cast<float>(frame) / static_cast<float>(strip.size()));
+            strip[frame]->timeScale = 0;
+        }
+    }
+
     void Clear() {
         _row->Destroy();
+        _row = {};
+        _seated = 0;
         game.Wait(0.05f);
     }
 
     Game game;
 
 private:
+    SceneObject& NewRow() {
+        if (!_row) _row = SceneManager::Active().Create("Cast");
+        return *_row;
+    }
+
+    Skeleton& Place(Skeleton& rig, float scale = kBabyScale, Vec2 shift = Vec2(0)) {
+        const int seat = _seated++;
+        const Vec2 place{kFirstSeat.x + kSeatStep.x * static_cast<float>(seat % kColumns),
+                         kFirstSeat.y + kSeatStep.y * static_cast<float>(seat / kColumns)};
+        rig.transform().SetLocalPosition(place + shift);
+        rig.transform().SetLocalScale(scale);
+        rig.object().SetActive(true);
+        return rig;
+    }
+
     Ref<SceneObject> _row;
+    int _seated = 0;
 };
 
 /// One clip of each pose. The house shows a carried baby in `1_Idle`, the lying pose.
@@ -91,16 +120,44 @@ TEST(Cast, ShowsEachMotionAsAStripOfFrames) {
     int turn = 0;
     for (const char* motion : kMotions) {
         const Babyes baby = kAllBabies[turn++ % std::size(kAllBabies)];
-        const std::vector<Ref<Skeleton>> strip = room.Seat(std::vector<Babyes>(kFramesInAStrip, baby));
-        const float length = strip[0]->ClipLength(motion);
-        EXPECT_GT(length, 0) << motion;
-        for (int frame = 0; frame < kFramesInAStrip; ++frame) {
-            strip[frame]->SetClip(motion, false);
-            strip[frame]->SetClipTime(length * static_cast<float>(frame) / kFramesInAStrip);
-            strip[frame]->timeScale = 0;
-        }
+        CastRoom::Freeze(room.Seat(std::vector<Babyes>(kFramesInAStrip, baby)), motion);
         room.game.Wait(0.1f);
         room.game.Look(motion);
+        room.Clear();
+    }
+}
+
+struct OtherClip {
+    std::string rig;
+    std::string clip;
+};
+
+/// The hand hangs below and left of its fingertip, which is its origin.
+constexpr Vec2 kHandShift{1, 2};
+constexpr float kNannyScale = 0.9f;
+
+const OtherClip kOtherClips[] = {
+    {"rigs/nanny", "Walk"},
+    {"rigs/nanny", "idele"},
+    {"rigs/nanny", "acthion"},
+    {"rigs/hand", "Tap"},
+    {"rigs/hand", "Double_Tap"},
+    {"rigs/hand", "Swipe_Left"},
+    {"rigs/hand", "Swipe_Up_Stationary"},
+    {"rigs/hand", "Twist_ClockWise"},
+    {"rigs/hand", "Zoom_In"},
+    {"rigs/hand", "Shake"},
+    {"rigs/hand", "Wipe"},
+    {"rigs/hand", "Circle_CounterClockWise"},
+};
+
+TEST(Cast, ShowsTheNannyAndTheHandAsStripsOfFrames) {
+    CastRoom room({1280, 720});
+    for (const auto& [rig, clip] : kOtherClips) {
+        const bool isHand = rig == "rigs/hand";
+        CastRoom::Freeze(room.Stand(rig, isHand ? 1 : kNannyScale, isHand ? kHandShift : Vec2(0)), clip);
+        room.game.Wait(0.1f);
+        room.game.Look(clip);
         room.Clear();
     }
 }
