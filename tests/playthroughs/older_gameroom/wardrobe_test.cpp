@@ -12,7 +12,7 @@ struct Outfit {
 
 const Outfit kOutfits[]{
     {"Tiba", {"2/2", "1/7"}},  {"Kitty", {"2/11", "1/5"}},          {"Puppy", {"2/7", "1/9"}},
-    {"Panda", {"2/9", "1/3"}}, {"Giraffe", {"2/8", "4/_4", "1/6"}}, {"Unicorn", {"3/_13", "4/_3", "5/_15", "1/2"}},
+    {"Panda", {"2/9", "1/3"}}, {"Giraffe", {"2/8", "4/_4", "1/6"}}, {"Unicorn", {"3/_13", "4/_3", "5/_12", "1/2"}},
 };
 
 /// 4:3, 16:9 and 21:9.
@@ -28,6 +28,10 @@ TEST_P(OlderWardrobeScreen, DressesEachBabyAsItsDoubleShows) {
         room.WaitUntil([] { return OlderPlayroom::IsOut("Clothes"); }, "the wardrobe");
         for (const std::string& piece : outfit.pieces) {
             room.Tap("Tabs/Row/" + piece.substr(0, 1));
+            // The last hats are further down the shelf.
+            if (!room.IsTarget("Window/" + piece)) {
+                room.Drag("Shelf/Window", room.PlaceOf("Shelf/Window") + Vec2(0, -320), 0.6f);
+            }
             room.Tap("Window/" + piece);
             room.Wait(0.4f);
         }
