@@ -106,9 +106,10 @@ TEST_P(GameRoomRun, MischiefAtEveryStepLeavesNothingStuck) {
     if (!wasLast) EXPECT_EQ(Playroom::Row(), GetParam() + 1);
 }
 
-/// Random drags set a puzzle piece only when they happen to end within a unit of its place: in the rows with the
-/// puzzle the child needs some 25 minutes, against two for all the rest.
-constexpr float kRandomChildPatience = 2400;
+/// Random drags set a puzzle piece only when they happen to end within a unit of its place, anywhere on the screen.
+/// In the rows with the puzzle the child needs some 20 minutes, and as much as 90 with some luck, against two minutes
+/// for all the rest.
+constexpr float kRandomChildPatience = 10000;
 
 class GameRoomRandomChild : public testing::TestWithParam<int> {};
 

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "game/rooms/gameroom/puzzle/pazzle_view.h"
 #include "tests/playthroughs/gameroom_toys/toy_visit.h"
 
@@ -70,6 +72,34 @@ TEST_F(Puzzle, APieceSnapsInWithinAUnitOfItsPlace) {
         game.Wait(0.6f);
         EXPECT_EQ(game.IsTarget(Piece(piece)), !isPlaced) << piece;
     }
+}
+
+// A rough child aims at the board, not at the place: wherever on the board a piece is let go, it snaps in two times
+// in five, so that four pieces take ten drops or so.
+TEST_F(Puzzle, AChildWhoDropsThePiecesAnywhereOnTheBoardSoonSetsThemAll) {
+    constexpr int kMostDrops = 30;
+    ChoosePicture(0);
+    std::mt19937 chance(7);
+    const auto between = [&chance](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(chance);
+    };
+    // The board is the four places, and half a place more each way.
+    const float halfPlace = glm::distance(Home(1), Home(2)) / 2;
+    const Vec2 low = glm::min(Home(1), Home(4)) - halfPlace;
+    const Vec2 high = glm::max(Home(1), Home(4)) + halfPlace;
+    int drops = 0;
+    for (; drops < kMostDrops; ++drops) {
+        std::vector<int> loose;
+        for (int number = 1; number <= kPieces; ++number) {
+            if (game.IsTarget(Piece(number))) loose.push_back(number);
+        }
+        if (loose.empty()) break;
+        const int piece = loose.at(std::uniform_int_distribution<std::size_t>(0, loose.size() - 1)(chance));
+        game.Drag(Piece(piece), {between(low.x, high.x), between(low.y, high.y)});
+        game.Wait(0.5f);
+    }
+    WaitForOutcomes(1);
+    EXPECT_LT(drops, kMostDrops);
 }
 
 // A child who misses grabs the piece again at once: it leaves its flight back for the finger.
