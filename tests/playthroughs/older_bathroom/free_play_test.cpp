@@ -89,8 +89,10 @@ TEST_P(OlderBathMonkey, LeavesFreePlayWithNothingStuck) {
 
 INSTANTIATE_TEST_SUITE_P(OlderBathroom, OlderBathMonkey, testing::Values(3u, 8u));
 
-TEST(OlderBathCampaign, TheMonkeyLeavesNothingStuck) {
-    OlderBath bath({.seed = 5, .framesPerSecond = 30});
+class OlderBathCampaignMonkey : public testing::TestWithParam<int> {};
+
+TEST_P(OlderBathCampaignMonkey, TheMonkeyLeavesNothingStuck) {
+    OlderBath bath({.seed = 5, .framesPerSecond = GetParam()});
     EnterCampaign(bath, "Tiba", kBathStep);
     for (int bout = 0; bout < 15 && OlderBath::IsInBath(); ++bout) {
         bath.PlayMonkey(3);
@@ -98,6 +100,8 @@ TEST(OlderBathCampaign, TheMonkeyLeavesNothingStuck) {
     }
     if (OlderBath::IsInBath()) bath.PlayToTowel();
 }
+
+INSTANTIATE_TEST_SUITE_P(OlderBathroom, OlderBathCampaignMonkey, testing::Values(20, 144));
 
 }  // namespace
 }  // namespace nursery::bathroom

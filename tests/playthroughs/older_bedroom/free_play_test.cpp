@@ -77,11 +77,13 @@ TEST_P(OlderBedroomMonkey, LeavesFreePlayWithNothingStuck) {
 
 INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomMonkey, testing::Values(2u, 5u, 8u));
 
-class OlderBedroomCampaignMonkey : public testing::TestWithParam<int> {};
+/// The step, and the frames in a second.
+class OlderBedroomCampaignMonkey : public testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(OlderBedroomCampaignMonkey, LeavesNothingStuck) {
-    OlderBedtime bed({.seed = 4, .framesPerSecond = 30});
-    EnterCampaign(bed, "Tiba", GetParam());
+    const auto [step, framesPerSecond] = GetParam();
+    OlderBedtime bed({.seed = 4, .framesPerSecond = framesPerSecond});
+    EnterCampaign(bed, "Tiba", step);
     for (int bout = 0; bout < 15 && OlderBedtime::IsInBedroom(); ++bout) {
         bed.PlayMonkey(3);
         if (OlderBedtime::IsInBedroom()) bed.Act();
@@ -90,7 +92,8 @@ TEST_P(OlderBedroomCampaignMonkey, LeavesNothingStuck) {
 }
 
 // The night ends on the way to the changing table, the day with the next night.
-INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomCampaignMonkey, testing::Values(kNightStep, kDayStep));
+INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomCampaignMonkey,
+                         testing::Combine(testing::Values(kNightStep, kDayStep), testing::Values(20, 144)));
 
 }  // namespace
 }  // namespace nursery::bedroom

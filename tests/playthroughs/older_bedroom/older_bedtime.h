@@ -32,7 +32,7 @@ public:
         if (IsActive("Constructor")) {
             BuildMobile();
         } else if (IsListOpen("1")) {
-            Tap("1/3");
+            TapShownItem("/Viewport/1/");
         } else if (IsListOpen("Bedcover")) {
             Tap(IsActive("Blanket2") ? "RightPanel/Tick" : "Bedcover/2");
         } else if (IsTarget("Mobile")) {
@@ -59,6 +59,14 @@ public:
             if (move > kMostMoves) Stuck(what);
             Act();
         }
+    }
+
+    /// Whichever item of the open list is in view: the list may have been scrolled anywhere.
+    void TapShownItem(std::string_view list) {
+        for (const auto& target : probe::Targets()) {
+            if (target.name.find(list) != std::string::npos) return TapAt(target.box.Center());
+        }
+        Wait(kGlance);
     }
 
     /// A top, then a toy and a tap on its place, four times over.

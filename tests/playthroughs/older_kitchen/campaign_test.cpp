@@ -139,7 +139,8 @@ class OlderKitchenMischief : public testing::TestWithParam<std::uint32_t> {};
 
 /// After any amount of random tapping, a child who then follows the cloud still finishes the run.
 TEST_P(OlderKitchenMischief, TheMonkeyLeavesTheCampaignPlayable) {
-    Game game(Older({.seed = GetParam()}));
+    constexpr std::array kFrameRates{144, 20, 60};
+    Game game(Older({.seed = GetParam(), .framesPerSecond = kFrameRates[GetParam() % kFrameRates.size()]}));
     EnterCampaign(game, "Kitty", GetParam() % 2 == 0 ? 2 : 4);
     OlderKitchenPlayer player(game);
     for (int bout = 0; bout < 6 && probe::SceneName() == "Kitchen"; ++bout) {
