@@ -1,8 +1,11 @@
 // Draws a backdrop and 150 moving sprites through the whole engine and through a bare GL loop, turn about, and
 // compares them. It fails on too many draw calls, an allocation or a different picture. Times are only reported:
-// they depend on what else the machine is doing.
+// they depend on what else the machine is doing. With --bare-loop it runs the bare loop alone, as the yardstick
+// that tools/bench/measure sets the whole game beside.
 
 #include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
 
 #include "engine/loop/frame.h"
 #include "engine/platform/offscreen.h"
@@ -15,6 +18,7 @@
 #include "tools/bench/rigs.h"
 #include "tools/bench/timing.h"
 #include "tools/bench/workload.h"
+#include "tools/bench/yardstick.h"
 
 namespace nursery::bench {
 namespace {
@@ -95,7 +99,16 @@ bool Run() {
 }  // namespace
 }  // namespace nursery::bench
 
-int main() try {
+int main(int argc, char** argv) try {
+    float yardstickSeconds = 0;
+    CLI::App commandLine("Compares the engine with a bare GL loop; see docs/drawing.md.", "bench");
+    commandLine.add_option("--bare-loop", yardstickSeconds, "Only time the bare loop, for that many seconds")
+        ->check(CLI::PositiveNumber);
+    CLI11_PARSE(commandLine, argc, argv);
+    if (yardstickSeconds > 0) {
+        nursery::bench::RunYardstick(yardstickSeconds);
+        return EXIT_SUCCESS;
+    }
     const bool areRigsFine = nursery::bench::RunRigs();
     return nursery::bench::Run() && areRigsFine ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

@@ -13,9 +13,14 @@ double Milliseconds(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-inline double Median(std::vector<double> times) {
+/// The time that `percent` of the times are at most.
+inline double Percentile(std::vector<double> times, int percent) {
     std::ranges::sort(times);
-    return times[times.size() / 2];
+    return times[times.size() * percent / 100];
+}
+
+inline double Median(std::vector<double> times) {
+    return Percentile(std::move(times), 50);
 }
 
 }  // namespace nursery::bench
