@@ -52,11 +52,17 @@ TEST_F(BakedPictures, ABackdropIsOpaqueOnATextureOfItsOwnAndAFlatShadeTakesNoRoo
 }
 
 TEST_F(BakedPictures, ManyPicturesSpillOntoMorePagesWithoutTouching) {
-    std::string body;
-    for (int i = 0; i < 12; ++i) body += fmt::format("<g id='P{0}'><circle r='300' fill='#{0:02x}0000'/></g>", i);
-    Bake("rigs/a", body);
-    EXPECT_EQ(art.pages.size(), 1U) << "a rig has taller pages, so that it draws in one call";
-    Bake("sheets/a", body);
+    const auto circles = [](int count) {
+        std::string body;
+        for (int i = 0; i < count; ++i) {
+            body += fmt::format("<g id='P{0}'><circle r='300' fill='#{0:02x}0000'/></g>", i);
+        }
+        return body;
+    };
+    // Twice what a page of 2048 x 4096 holds.
+    Bake("rigs/a", circles(36));
+    EXPECT_EQ(art.pages.size(), 1U) << "a rig has larger pages, so that it draws in one call";
+    Bake("sheets/a", circles(12));
     EXPECT_EQ(art.pages.size(), 2U);
     for (int i = 0; i < 12; ++i) {
         const baked::Picture& picture = Picture(fmt::format("P{}", i));

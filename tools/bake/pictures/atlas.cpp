@@ -40,10 +40,10 @@ void AddPage(const std::vector<Bitmap>& bitmaps, const Slots& slots, Atlas& atla
 }
 
 /// Takes from `waiting` as many as fit on one page.
-Slots FillPage(Slots& waiting, int pageHeight) {
-    std::vector<stbrp_node> skyline(kPageSize);
+Slots FillPage(Slots& waiting, int pageSide) {
+    std::vector<stbrp_node> skyline(pageSide);
     stbrp_context context;
-    stbrp_init_target(&context, kPageSize, pageHeight, skyline.data(), kPageSize);
+    stbrp_init_target(&context, pageSide, pageSide, skyline.data(), pageSide);
     stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
     const auto isPacked = [](const stbrp_rect& slot) { return slot.was_packed != 0; };
     Slots packed;
@@ -54,19 +54,19 @@ Slots FillPage(Slots& waiting, int pageHeight) {
 
 }  // namespace
 
-Atlas Pack(const std::vector<Bitmap>& bitmaps, int pageHeight) {
+Atlas Pack(const std::vector<Bitmap>& bitmaps, int pageSide) {
     Atlas atlas;
     atlas.places.resize(bitmaps.size());
     Slots waiting;
     for (int id = 0; id < std::ssize(bitmaps); ++id) {
         const stbrp_rect slot{id, bitmaps[id].width + 2 * kPadding, bitmaps[id].height + 2 * kPadding, 0, 0, 0};
-        if (std::max(slot.w, slot.h) > kPageSize) {
+        if (std::max(slot.w, slot.h) > pageSide) {
             AddPage(bitmaps, {slot}, atlas);
         } else {
             waiting.push_back(slot);
         }
     }
-    while (!waiting.empty()) AddPage(bitmaps, FillPage(waiting, pageHeight), atlas);
+    while (!waiting.empty()) AddPage(bitmaps, FillPage(waiting, pageSide), atlas);
     return atlas;
 }
 

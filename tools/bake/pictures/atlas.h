@@ -23,7 +23,7 @@ struct Atlas {
     std::vector<Place> places;  ///< One for each bitmap.
 };
 
-/// Pages are `kPageSize` wide and up to `pageHeight` high. A bitmap larger than `kPageSize` gets a texture to itself.
-Atlas Pack(const std::vector<Bitmap>& bitmaps, int pageHeight);
+/// Pages are at most `pageSide` wide and high. A bitmap larger than that gets a texture to itself.
+Atlas Pack(const std::vector<Bitmap>& bitmaps, int pageSide);
 
 }  // namespace nursery::bake

@@ -88,7 +88,7 @@ std::optional<baked::Picture> PictureSet::Draw(const Snippet& snippet, const Pic
 }
 
 std::vector<Bitmap> PictureSet::Finish(baked::Art& art) const {
-    // A rig on two pages would change texture from bone to bone.
+    // A rig on two pages would change texture from bone to bone, costing a draw call at each change.
     const bool isRig = !art.skins.empty();
     Atlas atlas = Pack(_bitmaps, isRig ? kLargestTexture : kPageSize);
     art.pictures = _pictures;
