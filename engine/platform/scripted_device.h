@@ -26,9 +26,12 @@ public:
     std::vector<std::string> playedMovies;
     std::string clipboard;
     bool isScreenKeptOn = false;
+    /// Off while `drive` times the game, so that background work such as decoding a scene's pictures takes as long
+    /// as it does on a real device.
+    bool mustReplay = true;
 
     PlatformKind Kind() const override { return kind; }
-    bool IsScripted() const override { return true; }
+    bool IsScripted() const override { return mustReplay; }
     WallTime Now() const override {
         return launchTime +
                std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(Time::UnscaledNow()));

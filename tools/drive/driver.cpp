@@ -95,6 +95,7 @@ void Driver::Shot(const std::filesystem::path& file) {
 
 BenchResult Driver::Bench(float seconds) {
     UseOffscreenSurface();
+    ScriptedDevice::Current().mustReplay = false;
     std::vector<double> updates;
     std::vector<double> frames;
     int drawCalls = 0;
@@ -110,6 +111,7 @@ BenchResult Driver::Bench(float seconds) {
         frames.push_back(MillisecondsSince(start));
         drawCalls = std::max(drawCalls, Graphics::DrawCalls());
     }
+    ScriptedDevice::Current().mustReplay = true;
     return {Summarise(updates), Summarise(frames), drawCalls};
 }
 
