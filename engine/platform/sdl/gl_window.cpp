@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -9,6 +10,7 @@ namespace nursery {
 namespace {
 
 constexpr int kBitsPerChannel = 8;
+constexpr int kLargeBlockBytes = 1 << 20;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -27,6 +29,10 @@ void AskForGles2() {
 }  // namespace
 
 SDL_Window* OpenGlWindow(const std::string& title, IVec2 size, std::uint32_t flags) {
+    // Decoded pictures and software GL's textures are large blocks that come and go scene by scene. Left to itself,
+    // the C library soon keeps them in its heap, which then grows with every scene change; mapped on their own, they
+    // go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     AskForGles2();
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
