@@ -24,6 +24,12 @@ TEST_F(Campaign, AStepLeadsToItsRoomAndIsSaved) {
     EXPECT_EQ(Progress::game().CurentCampaignStep, 3);
     EXPECT_EQ(Progress::game().CurentCampaignStepOnScene, 0);
 
+    // Only the bedroom has a season; any other room leads back to the current step's.
+    game.Open("Kitchen");
+    GameManager::instance().StartGame(Scenes::Kitchen, Season::Night);
+    game.WaitForScene("GameRoom");
+    EXPECT_EQ(Progress::game().CurentCampaignStep, 3);
+
     GameManager::instance().StartGame(Scenes::Bedroom, Season::Day);
     game.WaitForScene("Bedroom");
     EXPECT_EQ(Progress::game().CurentCampaignStep, 6);
