@@ -1,4 +1,5 @@
 #include "game/rooms/bedroom/bedroom_controller.h"
+#include "game/state/needs/task.h"
 #include "tests/harness/players/diapers_player.h"
 #include "tests/playthroughs/older_bedroom/older_bedtime.h"
 
@@ -31,6 +32,18 @@ TEST_P(OlderBedroomScreen, PutsTheBabyToSleepStepByStepAndStartsTheNextNight) {
     bed.WaitForScene("Bedroom");
     EXPECT_EQ(GameManager::instance().CurentCampaignStep, 0);
     EXPECT_EQ(OlderBedtime::View().season, Season::Night);
+}
+
+/// The night's top panel leads to the changing table, whose own top panel leads on to the kitchen's bottle.
+TEST(OlderBedroomCampaign, TheNightLeadsThroughTheChangingTableToTheKitchen) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterCampaign(bed, "Giraffe", kNightStep);
+    bed.PlayUntil([] { return CloudWish() == "GameDiapers"; }, "the end of the night");
+    FollowTopPanel(bed);
+    FinishDiaper(bed);
+    FollowTopPanel(bed);
+    EXPECT_EQ(GameManager::instance().CurentCampaignStep, static_cast<int>(Task::KitchenBottle));
+    EXPECT_EQ(Progress::game().ChosenBaby(), Babyes::Giraffe);
 }
 
 INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomScreen,
