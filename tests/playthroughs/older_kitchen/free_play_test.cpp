@@ -55,6 +55,23 @@ TEST(OlderKitchenFreePlay, CancellingTheCookingForgetsTheProduct) {
     game.WaitUntil([&] { return game.IsTarget("Worktop/1/1"); }, "the shaker");
 }
 
+/// The tap runs while an activity plays, and leaves it be.
+TEST(OlderKitchenFreePlay, ATapOnTheTapTurnsTheWaterOnAndTheNextOff) {
+    Game game(Older());
+    EnterFreePlay(game, "Giraffe", Scenes::Kitchen);
+    game.WaitUntil([&] { return IsEveryActivityOffered(game); }, "everything on offer");
+    EXPECT_FALSE(game.IsActive("Tap/Water"));
+    game.Tap("Tap");
+    game.Wait(0.5f);
+    game.Look("the water runs");
+    EXPECT_TRUE(game.IsActive("Tap/Water"));
+    game.Tap("LeftPanel/Bib");
+    game.Wait(1);
+    game.Tap("Tap");
+    EXPECT_FALSE(game.IsActive("Tap/Water"));
+    EXPECT_TRUE(RightPanel::instance->IsOpen);
+}
+
 TEST(OlderKitchenFreePlay, TheMonkeyLeavesNothingStuck) {
     Game game(Older({.seed = 4}));
     EnterFreePlay(game, "Panda", Scenes::Kitchen);

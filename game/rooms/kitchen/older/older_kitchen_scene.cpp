@@ -9,6 +9,7 @@
 #include "game/rooms/kitchen/older/cookies_moving.h"
 #include "game/rooms/kitchen/older/kitchen_view.h"
 #include "game/rooms/kitchen/older/plate_manager.h"
+#include "game/rooms/kitchen/older/wather_down.h"
 #include "game/rooms/kitchen/scene/baby_wiring.h"
 #include "game/rooms/kitchen/scene/minigame_wiring.h"
 #include "game/state/effects/effects.h"
@@ -174,6 +175,12 @@ void WireCookies(const RoomKit& kit) {
     }
 }
 
+void WireTap(Scene& scene) {
+    SceneObject& tap = scene["Tap"];
+    tap.SetActive(true);
+    tap.Add<WatherDown>().Wother = tap["Water"];
+}
+
 void WireOlderKitchen(Scene& scene) {
     const RoomKit kit = AddRoomKit(scene);
     Slider& satiety = AddProgressBar(kit.hud, "Satiety");
@@ -193,6 +200,7 @@ void WireOlderKitchen(Scene& scene) {
     WireNapkin(scene, view);
     WireFly(scene, view);
     WireCookies(kit);
+    WireTap(scene);
 }
 
 }  // namespace
