@@ -16,7 +16,9 @@ public:
         return _values[static_cast<size_t>(channel)];
     }
 
-    /// Whether the two are alike to the bit, which is all that is needed to skip work.
+    /// Whether the two are alike to the bit, which is all that is needed to skip work: a -0 beside a 0 only costs a
+    /// pass that was not needed.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared, on purpose.
     bool IsSame(const TargetPose& other) const { return std::memcmp(&_values, &other._values, sizeof _values) == 0; }
 
 private:

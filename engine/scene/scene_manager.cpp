@@ -122,6 +122,8 @@ Scene& SceneManager::CreateEmpty(std::string name) {
 
 void SceneManager::Advance() {
     auto& operations = State().operations;
+    // By index, and only those that were there: an operation may add others, which wait for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = operations.size(); i < count; ++i) Advance(*operations[i]);
     std::erase_if(operations, [](const auto& operation) { return operation->IsDone(); });
 }

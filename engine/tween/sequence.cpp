@@ -1,3 +1,4 @@
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/tween/tween_list.h"
@@ -61,8 +62,7 @@ private:
 
     /// Last first, so that of several parts on one property the earliest has the last word.
     void ScrubBack() {
-        for (auto part = _parts.rbegin(); part != _parts.rend(); ++part) {
-            const auto& [start, tween] = *part;
+        for (const auto& [start, tween] : std::views::reverse(_parts)) {
             const bool isAffected = _time <= 0 || _time < start + tween->TotalDuration();
             if (isAffected && tween->IsUnderWay() && tween->IsAlive()) tween->ScrubBackTo(_time - start);
         }

@@ -18,6 +18,7 @@ bool IsLive(const std::shared_ptr<TweenState>& tween) {
 
 /// Tweens that callbacks make on the way are not visited.
 void ForEach(auto matches, auto visit) {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as a visit may add tweens.
     for (std::size_t i = 0, count = All().size(); i < count; ++i) {
         const std::shared_ptr<TweenState> tween = All()[i];
         if (IsLive(tween) && matches(*tween)) visit(tween);

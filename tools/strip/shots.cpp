@@ -68,7 +68,7 @@ std::vector<Shot> PlanShots(const Skeleton& skeleton, const StripOptions& option
     const baked::Clip setupPose;
     for (const std::string& clip : clips) {
         for (const std::string& skin : skins) {
-            const std::string title = skins.size() > 1 || clip.empty() ? clip + " " + skin : clip;
+            const std::string title = skins.size() > 1 || clip.empty() ? fmt::format("{} {}", clip, skin) : clip;
             AppendStrip(shots, StripOf(clip.empty() ? setupPose : *set.Find(clip), skin, title, options.frames),
                         options.columns);
         }

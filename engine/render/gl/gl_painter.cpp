@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/erase_mask.h"
 
@@ -15,7 +16,7 @@ constexpr Color kBarColor = Color::Hex(0x4a3340);
 constexpr float kMostTexelsPerPixel = 2;
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(value * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(value * 255));
 }
 
 /// Clamped to 0..1; not a number counts as 0.

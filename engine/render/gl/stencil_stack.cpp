@@ -9,7 +9,7 @@ constexpr int kBits = 8;
 constexpr unsigned kAllBits = 0xFF;
 
 unsigned BitOf(int level) {
-    return level < kBits ? 1u << level : 0;
+    return level >= 0 && level < kBits ? 1u << level : 0;
 }
 
 }  // namespace

@@ -107,14 +107,14 @@ int SceneOffers::GetOfferToShow(const std::string& current_scene, const std::str
 SceneOfferPtr SceneOffers::FirstOfferThat(const std::function<bool(ISceneOffer&)>& answers) {
     const auto offers = OffersList();
     if (offers.empty()) kSceneLoaderLog.Log("Check Scene Offers skipped, offers not found");
-    for (auto offer = offers.rbegin(); offer != offers.rend(); ++offer) {
-        if (!IsListed(*offer)) continue;
+    for (const SceneOfferPtr& offer : std::views::reverse(offers)) {
+        if (!IsListed(offer)) continue;
         try {
-            if (!(*offer)->IsValid()) {
-                kSceneLoaderLog.Log("Check Scene Offers removed invalid: {}", Describe(**offer));
-                std::erase(State().offers, *offer);
-            } else if (answers(**offer)) {
-                return *offer;
+            if (!offer->IsValid()) {
+                kSceneLoaderLog.Log("Check Scene Offers removed invalid: {}", Describe(*offer));
+                std::erase(State().offers, offer);
+            } else if (answers(*offer)) {
+                return offer;
             }
         } catch (const std::exception& e) {
             kSceneLoaderLog.Exception("offer", e);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ranges>
 #include <vector>
 
 #include "framework/core/offers/i_scene_offer.h"
@@ -23,8 +24,8 @@ public:
     template <class T>
     static void RemoveOffers() {
         const auto offers = OffersList();
-        for (auto offer = offers.rbegin(); offer != offers.rend(); ++offer) {
-            if (dynamic_cast<T*>(offer->get())) RemoveOffer(*offer);
+        for (const SceneOfferPtr& offer : std::views::reverse(offers)) {
+            if (dynamic_cast<T*>(offer.get())) RemoveOffer(offer);
         }
     }
 

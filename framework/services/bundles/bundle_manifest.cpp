@@ -23,6 +23,7 @@ std::optional<BundleManifest> BundleManifest::Parse(std::string_view json) {
 
 std::vector<std::string> BundleManifest::GetAllAssetBundles() const {
     std::vector<std::string> names;
+    names.reserve(_bundles.size());
     for (const auto& [name, hash] : _bundles) names.push_back(name);
     return names;
 }

@@ -120,7 +120,7 @@ BundlePtr LoadAssetBundle::Load() {
     _loadPrepared = true;
     const auto bytes = ReadFile(_identifier);
     std::string error;
-    const BundlePtr content = bytes ? OpenContent(*bytes, error) : nullptr;
+    BundlePtr content = bytes ? OpenContent(*bytes, error) : nullptr;
     CallLoadDoneEvent(content);
     Dispose();
     return content;
@@ -173,7 +173,7 @@ void LoadAssetBundle::LoadLocally() {
     kAssetBundlesLog.Log("Start Local load: {}", _identifier);
     const auto bytes = ReadFile(_identifier);
     std::string error;
-    const BundlePtr content = bytes ? OpenContent(*bytes, error) : nullptr;
+    BundlePtr content = bytes ? OpenContent(*bytes, error) : nullptr;
     if (bytes && !content) kAssetBundlesLog.Error("Load error: {}. Path: {}", error, _identifier);
     OnLoadDoneReturn(content);
 }

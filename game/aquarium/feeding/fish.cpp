@@ -82,6 +82,7 @@ void FishMovement::OnDisable() {
 
 void FishMovement::Shuffle() {
     std::vector<std::pair<int, Ref<Transform>>> keyed;
+    keyed.reserve(_randomizingPathPointTransforms.size());
     for (const auto& point : _randomizingPathPointTransforms) keyed.emplace_back(Random::Range(0, 1 << 30), point);
     std::ranges::stable_sort(keyed, {}, &std::pair<int, Ref<Transform>>::first);
     for (std::size_t i = 0; i < keyed.size(); ++i) _randomizingPathPointTransforms[i] = keyed[i].second;
@@ -93,6 +94,7 @@ void FishMovement::Move() {
     Shuffle();
     if (_randomizing2DPosition) _randomizing2DPosition->Randomize();
     std::vector<Vec3> path;
+    path.reserve(_randomizingPathPointTransforms.size() + 1);
     for (const auto& point : _randomizingPathPointTransforms) path.push_back(point->Position());
     path.push_back(_lastPathPointTransform->Position());
     _scale = _transform->LocalScale();

@@ -31,6 +31,7 @@ FingerTutorial::Chain EXAMPLE::Gestures() const {
     Transform& spot = *array.at(0);
     const Swipe across(*array2.at(0), *array.back());
     std::vector<Vec3> way;
+    way.reserve(array.size());
     for (const Ref<Transform>& point : array) way.push_back(point->Position());
 
     FingerTutorial::Chain chain;

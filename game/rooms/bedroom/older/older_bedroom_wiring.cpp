@@ -92,6 +92,7 @@ std::vector<Ref<SceneObject>> AddOlderBedroomBabies(Scene& scene, const Instrume
     const auto dress = [&pacifiers](BaseMiniGamePerson& person) { Dress(person, pacifiers); };
     AddBabies<BaseMiniGamePerson>(scene["Cradle/Baby"], {.clip = "1_Sleep"}, dress);
     std::vector<Ref<SceneObject>> rigs;
+    rigs.reserve(kBabiesBySlot.size());
     for (const Babyes baby : kBabiesBySlot) rigs.emplace_back(scene["Cradle/Baby/" + EnumName(baby)]);
     return rigs;
 }
