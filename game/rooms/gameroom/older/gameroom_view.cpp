@@ -224,7 +224,9 @@ void GameRoomView::ChooseRattle() {
     if (IsCampaign()) LockLeft();
     ParticlesSystem::instance->StartParticle(ParticleName::Twinkl, "Twinkl", {}, true);
     RandomGameA.EndGameAction = Bind(this, &GameRoomView::CutRattleShort);
-    HideCloud();
+    // The rattle list can outlast its step; a rattle picked from it then must not take away the cloud that names
+    // the next toy, or the child is left with no cue.
+    if (!IsCampaign() || next == "Rattle") HideCloud();
     if (_selectedBaby->NameCurrentAnim() != kRattleInterest) Play({kRattleInterest, "4_BeanbagIdle"});
 }
 

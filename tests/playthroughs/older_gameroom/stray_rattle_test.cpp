@@ -1,0 +1,54 @@
+#include "tests/playthroughs/older_gameroom/older_playroom.h"
+
+namespace nursery::gameroom::older {
+namespace {
+
+constexpr float kShakeSeconds = 0.5f;
+constexpr int kMostShakes = 100;
+
+/// 4:3, 16:9 and 21:9.
+
+class OlderGameRoomStrayRattle : public testing::TestWithParam<IVec2> {};
+
+// The child opens the rattle list again while the rattle is being shaken, and leaves it open into the music box's
+// step. A rattle picked from it then is out of turn: the cloud must go on naming the music box.
+TEST_P(OlderGameRoomStrayRattle, KeepsTheCloudOfTheNextToy) {
+    OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
+    room.Enter("Panda", kPlayStep);
+    room.WaitUntil([] { return CloudWish() == "Rattle"; }, "the rattle in the cloud");
+    room.Tap("LeftPanel/Rattle");
+    room.Tap("1/2");
+    room.Tap("RightPanel/Tick");
+    room.Tap("RattlePanel/Viewport/Column/RattlePanel1");
+    room.Tap("LeftPanel/Rattle");
+    room.WaitUntil([] { return OlderPlayroom::IsListOpen("1"); }, "the rattle list again");
+    // Shaken until the baby throws it; the list stays open.
+    for (int shake = 0; OlderPlayroom::IsOut("Rattle"); ++shake) {
+        if (shake > kMostShakes) room.Stuck("the rattle's end");
+        if (room.IsTarget("Rattles")) room.Tap("Rattles");
+        room.Wait(kShakeSeconds);
+    }
+    room.WaitUntil([] { return CloudWish() == "Sharmanka"; }, "the music box's step");
+    ASSERT_TRUE(OlderPlayroom::IsListOpen("1"));
+    room.Look("the rattle list outlasts its step");
+
+    room.Tap("1/3");
+    room.Wait(1);
+    room.Look("a rattle out of turn");
+    EXPECT_EQ(CloudWish(), "Sharmanka");
+    room.Tap("RightPanel/Tick");
+    room.Wait(1);
+    room.Look("the list closed");
+    EXPECT_EQ(CloudWish(), "Sharmanka");
+
+    room.Tap("LeftPanel/Sharmanka");
+    room.WaitUntil([] { return OlderPlayroom::IsOut("Sharmanka"); }, "the music box");
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomStrayRattle,
+                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
+
+}  // namespace
+}  // namespace nursery::gameroom::older
