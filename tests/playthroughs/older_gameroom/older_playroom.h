@@ -42,8 +42,6 @@ public:
     /// Does what the cloud or the open list asks, or plays on with the toy that is out.
     void Act() {
         const std::string wish = CloudWish();
-        _idleMoves = wish.empty() ? _idleMoves + 1 : 0;
-        const std::string remembered = "LeftPanel/" + View().CurentBtn;
         if (IsActive("Wardrobe")) {
             Dress();
         } else if (IsListOpen("1")) {
@@ -54,10 +52,6 @@ public:
             Tap("2/4");  // The last picture.
         } else if (!wish.empty() && IsTarget("LeftPanel/" + ButtonFor(wish))) {
             Tap("LeftPanel/" + ButtonFor(wish));
-        } else if (_idleMoves > kMovesBeforeGuess && View().IsCampaign() && IsTarget(remembered)) {
-            // A cloud that mischief sent away does not come back: the child tries the toy it asked for last.
-            _idleMoves = 0;
-            Tap(remembered);
         } else {
             _toys.Act();
         }
@@ -87,12 +81,9 @@ public:
 
 private:
     static constexpr int kMostMoves = 3000;
-    /// About half a minute of play without a cloud.
-    static constexpr int kMovesBeforeGuess = 100;
     static constexpr float kDressSeconds = 0.6f;
 
     GameRoomPlayer _toys{*this};
-    int _idleMoves = 0;
 };
 
 }  // namespace nursery::gameroom::older

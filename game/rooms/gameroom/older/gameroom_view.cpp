@@ -74,6 +74,8 @@ void GameRoomView::ListenToToys() {
 
 void GameRoomView::ToyFinished(BaseMiniGame&, bool) {
     if (IsCampaign()) {
+        // Nothing is wished for until the next step names it.
+        next.clear();
         NextStepGame();
     } else {
         RandomGameA.EndMiniGame(0);
