@@ -5,21 +5,18 @@
 #include "game/rooms/kitchen/kitchen_controller.h"
 #include "game/rooms/kitchen/kitchen_person.h"
 #include "game/rooms/kitchen/kitchen_tutorials.h"
+#include "game/rooms/kitchen/plate_flight.h"
 #include "game/state/hints/hints.h"
 #include "game/state/record/progress.h"
 
 namespace nursery::kitchen {
 namespace {
 
-constexpr float kPlateScale = 1.1f;
-constexpr Vec2 kFoodPlace{0.064f, 0.094f};
+using namespace plate_flight;
+
 constexpr float kLookSeconds = 0.15f;
 constexpr float kLookAwaySeconds = 0.1f;
 constexpr float kFinishDelay = 2.9f;
-
-constexpr float kFarScale = 0.5f;
-constexpr float kFlightSeconds = 1;
-constexpr float kSinkSeconds = 0.5f;
 
 void ExplainOnce() {
     const bool wasExplained = std::exchange(Progress::tutorial().IsPlateSound, true);
@@ -54,7 +51,7 @@ void PorrigeFeedingMinigame::BeginMinigameSelection() {
 
 void PorrigeFeedingMinigame::LayTable() {
     _plate->SetPosition(_plateStartPostion->Position());
-    _plate->SetLocalScale(kPlateScale);
+    _plate->SetLocalScale(kRestingScale);
     _plate->object().SetActive(true);
     _foodInPlateSR->transform().SetLocalPosition(kFoodPlace);
     _foodInPlateSR->transform().SetLocalScale(1);

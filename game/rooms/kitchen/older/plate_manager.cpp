@@ -6,17 +6,15 @@
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/kitchen/older/kitchen_view.h"
 #include "game/rooms/kitchen/older/mollo_controller_kitchen.h"
+#include "game/rooms/kitchen/plate_flight.h"
 
 namespace nursery::kitchen {
 namespace {
 
-constexpr float kPlateScale = 1.1f;
-constexpr Vec2 kPorridgePlace{0.064f, 0.094f};
+using namespace plate_flight;
+
 /// How far the porridge sinks in all, as it is eaten.
 constexpr float kPorridgeSink = 0.4f;
-constexpr float kFlightScale = 0.5f;
-constexpr float kFlightSeconds = 1;
-constexpr float kDropSeconds = 0.5f;
 constexpr float kEndOfPlay = 0.1f;
 
 bool IsFreePlay() {
@@ -43,8 +41,8 @@ Color PlateManager::Porridge() const {
 void PlateManager::ShowPlate() {
     if (!std::exchange(Progress::tutorial().IsPlateSound, true) && !IsFreePlay()) AudioController::PlaySound("tg-47");
     Plate->transform().SetPosition(StartPlatePoint->Position());
-    Plate->transform().SetLocalScale(kPlateScale);
-    Water->transform().SetLocalPosition(kPorridgePlace);
+    Plate->transform().SetLocalScale(kRestingScale);
+    Water->transform().SetLocalPosition(kFoodPlace);
     Water->transform().SetLocalScale(1);
     Water->object().SetActive(true);
     Water->color = Porridge();
@@ -74,7 +72,7 @@ void PlateManager::FlyPlate() {
     Spoon->Hide();
     Mouth->SetActive(false);
     Transform& plate = Plate->transform();
-    Tween::Scale(plate, kFlightScale, kFlightSeconds);
+    Tween::Scale(plate, kFarScale, kFlightSeconds);
     Tween::MoveAlong(plate, {plate.Position(), CentrePlatePoint->Position(), End1PlatePoint->Position()},
                      kFlightSeconds, PathType::CatmullRom)
         .OnComplete(Bind(this, &PlateManager::Landed));
@@ -82,7 +80,7 @@ void PlateManager::FlyPlate() {
 
 void PlateManager::Landed() {
     Plaska->SetActive(true);
-    Tween::MoveY(Plate->transform(), End2PlatePoint->Position().y, kDropSeconds)
+    Tween::MoveY(Plate->transform(), End2PlatePoint->Position().y, kSinkSeconds)
         .OnComplete(Bind(this, &PlateManager::Sunk));
 }
 
