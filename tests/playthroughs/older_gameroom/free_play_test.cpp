@@ -31,14 +31,27 @@ TEST(OlderGameRoomFreePlay, LetsTheChildPlayWithEveryToyInAnyOrder) {
     EXPECT_FALSE(AudioController::GetGroup(StreamGroup::MUSIC)->IsMuted());
 }
 
-TEST(OlderGameRoomFreePlay, OpensTheWardrobeWithoutAWord) {
-    OlderPlayroom room({.framesPerSecond = 30});
-    EnterFreePlay(room, "Unicorn", Scenes::GameRoom);
+/// Enters free play with that baby and opens the wardrobe from the left panel.
+void OpenWardrobe(OlderPlayroom& room, const std::string& baby) {
+    EnterFreePlay(room, baby, Scenes::GameRoom);
     room.WaitUntil(AreAllButtonsFree, "a free choice");
     room.Tap("LeftPanel/Clothes");
     room.WaitUntil([&] { return room.IsActive("Wardrobe"); }, "the wardrobe");
+}
+
+TEST(OlderGameRoomFreePlay, OpensTheWardrobeWithoutAWord) {
+    OlderPlayroom room({.framesPerSecond = 30});
+    OpenWardrobe(room, "Unicorn");
     EXPECT_FALSE(room.IsPlaying("tg-100"));
     EXPECT_TRUE(AudioController::GetGroup(StreamGroup::MUSIC)->IsMuted());
+}
+
+TEST(OlderGameRoomFreePlay, LeftWithTheWardrobeOpenGivesTheMusicBack) {
+    OlderPlayroom room({.framesPerSecond = 30});
+    OpenWardrobe(room, "Panda");
+    room.Tap("Hud/Home");
+    room.WaitForScene("NewSelectionMenu");
+    EXPECT_FALSE(AudioController::GetGroup(StreamGroup::MUSIC)->IsMuted());
 }
 
 }  // namespace

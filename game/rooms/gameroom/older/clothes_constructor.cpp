@@ -57,6 +57,7 @@ void ClothesConstructor::OnBtnLeftPanelClick(const std::string& category) {
 
 void ClothesConstructor::Show() {
     AudioController::MuteStreams(StreamGroup::MUSIC, true);
+    _isMusicMuted = true;
     if (Progress::game().typeGame != TypeGame::Random) AudioController::PlaySound("tg-100", StreamGroup::VOICE);
     object().SetActive(true);
     SceneObject& stand = *anim->object().parent();
@@ -107,8 +108,14 @@ void ClothesConstructor::OnBtnResetClick() {
     SetAllAttachment(outfit);
 }
 
+// Leaving the room with the wardrobe open must not leave the rest of the game without its music.
+void ClothesConstructor::OnDestroy() {
+    if (_isMusicMuted) AudioController::MuteStreams(StreamGroup::MUSIC, false);
+}
+
 void ClothesConstructor::OnBtnConfirmClick() {
     AudioController::MuteStreams(StreamGroup::MUSIC, false);
+    _isMusicMuted = false;
     MolloControllerGameRoom::instanse->object().SetActive(true);
     anim->object().parent()->SetActive(false);
     AudioController::PlaySound("ClickPanelLeftItem", StreamGroup::FX);

@@ -49,6 +49,7 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     void Listen();
     /// The double shows a piece off, unless it is doing so already.
     void React(const std::string& clip);
@@ -56,6 +57,8 @@ private:
 
     /// The baby's own tail, which a reset keeps.
     std::string _tail;
+    /// Whether the wardrobe has the room's music muted, which it must undo if the room goes while it is open.
+    bool _isMusicMuted = false;
     /// The costume's sound that played last.
     std::string preSound;
 };
