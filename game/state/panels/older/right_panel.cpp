@@ -167,6 +167,9 @@ void RightPanel::OnBtnCloseRightPanelClick() {
     if (NoClose) return;
     ShowRightPanel(false);
     if (IsChoseItem) {
+        // The tick has done its job: the rest after the choice must not set it swelling later, when the panel may be
+        // back with a list that wants a choice and not a closing.
+        Tween::KillId(kClosePulseId);
         if (view && std::ranges::any_of(kCategories, IsOfThisRoom)) view->ScailingCloseButton(false);
         OnClosePanel().Raise();
         IsChoseItem = false;
