@@ -12,6 +12,9 @@ public:
 
     bool isWhine_soundOne = false;
 
+    /// The clip that plays now; empty while none does.
+    std::string_view NameCurrentAnim() const { return nameCurrentAnim(); }
+
     /// Also takes off whatever was put on the rig.
     void SetSkin(std::string_view nameSkin) override;
 
