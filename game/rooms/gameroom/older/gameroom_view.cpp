@@ -72,14 +72,24 @@ void GameRoomView::ListenToToys() {
     }
 }
 
-void GameRoomView::ToyFinished(BaseMiniGame&, bool) {
-    if (IsCampaign()) {
-        // Nothing is wished for until the next step names it.
-        next.clear();
+void GameRoomView::ToyFinished(BaseMiniGame& toy, bool) {
+    if (IsFreePlay()) {
+        RandomGameA.EndMiniGame(0);
+    } else if (NameOf(toy) == next) {
         NextStepGame();
     } else {
-        RandomGameA.EndMiniGame(0);
+        // A toy out of turn leads nowhere; the step it interrupted still waits for its own.
+        UnlockLeft();
     }
+}
+
+std::string GameRoomView::NameOf(const BaseMiniGame& toy) const {
+    const std::pair<const BaseMiniGame*, const char*> names[]{
+        {&*Rattle, "Rattle"},    {&*MusicBox, "Sharmanka"}, {&*GiftBox, "Box"},
+        {&*Pyramids, "Piramid"}, {&*Pazzle, "Puzzle"},      {&*TowerBloc, "Tower"},
+    };
+    const auto found = std::ranges::find(names, &toy, [](const auto& name) { return name.first; });
+    return found == std::end(names) ? "" : found->second;
 }
 
 void GameRoomView::Start() {
@@ -107,6 +117,9 @@ void GameRoomView::RandomNextStep() {
 void GameRoomView::NextStepCampaign() {
     UnlockLeft();
     Left().OffChooseAll();
+    // Nothing is wished for until the next step names it: a tap meanwhile on the toy just finished must not replay it.
+    next.clear();
+    CurentBtn.clear();
     const auto step = [this] {
         MyUtils::StartTimer(kStepPause, Bind(this, &GameRoomView::SetMolloAnim));
         TakeStep(StepGame);
@@ -163,6 +176,7 @@ void GameRoomView::OnBtnLeftPanelClick(const std::string& btn) {
 }
 
 void GameRoomView::CampaignLeftClick(const std::string& btn) {
+    if (CurentBtn.empty()) return;  // Between two steps.
     UnlockLeft();
     if (btn != CurentBtn) {
         WrongButton();

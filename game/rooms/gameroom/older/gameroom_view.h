@@ -90,6 +90,8 @@ private:
     /// Readies it for a turn of its own.
     void Prepare(BaseMiniGame& toy);
     void ToyFinished(BaseMiniGame& toy, bool isWon);
+    /// The toy's name in the script, as `next` holds it.
+    std::string NameOf(const BaseMiniGame& toy) const;
 
     void Play(std::initializer_list<std::string> clips) {
         _selectedBaby->AddAnim(std::vector<std::string>(clips), true);
