@@ -20,10 +20,7 @@ bool IsButtonChosen() {
 void RandomGameAction::StartMiniGame(std::string nameGame, Action action) {
     if (!IsFreePlay()) return;
     if (CurentStatus == Status::None) {
-        if (IsButtonChosen()) {
-            action();
-            CurentStatus = Status::Action;
-        }
+        if (IsButtonChosen()) Run(action);
     } else {
         if (nameGame != NameGame) NextGameAction = std::move(action);
         if (CurentStatus == Status::Action) EndGameAction();
@@ -36,14 +33,21 @@ void RandomGameAction::EndMiniGame(float TimeWait) {
     if (IsFreePlay()) MyUtils::StartTimer(TimeWait, Bind(this, &RandomGameAction::GoOn));
 }
 
+void RandomGameAction::Run(const Action& action) {
+    // Only an activity that has a way of being cut short sets one; another's must not be used for it.
+    EndGameAction = nullptr;
+    action();
+    CurentStatus = Status::Action;
+}
+
 void RandomGameAction::GoOn() {
     const Action next = std::exchange(NextGameAction, nullptr);
     if (next && IsButtonChosen()) {
-        next();
-        CurentStatus = Status::Action;
+        Run(next);
         return;
     }
     CurentStatus = Status::None;
+    EndGameAction = nullptr;
     NameGame.clear();
     if (!next) LeftPanel::instance->OffChooseAll();
     EndAllGame.Raise();

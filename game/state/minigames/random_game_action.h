@@ -31,6 +31,7 @@ public:
     void EndMiniGame(float TimeWait);
 
 private:
+    void Run(const Action& action);
     void GoOn();
 };
 

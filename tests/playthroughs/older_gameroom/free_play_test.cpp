@@ -31,6 +31,42 @@ TEST(OlderGameRoomFreePlay, LetsTheChildPlayWithEveryToyInAnyOrder) {
     EXPECT_FALSE(AudioController::GetGroup(StreamGroup::MUSIC)->IsMuted());
 }
 
+/// A toy that runs, and another that the child asks for meanwhile.
+struct Interrupted {
+    std::string running;
+    std::string asked;
+};
+
+class OlderGameRoomFreePlayAsking : public testing::TestWithParam<Interrupted> {};
+
+// The rattle, played first, leaves its own way of being cut short behind. Asking for a toy while the next one runs
+// must not use it: the toy asked for waits for its turn and never opens over the one that runs.
+TEST_P(OlderGameRoomFreePlayAsking, AnotherToyWaitsForTheOneThatRuns) {
+    const auto& [running, asked] = GetParam();
+    OlderPlayroom room({.framesPerSecond = 30});
+    EnterFreePlay(room, "Tiba", Scenes::GameRoom);
+    room.WaitUntil(AreAllButtonsFree, "a free choice");
+    PlayToy(room, "Rattle");
+    room.Tap("LeftPanel/" + running);
+    room.WaitUntil([&] { return OlderPlayroom::IsOut(running); }, running);
+    room.Tap("LeftPanel/" + asked);
+    room.Wait(0.3f);
+    // Nor is the rattle thrown again, which has long gone.
+    EXPECT_FALSE(room.IsPlaying("rattleFly"));
+    EXPECT_NE(OlderPlayroom::View().SelectedBaby().NameCurrentAnim(), "4_BeanbagThrow");
+    room.Wait(0.7f);
+    room.Look(asked + " asked for while " + running + " runs");
+    EXPECT_TRUE(OlderPlayroom::IsOut(running));
+    EXPECT_FALSE(OlderPlayroom::IsOut(asked));
+    room.PlayUntil([&] { return !OlderPlayroom::IsOut(running); }, "the end of " + running);
+    EXPECT_FALSE(OlderPlayroom::IsOut(running) && OlderPlayroom::IsOut(asked));
+    room.PlayUntil([&] { return AreAllButtonsFree() && !OlderPlayroom::IsOut(asked); }, "a free choice");
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomFreePlayAsking,
+                         testing::Values(Interrupted{"Box", "Sharmanka"}, Interrupted{"Sharmanka", "Box"}),
+                         [](const auto& toys) { return toys.param.running + "Then" + toys.param.asked; });
+
 /// Enters free play with that baby and opens the wardrobe from the left panel.
 void OpenWardrobe(OlderPlayroom& room, const std::string& baby) {
     EnterFreePlay(room, baby, Scenes::GameRoom);

@@ -17,13 +17,20 @@ protected:
         Progress::game().typeGame = TypeGame::Random;
         panel.Buttonpressed.IsPressed = true;
         play.EndAllGame += Note("ran out");
-        play.EndGameAction = Note("cut short");
     }
 
     Action Note(std::string what) {
         return Unowned([this, what] { happened.push_back(what); });
     }
-    void Ask(const std::string& name) { play.StartMiniGame(name, Note(name)); }
+    /// Asks for an activity which, once it runs, has a way of being cut short, as a list or a toy has.
+    void Ask(const std::string& name) {
+        play.StartMiniGame(name, Unowned([this, name] {
+                               happened.push_back(name);
+                               play.EndGameAction = Note("cut short");
+                           }));
+    }
+    /// One that only ends by itself, as the gift box does.
+    void AskWithNoWayToCutShort(const std::string& name) { play.StartMiniGame(name, Note(name)); }
     void End() {
         play.EndMiniGame(1);
         RunSeconds(1.1f);
@@ -52,6 +59,17 @@ TEST_F(FreePlay, AFollowUpIsDroppedOnceItsButtonIsLetGo) {
     End();
     Ask("Blender");
     EXPECT_THAT(happened, ElementsAre("Bib", "cut short", "ran out"));
+}
+
+TEST_F(FreePlay, AnActivityIsNeverCutShortWithTheWayOfAnEarlierOne) {
+    Ask("Bib");
+    End();
+    panel.Buttonpressed.IsPressed = true;
+    AskWithNoWayToCutShort("Box");
+    Ask("Bottle");
+    EXPECT_THAT(happened, ElementsAre("Bib", "ran out", "Box"));
+    End();
+    EXPECT_THAT(happened, ElementsAre("Bib", "ran out", "Box", "Bottle"));
 }
 
 TEST_F(FreePlay, TheCampaignIgnoresIt) {
