@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Feeds the game's readers of saved and downloaded files damaged copies of them.", "fuzz");
     commandLine.add_option(
         "--target", choice.targets,
-        "preferences, game, tutorial, mollo, prices, needs, strings, bundles or entries; all when left out");
+        "preferences, game, tutorial, mollo, prices, needs, strings, store, bundles or entries; all when left out");
     commandLine.add_option("--seed", choice.session.seed, "Seeds the damage");
     commandLine.add_option("--runs", choice.session.runs, "Inputs for each target");
     commandLine.add_option("--seconds", choice.seconds, "Runs until then instead, shared among the targets");

@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/preferences_file.h"
 #include "engine/storage/temporary_folder.h"
+#include "framework/core/app_store/application_info_loader.h"
 #include "framework/core/localization/localization_text.h"
 #include "framework/services/bundles/asset_bundle.h"
 #include "game/state/needs/baby_need_controller.h"
@@ -152,6 +153,23 @@ void ReadEntry(const std::string& input) {
         ReadBundle(pack::PackArchive({{name, input}}));
 }
 
+// The store's answer about this game: what reads is kept in the cache file, and that reads back the same.
+
+std::vector<std::string> StoreAnswerExamples() {
+    return {
+        R"({"resultCount":1,"results":[{"trackId":123456,"trackName":"Nursery","artworkUrl100":"https://store/icon.png",)"
+        R"("ipadScreenshotUrls":["https://store/1.png","https://store/2.png"],"description":"Play, then sleep",)"
+        R"("version":"1.4.2","artistId":7,"bundleId":"nursery","updateDisabled":false}]})",
+        R"({"results":[)" + ApplicationInfo().ToJson() + "]}"};
+}
+
+void ReadStoreAnswer(const std::string& input) {
+    const std::optional<ApplicationInfo> info = ApplicationInfoLoader::ParseiOSPage(input);
+    if (!info) return;
+    const std::string cached = info->ToJson();
+    Require(ApplicationInfo::FromJson(cached).ToJson() == cached, "a cached answer reads back otherwise");
+}
+
 const std::vector<std::string> kXmlWords{
     "<",    ">",     "</",    "/>",   "<int>",     "</int>", "<boolean>",
     "true", "false", "&amp;", "&#0;", "<![CDATA[", "<!--",   "<?xml version=\"1.0\"?>",
@@ -174,6 +192,11 @@ std::span<const Target> Targets() {
          ReadNeed},
         {"strings", StringExamples, kJsonWords, ReadStrings},
         {"bundles", BundleExamples, {"PK\3\4", "PK\1\2", "PK\5\6", "OggS", "\x89PNG", "../", "/"}, ReadBundle},
+        {"store",
+         StoreAnswerExamples,
+         {"{", "}", "[", "]", ",", "\"results\"", "\"trackId\"", "\"ipadScreenshotUrls\"", "\"updateDisabled\"",
+          "1e999", "null", "true", "\\ud800"},
+         ReadStoreAnswer},
         {"entries", EntryExamples, {"OggS", "vorbis", "IHDR", "IDAT", "IEND", "\"hash\"", "\"name\""}, ReadEntry},
     };
     return kTargets;

@@ -35,7 +35,10 @@ std::filesystem::path CacheFile() {
 }  // namespace
 
 ApplicationInfo ApplicationInfo::FromJson(std::string_view json) {
-    const auto root = nlohmann::json::parse(json);
+    return FromParsed(nlohmann::json::parse(json));
+}
+
+ApplicationInfo ApplicationInfo::FromParsed(const nlohmann::json& root) {
     ApplicationInfo info;
     info.updateDisabled = root.value("updateDisabled", false);
     info.ipadScreenshotUrls = root.value("ipadScreenshotUrls", std::vector<std::string>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ struct ApplicationInfo {
 
     /// Throws for anything but a JSON object. Missing members stay empty.
     static ApplicationInfo FromJson(std::string_view json);
+    /// Reads the object where it is: a downloaded value may be nested too deeply to be copied or written out.
+    static ApplicationInfo FromParsed(const nlohmann::json& root);
     std::string ToJson() const;
 
     /// This game's own: from memory, else the cache file, else the shipped resource.

@@ -81,11 +81,13 @@ std::optional<ApplicationInfo> ApplicationInfoLoader::Read(const WebRequest& req
 std::optional<ApplicationInfo> ApplicationInfoLoader::ParseiOSPage(std::string_view data) {
     std::optional<ApplicationInfo> found;
     Utils::Attempt("AppiOSLookup", [&] {
-        const auto results = nlohmann::json::parse(data).value("results", nlohmann::json::array());
-        if (results.empty()) {
+        // Read in place: copying or writing out a downloaded value nested deeply enough would overflow the stack.
+        const auto root = nlohmann::json::parse(data);
+        const auto results = root.find("results");
+        if (results == root.end() || results->empty()) {
             Log::Error("AppiOSLookup is empty");
         } else {
-            found = ApplicationInfo::FromJson(results.at(0).dump());
+            found = ApplicationInfo::FromParsed(results->at(0));
         }
     });
     return found;

@@ -9,9 +9,9 @@ struct Slice {
     int runs;
 };
 
-constexpr Slice kSlices[] = {{"preferences", 300}, {"game", 3000},    {"tutorial", 3000},
-                             {"mollo", 3000},      {"prices", 3000},  {"needs", 3000},
-                             {"strings", 3000},    {"bundles", 3000}, {"entries", 1000}};
+constexpr Slice kSlices[] = {{"preferences", 300}, {"game", 3000},   {"tutorial", 3000}, {"mollo", 3000},
+                             {"prices", 3000},     {"needs", 3000},  {"strings", 3000},  {"store", 3000},
+                             {"bundles", 3000},    {"entries", 1000}};
 constexpr int kSeed = 14;
 
 ProcessResult Fuzz(std::vector<std::string> options) {
@@ -34,6 +34,7 @@ TEST(Fuzzing, WhatFoundAFaultBeforeReadsSafely) {
     const ProcessResult result = Fuzz({"--replay", NURSERY_SOURCE_DIR "/tests/tools/fuzz/found"});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_THAT(result.output, testing::HasSubstr("strings: 2 kept inputs"));
+    EXPECT_THAT(result.output, testing::HasSubstr("store: 1 kept inputs"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzSlice, testing::ValuesIn(kSlices),

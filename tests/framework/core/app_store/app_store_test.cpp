@@ -61,6 +61,17 @@ TEST_F(AppStore, EveryBadAnswerIsReportedAndTheNextRefreshStillRuns) {
     EXPECT_FALSE(Refresh(true));
 }
 
+// As a damaged or hostile answer may be: refused or read, without overflowing the stack.
+TEST_F(AppStore, ADeeplyNestedAnswerIsReadInPlace) {
+    constexpr std::size_t kDepth = 100'000;
+    const std::string nested = std::string(kDepth, '[') + std::string(kDepth, ']');
+    const ExpectedLog log("AppiOSLookup");
+    EXPECT_FALSE(ApplicationInfoLoader::ParseiOSPage(R"({"results":)" + nested + "}"));
+    const Info read = ApplicationInfoLoader::ParseiOSPage(R"({"results":[{"trackId":7,"artistId":)" + nested + "}]}");
+    EXPECT_EQ(read.value().trackId, "7");
+    EXPECT_EQ(read->artistId, "");
+}
+
 TEST_F(AppStore, ADamagedCacheIsLogged) {
     ASSERT_FALSE(WriteFileSafely(Storage::TemporaryCacheFolder() / "AppStoreInfo.json", "{oops"));
     const ExpectedLog log("Read AppStore Info from Cache");
