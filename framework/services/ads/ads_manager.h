@@ -50,7 +50,7 @@ public:
     /// Start-up hook.
     static void AwakeManager();
 
-    // For the ads module. The pointers are null until the provider has started.
+    // For the ads module. The pointers are null until the provider has started, and again from the next boot on.
     static inline IAdManager* current = nullptr;
     /// For interstitials only, and only where the preset lists a second manager.
     static inline IAdManager* promo = nullptr;
@@ -64,6 +64,8 @@ public:
     static void SetBannerActive(bool isActive);
 
 private:
+    /// Drops what an earlier boot had started, so that this one starts from its own provider.
+    static void ForgetManagers();
     static void CreateManagers();
     static void ListenToInterstitials(IAdManager& manager);
     static void ListenToRewardedVideos(IAdManager& manager);

@@ -1,3 +1,4 @@
+#include "engine/core/immortal.h"
 #include "framework/core/ads/ads_interop.h"
 #include "framework/core/logging/quv_debug.h"
 #include "framework/core/settings/quv_settings.h"
@@ -12,6 +13,11 @@ namespace {
 
 constexpr float kCreationDelay = 5;
 constexpr int kPromoPresetIndex = 1;
+
+/// The provider that the manager's pointers point into, kept alive while they do: the services may be made again.
+struct Started {
+    std::shared_ptr<IAdsSdk> provider;
+};
 
 /// Such as "Small, Rewarded".
 std::string Describe(AdTypeFlags formats) {
@@ -50,6 +56,7 @@ IAdManager* Initialize(const AdManagerRequest& request) {
 }  // namespace
 
 void AdsManager::AwakeManager() {
+    ForgetManagers();
     AwakeStatic::Done();
     kAdsLog.SetEnabled(AdsSdk::Get().settings.isDebugMode);
     DelayedCallHandler::DelayedCallScaled(&CreateManagers, kCreationDelay);
@@ -67,7 +74,16 @@ IAdManager* AdsManager::BuildMainManager() {
          .extras = {{AdManagerRequest::kDataProcessing, "LDU"}, {AdManagerRequest::kAdvertiserTracking, mayTrack}}});
 }
 
+void AdsManager::ForgetManagers() {
+    AdsInterop::OnEnabledAdsChanged() -= &ForwardEnabledFormats;
+    AdsInterop::OnMuteSoundsChanged() -= &ForwardMute;
+    current = promo = nullptr;
+    bannerView = nullptr;
+    Immortal<Started>().provider = nullptr;
+}
+
 void AdsManager::CreateManagers() {
+    Immortal<Started>().provider = AdsSdk::Share();
     IAdsSdk& sdk = AdsSdk::Get();
     if (QuvSettings::settings().interstitial_ad_startup_delay) sdk.RestartInterstitialInterval();
     sdk.settings.allowsInterstitialForRewarded = true;

@@ -172,5 +172,25 @@ TEST_F(AdsOnAPhone, AFadeWithoutASceneChangeShowsAnInterstitialOnlyOnceTheAdsHav
     EXPECT_THAT(ads.calls, testing::ElementsAre("Show Interstitial"));
 }
 
+// The services may be made twice, as a second boot in one process does: the first boot's banner is not used after
+// its provider is gone, and the second boot starts its own.
+TEST(AdsManagerBoots, ASecondBootStartsFromItsOwnProvider) {
+    {
+        Game first;
+        first.WaitForScene("MainMenu");
+        first.Wait(kAdsStart);
+        ASSERT_NE(AdsManager::bannerView, nullptr);
+    }
+    Game second;
+    EXPECT_EQ(AdsManager::bannerView, nullptr);
+    EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::BottomCenter);
+    AdsInterop::SetEnabledAds(AdTypeFlags::None);  // Told to no manager until the second starts.
+    second.WaitForScene("MainMenu");
+    second.Wait(kAdsStart);
+    ASSERT_NE(AdsManager::current, nullptr);
+    EXPECT_EQ(AdsManager::current, &AdsSdk::Get().Initialize({}));
+    EXPECT_EQ(AdsManager::bannerView, &AdsManager::current->GetBannerView(AdsManager::bannerSize));
+}
+
 }  // namespace
 }  // namespace nursery
