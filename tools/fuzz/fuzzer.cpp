@@ -79,25 +79,23 @@ void Keep(const std::string& input, const Target& target, const fs::path& found)
     if (WriteFileSafely(folder / name, input)) fmt::print("cannot keep the input in {}\n", folder.string());
 }
 
-/// Whether reading the input went as it should; otherwise it says why.
-bool Reads(const Target& target, const std::string& input, std::string& why) {
-    try {
-        target.read(input);
-        return true;
-    } catch (const Fault& fault) {
-        why = fault.what();
-    } catch (const std::exception& error) {
-        why = fmt::format("it throws {}", error.what());
-    }
-    return false;
-}
-
 bool IsOver(const Session& session, long run) {
     if (run >= session.runs) return true;
     return session.deadline && std::chrono::steady_clock::now() >= *session.deadline;
 }
 
 }  // namespace
+
+std::optional<std::string> FaultIn(const Target& target, const std::string& input) {
+    try {
+        target.read(input);
+        return std::nullopt;
+    } catch (const Fault& fault) {
+        return fault.what();
+    } catch (const std::exception& error) {
+        return fmt::format("it throws {}", error.what());
+    }
+}
 
 int Fuzz(const Target& target, const Session& session) {
     CatchCrashes();
@@ -114,13 +112,12 @@ int Fuzz(const Target& target, const Session& session) {
         gCrash.message =
             fmt::format("{} crashed or hung; replay it with {}\n", target.name, Replaying(target, session, run));
         gCrash.input = &input;
-        std::string why;
         ::alarm(kHangSeconds);
-        const bool reads = Reads(target, input, why);
+        const std::optional<std::string> why = FaultIn(target, input);
         ::alarm(0);
-        if (!reads) {
+        if (why) {
             ++faults;
-            fmt::print("{} fault: {}; replay it with {}\n", target.name, why, Replaying(target, session, run));
+            fmt::print("{} fault: {}; replay it with {}\n", target.name, *why, Replaying(target, session, run));
             std::fflush(stdout);  // A long run is watched as it goes.
             Keep(input, target, session.found);
         }
@@ -142,13 +139,12 @@ int Replay(const Target& target, const fs::path& folder) {
     for (const auto& file : fs::directory_iterator(folder / target.name, missing)) {
         ++inputs;
         gCrash.message = fmt::format("{} crashed or hung on {}\n", target.name, file.path().string());
-        std::string why;
         ::alarm(kHangSeconds);
-        const bool reads = Reads(target, ReadFile(file.path()).value_or(""), why);
+        const std::optional<std::string> why = FaultIn(target, ReadFile(file.path()).value_or(""));
         ::alarm(0);
-        if (reads) continue;
+        if (!why) continue;
         ++faults;
-        fmt::print("{} fault on {}: {}\n", target.name, file.path().string(), why);
+        fmt::print("{} fault on {}: {}\n", target.name, file.path().string(), *why);
     }
     fmt::print("{}: {} kept inputs\n", target.name, inputs);
     return faults;

@@ -17,6 +17,9 @@ struct Session {
     std::filesystem::path found;
 };
 
+/// Why reading the input went otherwise than it should; nothing when it went well.
+std::optional<std::string> FaultIn(const Target& target, const std::string& input);
+
 /// Feeds the target damaged copies of its examples. Answers the number of faults, each told on standard output with
 /// what replays it. A crash or a hang is told too, before the process ends, and its input kept in `found` as
 /// crash-PID.

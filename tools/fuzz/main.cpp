@@ -14,10 +14,9 @@ struct Choice {
 };
 
 const Target& Named(std::string_view name) {
-    const auto targets = Targets();
-    const auto found = std::ranges::find(targets, name, &Target::name);
-    if (found == targets.end()) throw std::invalid_argument(fmt::format("no target \"{}\"", name));
-    return *found;
+    const Target* target = FindTarget(name);
+    if (!target) throw std::invalid_argument(fmt::format("no target \"{}\"", name));
+    return *target;
 }
 
 /// The seconds are shared out among the targets.

@@ -202,4 +202,10 @@ std::span<const Target> Targets() {
     return kTargets;
 }
 
+const Target* FindTarget(std::string_view name) {
+    const auto targets = Targets();
+    const auto found = std::ranges::find(targets, name, &Target::name);
+    return found == targets.end() ? nullptr : &*found;
+}
+
 }  // namespace nursery::fuzz

@@ -25,5 +25,7 @@ struct Target {
 };
 
 std::span<const Target> Targets();
+/// Null when no target has that name.
+const Target* FindTarget(std::string_view name);
 
 }  // namespace nursery::fuzz
