@@ -1,5 +1,7 @@
 #include "game/state/finger/gestures/in_place.h"
 
+#include "engine/core/log.h"
+
 namespace nursery::finger {
 namespace {
 
@@ -22,6 +24,11 @@ DoubleTap::DoubleTap(Place tapPosition)
 
 TapNHold::TapNHold(Place tapPosition, float duration)
     : InPlace(tapPosition, {}, duration < 0 ? FingerUtils::kInfinity : duration, Clock::AsSet) {}
+
+Tween TapNHold::CreateTweens() {
+    Log::Info("Finger holds for {} s", Duration());
+    return InPlace::CreateTweens();
+}
 
 void TapNHold::DefineAnimation() {
     _finger->SetAnimation(FingerAnimations::Tap_Down, FingerAnimations::Tap_Down_Idle, true);
@@ -59,6 +66,10 @@ Zoom::Zoom(Place tapPosition, ZoomType zoomType)
 Zoom& Zoom::SetParent(Transform& parent) {
     if (_finger) _finger->SetParent(parent);
     return *this;
+}
+
+void Zoom::LoopEnded() {
+    Log::Info("Step Complete");
 }
 
 }  // namespace nursery::finger

@@ -25,6 +25,7 @@ protected:
 
     bool CanFollow() const override { return true; }
     void DefineAnimation() override { this->_finger->SetAnimation(_clip, {}, true); }
+    float Duration() const { return _seconds; }
 
     Tween CreateTweens() override {
         this->_finger->transform().SetPosition(_position);
@@ -49,13 +50,15 @@ public:
     explicit DoubleTap(Place tapPosition);
 };
 
-/// Presses anew in each loop. A negative duration holds as good as for ever.
+/// Presses anew in each loop. A negative duration holds as good as for ever. Each play logs how long it holds, for
+/// whoever is tracing a hint.
 class TapNHold final : public InPlace<TapNHold> {
 public:
     explicit TapNHold(Place tapPosition, float duration = -1);
 
 private:
     void DefineAnimation() override;
+    Tween CreateTweens() override;
     void LoopEnded() override { DefineAnimation(); }
 };
 
@@ -96,12 +99,16 @@ public:
     Twist& SetParent(Transform& parent);
 };
 
+/// Logs the end of each of its loops, for whoever is tracing a hint.
 class Zoom final : public InPlace<Zoom> {
 public:
     Zoom(Place tapPosition, ZoomType zoomType);
 
     /// Only makes the finger a child of the parent, so call it once the tutorial is built.
     Zoom& SetParent(Transform& parent);
+
+private:
+    void LoopEnded() override;
 };
 
 }  // namespace nursery::finger

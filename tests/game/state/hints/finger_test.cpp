@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <memory>
 #include <set>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "game/state/dev/finger_example.h"
 #include "tests/harness/empty_room.h"
 
@@ -119,6 +122,27 @@ TEST_F(FingerKit, ATutorialIsHarmlessOnceItsSceneIsGone) {
     fresh.Play();
     game.Wait(0.5f);
     EXPECT_TRUE(IsFingerAt(right));
+}
+
+TEST_F(FingerKit, AHoldLogsHowLongItHoldsAndAZoomLogsEachLoopItEnds) {
+    const auto lines = std::make_shared<std::vector<std::string>>();
+    Log::OnMessage() += Unowned([lines](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Info) lines->emplace_back(text);
+    });
+    const auto count = [&lines](std::string_view line) { return std::ranges::count(*lines, line); };
+
+    FingerTutorial hold(TapNHold(left, 2), TapNHold(right));
+    hold.Play();
+    game.Wait(2.5f);
+    hold.Stop();
+    EXPECT_EQ(count("Finger holds for 2 s"), 1);
+    EXPECT_EQ(count("Finger holds for 1000 s"), 1) << "a hold without a duration is as good as for ever";
+
+    FingerTutorial zoom(Zoom(left, ZoomType::In).SetLoops(3).OnComplete(Note('z')));
+    zoom.Play();
+    game.Wait(3 * FingerUtils::ZOOM_ANIM_LENGTH + 1);
+    EXPECT_EQ(notes, "z");
+    EXPECT_EQ(count("Step Complete"), 3);
 }
 
 TEST_F(FingerKit, TouchesWalkThroughEveryGestureOfTheExample) {
