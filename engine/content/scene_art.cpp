@@ -1,11 +1,14 @@
 #include "engine/content/scene_art.h"
 
 #include <algorithm>
+#include <atomic>
 #include <future>
+#include <thread>
 
 #include "engine/content/building/object_builder.h"
 #include "engine/content/content.h"
 #include "engine/content/loaded_art.h"
+#include "engine/core/immortal.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene_manager.h"
 
@@ -15,37 +18,48 @@ namespace {
 using Textures = std::vector<std::shared_ptr<Texture>>;
 
 constexpr int kScriptedFrames = 2;
+/// Unpacking a page is the most of a load. A few threads share the pages, the largest first, so that a large rig
+/// does not wait behind the sheets.
+constexpr std::size_t kMostDecoders = 4;
 
-void Decode(const Textures& textures) {
-    for (const auto& texture : textures) {
-        try {
-            texture->Prepare();
-        } catch (const std::exception&) {
-            // Its upload tries again and logs why. One lost picture must not keep the child out of the room.
-        }
+void DecodeOne(Texture& texture) {
+    try {
+        texture.Prepare();
+    } catch (const std::exception&) {
+        // Its upload tries again and logs why. One lost picture must not keep the child out of the room.
     }
 }
 
-class SceneArt final : public ISceneArt {
+void Decode(Textures textures) {
+    std::ranges::sort(textures, std::greater{}, [](const auto& texture) { return texture->Area(); });
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < textures.size(); i = next++) DecodeOne(*textures[i]);
+    };
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    std::vector<std::future<void>> helpers;
+    for (std::size_t i = 1; i < std::min({kMostDecoders, cores, textures.size()}); ++i) {
+        helpers.push_back(std::async(std::launch::async, work));
+    }
+    work();
+    for (auto& helper : helpers) helper.wait();
+}
+
+bool IsReady(const std::future<void>& work) {
+    return !work.valid() || work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// What a scene needs: its art, the sheets and rigs that it places or preloads, and which of their textures are not
+/// yet on the GPU.
+class Needs {
 public:
-    explicit SceneArt(const SceneDefinition& definition) {
-        for (const std::string& name : definition.art) _layers.push_back(&Hold(name));
+    explicit Needs(const SceneDefinition& definition) {
+        for (const std::string& name : definition.art) layers.push_back(&Hold(name));
         for (const std::string& name : definition.preload) Hold(name);
-        if (!_isScripted) _decoding = std::async(std::launch::async, Decode, _toUpload);
     }
 
-    bool Advance() override {
-        if (_isScripted) return ++_frames >= kScriptedFrames;
-        if (_decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        if (_toUpload.empty()) return true;
-        _toUpload.back()->Bind(false);
-        _toUpload.pop_back();
-        return false;
-    }
-
-    void Build(Scene& scene) override {
-        for (const LoadedArt* layer : _layers) BuildScene(scene, *layer);
-    }
+    std::vector<const LoadedArt*> layers;
+    Textures toUpload;
 
 private:
     const LoadedArt& Hold(const std::string& name) {
@@ -66,24 +80,59 @@ private:
     }
 
     void Want(const std::shared_ptr<Texture>& texture) {
-        if (std::ranges::count(_toUpload, texture) == 0 && !texture->IsPrepared()) _toUpload.push_back(texture);
+        if (std::ranges::count(toUpload, texture) == 0 && !texture->IsUploaded()) toUpload.push_back(texture);
     }
 
+    std::vector<std::shared_ptr<const LoadedArt>> _held;
+    std::vector<Sprite> _heldSprites;
+};
+
+/// Decoding begun before a load was asked for. The next load waits for it, whichever scene it is, so that what was
+/// decoded for nothing is freed with the rest after that load.
+std::vector<std::future<void>>& Prefetched() {
+    return Immortal<std::vector<std::future<void>>>();
+}
+
+void Prefetch(const SceneDefinition& definition) {
+    if (Device::Current().IsScripted()) return;
+    Prefetched().push_back(std::async(std::launch::async, Decode, Needs(definition).toUpload));
+}
+
+class SceneArt final : public ISceneArt {
+public:
+    explicit SceneArt(const SceneDefinition& definition) : _needs(definition), _prefetched(std::move(Prefetched())) {
+        Prefetched().clear();
+        if (!_isScripted) _decoding = std::async(std::launch::async, Decode, _needs.toUpload);
+    }
+
+    bool Advance() override {
+        if (_isScripted) return ++_frames >= kScriptedFrames;
+        if (!IsReady(_decoding) || !std::ranges::all_of(_prefetched, IsReady)) return false;
+        Textures& toUpload = _needs.toUpload;
+        if (toUpload.empty()) return true;
+        toUpload.back()->Bind(false);
+        toUpload.pop_back();
+        return false;
+    }
+
+    void Build(Scene& scene) override {
+        for (const LoadedArt* layer : _needs.layers) BuildScene(scene, *layer);
+    }
+
+private:
     /// A scripted run must not depend on how long decoding takes, and mostly draws nothing.
     const bool _isScripted = Device::Current().IsScripted();
     int _frames = 0;
-    std::vector<const LoadedArt*> _layers;
-    std::vector<std::shared_ptr<const LoadedArt>> _held;
-    std::vector<Sprite> _heldSprites;
-    Textures _toUpload;
+    Needs _needs;
+    std::vector<std::future<void>> _prefetched;
     std::future<void> _decoding;
 };
 
 }  // namespace
 
 void InstallSceneArt() {
-    SceneManager::SetArtLoader(
-        [](const SceneDefinition& definition) { return std::make_unique<SceneArt>(definition); });
+    SceneManager::SetArtLoader([](const SceneDefinition& definition) { return std::make_unique<SceneArt>(definition); },
+                               Prefetch);
     SceneManager::OnLoaded() += Unowned([](Scene&, LoadMode) { Content::UnloadUnusedTextures(); });
 }
 

@@ -28,6 +28,11 @@ bool Texture::IsPrepared() const {
     return _name.Exists() || !_levels.empty();
 }
 
+bool Texture::IsUploaded() const {
+    const std::lock_guard lock(_mutex);
+    return _name.Exists();
+}
+
 void Texture::Unload() {
     const std::lock_guard lock(_mutex);
     _levels.clear();

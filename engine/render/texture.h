@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,12 +31,16 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    std::int64_t Area() const { return std::int64_t{_width} * _height; }
 
     /// Decodes ahead of the first draw, so that the frame need not. Safe on any thread; throws what the source throws.
     void Prepare();
 
     /// Whether drawing it would have nothing to decode. Safe on any thread.
     bool IsPrepared() const;
+
+    /// Whether the GPU has it. Safe on any thread.
+    bool IsUploaded() const;
 
     /// Frees the pixels and the GPU's copy. The next draw fetches them again.
     void Unload();

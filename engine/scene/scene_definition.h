@@ -31,5 +31,7 @@ public:
 };
 
 using SceneArtLoader = std::function<std::unique_ptr<ISceneArt>(const SceneDefinition&)>;
+/// Starts on a scene's art before its load is asked for, on another thread; it must change nothing that is seen.
+using SceneArtPrefetcher = std::function<void(const SceneDefinition&)>;
 
 }  // namespace nursery

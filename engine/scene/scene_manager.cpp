@@ -21,6 +21,7 @@ struct OwnedScene {
 struct SceneState {
     std::deque<SceneDefinition> definitions;
     SceneArtLoader artLoader;
+    SceneArtPrefetcher artPrefetcher;
     Scene persistent{"Persistent"};
     std::vector<OwnedScene> owned;
     std::vector<Ref<Scene>> loaded;
@@ -76,8 +77,15 @@ void SceneManager::Register(SceneDefinition definition) {
     (index < 0 ? definitions.emplace_back() : definitions[static_cast<std::size_t>(index)]) = std::move(definition);
 }
 
-void SceneManager::SetArtLoader(SceneArtLoader loader) {
+void SceneManager::SetArtLoader(SceneArtLoader loader, SceneArtPrefetcher prefetcher) {
     State().artLoader = std::move(loader);
+    State().artPrefetcher = std::move(prefetcher);
+}
+
+void SceneManager::Prefetch(std::string_view name) {
+    const SceneDefinition* definition = FindDefinition(name);
+    if (!definition || !State().artPrefetcher) return;
+    Guard("Prefetching " + definition->name + ":", [&] { State().artPrefetcher(*definition); });
 }
 
 std::vector<std::string> SceneManager::RegisteredNames() {

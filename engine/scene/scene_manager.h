@@ -35,7 +35,7 @@ class SceneManager {
 public:
     /// The order of registration gives the scenes their indices. A name registered again gets the new definition.
     static void Register(SceneDefinition definition);
-    static void SetArtLoader(SceneArtLoader loader);
+    static void SetArtLoader(SceneArtLoader loader, SceneArtPrefetcher prefetcher = nullptr);
     static std::vector<std::string> RegisteredNames();
     /// -1 for an unknown name.
     static int IndexOf(std::string_view name);
@@ -44,6 +44,9 @@ public:
     /// Null for an unknown name. The scene wakes at the start of a later frame, after its progress has been seen at
     /// `kReadyProgress`. A single load first destroys all other scenes and makes the new one active.
     static std::shared_ptr<SceneOperation> LoadAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+    /// Lets the scene's art start decoding while the screen still shows another, as it fades. A later load of that
+    /// scene goes quicker; a load of another lets it go. Unknown names are ignored.
+    static void Prefetch(std::string_view name);
     /// Null when the scene is gone already or is the only one.
     static std::shared_ptr<SceneOperation> UnloadAsync(Ref<Scene> scene);
     /// A single load without waiting. Only for start-up and tests, outside any frame. Throws for an unknown name.

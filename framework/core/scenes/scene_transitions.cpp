@@ -64,6 +64,7 @@ bool SceneTransition::BeginLoad() {
 
 void TransitionHandlerMain::PrepareTransition() {
     kSceneLoaderLog.Log("Prepare default transition {}", EnumName(_fadeType));
+    SceneManager::Prefetch(target_scene);
     FadeIn();
 }
 
@@ -80,6 +81,7 @@ Routine TransitionHandlerMain::LoadAction() {
 
 void TransitionViaEmpty::PrepareTransition() {
     kSceneLoaderLog.Log("Prepare transition via empty");
+    SceneManager::Prefetch(target_scene);
     FadeIn();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/content/content.h"
@@ -50,6 +51,19 @@ protected:
         return frames;
     }
 
+    /// Those of the fixture's art whose pixels are in memory, once the decoding threads have let them be.
+    static std::string DecodedSoon(const std::string& expected) {
+        constexpr int kMostTries = 5000;
+        for (int tries = 0; Decoded() != expected && tries < kMostTries; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Decoded();
+    }
+
+    static bool IsAllUploaded(const std::string& art) {
+        return std::ranges::all_of(Content::GetArt(art)->textures, [](const auto& each) { return each->IsUploaded(); });
+    }
+
     /// Those of the fixture's art whose pixels are in memory.
     static std::string Decoded() {
         std::string names;
@@ -63,6 +77,7 @@ protected:
 };
 
 TEST_F(SceneArt, UnderScriptEveryLoadTakesAsLongAndDecodesNothing) {
+    SceneManager::Prefetch("Room");
     EXPECT_EQ(Load("Hall"), Load("Room"));
     EXPECT_NE(SceneManager::FindObject("Toy"), nullptr);
     EXPECT_EQ(Decoded(), "");
@@ -76,6 +91,25 @@ TEST_F(SceneArt, ALoadReadiesWhatTheSceneNeedsAndFreesWhatNobodyHolds) {
     const Sprite kept = Content::GetSprite("sheets/placed/Ball");
     Load("Hall");
     EXPECT_EQ(Decoded(), "scenes/hall sheets/placed ");
+}
+
+TEST_F(SceneArt, APrefetchDecodesAheadAndTheLoadStillSendsAllToTheGpu) {
+    UseARealDevice();
+    SceneManager::Prefetch("Room");
+    EXPECT_EQ(DecodedSoon("scenes/room sheets/placed sheets/preloaded "),
+              "scenes/room sheets/placed sheets/preloaded ");
+    EXPECT_FALSE(IsAllUploaded("scenes/room"));
+
+    Load("Room");
+    for (const char* art : {"scenes/room", "sheets/placed", "sheets/preloaded"}) EXPECT_TRUE(IsAllUploaded(art)) << art;
+}
+
+TEST_F(SceneArt, WhatWasPrefetchedForNothingIsFreedByTheNextLoad) {
+    UseARealDevice();
+    SceneManager::Prefetch("Room");
+    SceneManager::Prefetch("Room");
+    Load("Hall");
+    EXPECT_EQ(Decoded(), "scenes/hall ");
 }
 
 TEST_F(SceneArt, ALostPictureIsLoggedAndTheSceneStillOpens) {
