@@ -95,8 +95,10 @@ void WireOlderGameRoom(Scene& scene) {
     const RoomKit kit = AddRoomKit(scene);
     const Babies babies = AddOlderGameRoomBabies(scene);
     const Toys toys = WireToys(kit, babies);
-    // The newer room's start buttons: this room has its left panel instead.
+    // The newer room's start buttons: this room has its left panel instead. The panel stands where the rocking horse
+    // is, which would only peep out from behind its lower buttons on the widest screens.
     kit.hud["Menu"].SetActive(false);
+    scene["Backdrop/RockingHorse"].SetActive(false);
 
     auto& view = AddOlderView<GameRoomView>(kit, Panels(toys));
     view._babies = babies;
