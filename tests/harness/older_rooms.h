@@ -24,7 +24,8 @@ std::string CloudWish();
 /// it, until `isOver`.
 template <class Room>
 std::vector<std::string> PlayNotingWishes(Room& room, const std::function<bool()>& isOver, std::string_view what) {
-    constexpr float kPictureSeconds = 1.3f;  // Until the cloud shows its picture.
+    // Until the cloud shows its picture. Not 1.3 s: the baby's wanting loop begins as the cloud does, and blinks then.
+    constexpr float kPictureSeconds = 1.6f;
     std::vector<std::string> wishes;
     room.PlayUntil(
         [&] {
