@@ -45,6 +45,24 @@ TEST_P(OlderGameRoomStrayRattle, KeepsTheCloudOfTheNextToy) {
     room.WaitUntil([] { return OlderPlayroom::IsOut("Sharmanka"); }, "the music box");
 }
 
+// Before the first shake the rattle game shows its own column of rattles, where the list of the right panel would
+// open too: the rattle button then leaves that column alone rather than cover it with a second.
+TEST_P(OlderGameRoomStrayRattle, OpensNoListOverTheRattlesOwn) {
+    OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
+    room.Enter("Kitty", kPlayStep);
+    room.WaitUntil([] { return CloudWish() == "Rattle"; }, "the rattle in the cloud");
+    room.Tap("LeftPanel/Rattle");
+    room.Tap("1/2");
+    room.Tap("RightPanel/Tick");
+    room.WaitForTarget("RattlePanel/Viewport/Column/RattlePanel1");
+    room.Tap("LeftPanel/Rattle");
+    room.Wait(1);
+    room.Look("the rattle button again before the first shake");
+    EXPECT_FALSE(RightPanel::instance->IsOpen);
+    EXPECT_TRUE(room.IsTarget("RattlePanel/Viewport/Column/RattlePanel1"));
+    room.PlayUntil([] { return CloudWish() == "Sharmanka"; }, "the music box's step");
+}
+
 INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomStrayRattle,
                          testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
                              return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);

@@ -182,6 +182,7 @@ void GameRoomView::CampaignLeftClick(const std::string& btn) {
         WrongButton();
         return;
     }
+    if (btn == "Rattle" && !MakeRoomForRattleList()) return;
     if (btn != "Rattle") Left().ChooseButton(btn);
     if (btn == "Clothes") {
         HideCloud();
@@ -202,6 +203,16 @@ void GameRoomView::CampaignLeftClick(const std::string& btn) {
         ShowList(true, kGames);
     }
     LockLeft();
+}
+
+// The rattle shows its own column of rattles until its first shake, where the list opens.
+bool GameRoomView::MakeRoomForRattleList() const {
+    ItemSelectionPanel& column = *Rattle->_itemSelectionPanel;
+    if (!column.IsOpen()) return true;
+    // Before a rattle is chosen there, that column is the choice, and the list would only cover it.
+    if (!Rattle->object().IsActiveSelf()) return false;
+    column.Hide();
+    return true;
 }
 
 void GameRoomView::FreePlayLeftClick(const std::string& btn) {

@@ -71,6 +71,8 @@ private:
     void AnnounceStep(int step);
     void CampaignLeftClick(const std::string& btn);
     void FreePlayLeftClick(const std::string& btn);
+    /// Whether the rattle list may open.
+    bool MakeRoomForRattleList() const;
     void WrongButton();
     void Sulk();
     void SayWhichGame() const;
