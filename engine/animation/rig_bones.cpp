@@ -1,5 +1,7 @@
 #include "engine/animation/rig_bones.h"
 
+#include <stdexcept>
+
 #include "engine/content/building/components.h"
 
 namespace nursery {
@@ -15,9 +17,17 @@ bool HasPicture(const baked::Node& node) {
 }  // namespace
 
 RigBones::RigBones(std::shared_ptr<const LoadedArt> art, SceneObject& root) : _art(std::move(art)) {
-    for (const baked::Node& node : rig().nodes) AddBone(node, node.parent == kNone ? root : *Object(node.parent));
+    for (const baked::Node& node : rig().nodes) AddBone(node, ParentOf(node, root));
     WearSkin(0);
     Show(SetupPose());
+}
+
+SceneObject& RigBones::ParentOf(const baked::Node& node, SceneObject& root) const {
+    if (node.parent == kNone) return root;
+    // The baker lists a parent before its children; a file that does not is broken, not a reason to crash.
+    SceneObject* parent = node.parent >= 0 && node.parent < std::ssize(_bones) ? Object(node.parent) : nullptr;
+    if (!parent) throw std::runtime_error("a rig lists the bone \"" + node.name + "\" before its parent");
+    return *parent;
 }
 
 void RigBones::AddBone(const baked::Node& node, SceneObject& parent) {

@@ -34,6 +34,7 @@ private:
         Color color;  ///< With those of the bones above.
     };
 
+    SceneObject& ParentOf(const baked::Node& node, SceneObject& root) const;
     void AddBone(const baked::Node& node, SceneObject& parent);
     void ShowAttachment(int slot, int attachment) const;
 
