@@ -1,6 +1,7 @@
 #include "game/rooms/kitchen/cookies/cookies_feeding_minigame.h"
 
 #include "engine/render/camera.h"
+#include "game/rooms/kitchen/cookie_flight.h"
 #include "game/rooms/kitchen/kitchen_controller.h"
 #include "game/rooms/kitchen/kitchen_person.h"
 #include "game/rooms/kitchen/kitchen_tutorials.h"
@@ -10,11 +11,8 @@
 namespace nursery::kitchen {
 namespace {
 
-constexpr float kFlightSeconds = 1;
-constexpr float kBiteScale = 0.7f;
-constexpr float kBiteTime = 0.9f;
-constexpr float kNoticeSeconds = 0.2f;
-constexpr float kSatietySeconds = 2;
+using namespace cookie_flight;
+
 constexpr float kMunchSeconds = 4;
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "game/rooms/kitchen/cookie_flight.h"
 #include "game/rooms/kitchen/older/kitchen_view.h"
 #include "game/rooms/kitchen/older/mollo_controller_kitchen.h"
 #include "game/state/clouds/cloud.h"
@@ -10,11 +11,8 @@
 namespace nursery::kitchen {
 namespace {
 
-constexpr float kFlightSeconds = 1;
-constexpr float kBiteScale = 0.7f;
-constexpr float kBiteTime = 0.9f;
-constexpr float kNoticeSeconds = 0.2f;
-constexpr float kSatietySeconds = 2;
+using namespace cookie_flight;
+
 constexpr float kNextCookieSeconds = 4.2f;
 /// A cookie is a third of what a drink gives: a sixth in the bottle run, a ninth in the porridge run.
 constexpr float kBottleRunShare = 16.66666f;
