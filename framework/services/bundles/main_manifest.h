@@ -8,7 +8,7 @@
 
 #include "framework/core/loadables/i_loadable.h"
 #include "framework/core/localization/language.h"
-#include "framework/services/bundles/load_asset_bundle.h"
+#include "framework/services/bundles/load_manifest_bundle.h"
 
 namespace nursery {
 
