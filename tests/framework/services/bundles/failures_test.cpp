@@ -125,7 +125,13 @@ TEST_F(BundleServer, OnAPhoneAVersionThatTheServerNoLongerHasAsksForAnUpdate) {
 
 class UntrustedServer : public BundleServer {
 protected:
-    UntrustedServer() : BundleServer(HttpsServer::Certificate::Unknown) {}
+    UntrustedServer() : BundleServer(HttpsServer::Certificate::Unknown) {
+        // The refusal comes with the handshake, which on a busy machine can take longer than the one second the
+        // other cases use to see a stall; it would then be logged as a timeout instead.
+        QuvSettings::settings().asset_bundle_request_timeout = kHandshakeSeconds;
+    }
+
+    static constexpr int kHandshakeSeconds = 20;
 };
 
 TEST_F(UntrustedServer, IsNeverBelievedAndTheGameGoesOnWithoutSounds) {
