@@ -11,7 +11,7 @@ import files
 import narrator
 from effects import EFFECTS
 from loops import LOOPS
-from mastering import levelled, loudest_moment, loudness, trimmed, without_rumble
+from mastering import levelled, loudest_moment, loudness, spoken_level, trimmed, without_rumble
 
 VOICE_LUFS = -18
 MUSIC_LUFS = -18
@@ -31,7 +31,7 @@ def shared_path(name):
 
 def make_voice(name):
     for language, text in narrator.lines()[name].items():
-        sound = levelled(trimmed(narrator.speak(text, language)), VOICE_LUFS, loudness)
+        sound = spoken_level(trimmed(narrator.speak(text, language)), VOICE_LUFS)
         files.write_ogg(voice_path(name, language), sound)
         if name == RATING_PROMPT:  # The rating dialogue keeps a fall-back of its own.
             files.write_ogg(files.RESOURCES / "RateMeModuleRes" / f"rateme_{language}.ogg", sound)

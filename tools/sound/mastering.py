@@ -5,6 +5,9 @@ from dsp import RATE, faded, samples, shaped
 
 CEILING = 10 ** (-2.5 / 20)  # Leaves the encoder room to overshoot and still stay under -1 dB.
 SILENCE = 10 ** (-46 / 20)
+# Speech has the odd plosive far above its words; pressing that down by up to 6 dB is not heard.
+PEAK_ROOM = 10 ** (6 / 20)
+PEAK_HOLD = 0.005
 
 
 def block_powers(sound, seconds):
@@ -35,6 +38,33 @@ def loudest_moment(sound):
 def levelled(sound, target, measure):
     """Brings the sound to the target in LUFS, or as near as its peaks allow."""
     return sound * min(10 ** ((target - measure(sound)) / 20), CEILING / np.abs(sound).max())
+
+
+def limited(sound, ceiling):
+    """Presses every peak down to the ceiling, with a gain that eases in and out over a few milliseconds.
+
+    Each peak's cut is held for PEAK_HOLD on both sides before it is smoothed over no more than that, so the
+    smoothed cut is still at least as deep as every sample under it needs.
+    """
+    reach = samples(PEAK_HOLD)
+    over = np.pad(np.maximum(np.abs(sound) / ceiling, 1), reach, mode="edge")
+    held = np.lib.stride_tricks.sliding_window_view(over, 2 * reach + 1).max(axis=1)
+    window = np.hanning(2 * reach + 3)[1:-1]
+    cut = np.convolve(np.pad(held, reach, mode="edge"), window / window.sum(), mode="valid")
+    return sound / np.maximum(cut, 1)
+
+
+def spoken_level(sound, target):
+    """A line whose level a few loud peaks would hold back has them pressed down, by PEAK_ROOM at most."""
+    pressed = 1
+    for _ in range(3):  # Pressing takes a little loudness with the peaks, which the next round wins back.
+        peak = np.abs(sound).max()
+        room = min(peak * 10 ** ((target - loudness(sound)) / 20) / CEILING, PEAK_ROOM / pressed)
+        if room < 1.01:
+            break
+        sound = limited(sound, peak / room)
+        pressed *= room
+    return levelled(sound, target, loudness)
 
 
 def without_rumble(sound):

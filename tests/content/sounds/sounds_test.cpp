@@ -24,6 +24,8 @@ constexpr float kQuietestPeak = 0.03f;  // -30 dB
 constexpr float kLoudestPeak = 0.891f;  // -1 dB
 constexpr float kLargestSeam = 0.06f;
 constexpr double kLikenessOfACopy = 0.97;
+/// How far a line may stand from the middle of the narrator's lines, in dB: more is heard as louder or softer.
+constexpr double kLevelSpread = 1.5;
 
 struct Sound {
     std::string name;
@@ -79,6 +81,28 @@ double Likeness(const std::vector<float>& a, const std::vector<float>& b) {
     return std::abs(dot(a, b)) / std::sqrt(dot(a, a) * dot(b, b));
 }
 
+/// The mean power, in dB, of the 0.4 s blocks (at 44.1 kHz) that hold speech: the pauses between words are left out.
+double SpokenLevel(const std::vector<float>& samples) {
+    constexpr size_t kBlock = 17640;
+    constexpr size_t kStep = kBlock / 8;
+    constexpr double kPauseBelowMean = 0.1;
+    std::vector<double> energy(1, 0.0);
+    for (const float sample : samples) energy.push_back(energy.back() + static_cast<double>(sample) * sample);
+    energy.resize(std::max(energy.size(), kBlock + 1), energy.back());
+    std::vector<double> powers;
+    for (size_t end = kBlock; end < energy.size(); end += kStep)
+        powers.push_back((energy[end] - energy[end - kBlock]) / kBlock);
+    const double mean = std::accumulate(powers.begin(), powers.end(), 0.0) / powers.size();
+    double spoken = 0;
+    int count = 0;
+    for (const double power : powers) {
+        if (power <= kPauseBelowMean * mean) continue;
+        spoken += power;
+        ++count;
+    }
+    return 10 * std::log10(spoken / count);
+}
+
 bool AboutAsLong(const Sound& a, const Sound& b) {
     const auto [shorter, longer] = std::minmax({a.samples.size(), b.samples.size()});
     return longer - shorter <= longer / 50;
@@ -93,6 +117,17 @@ TEST(Sounds, EveryVoiceIsSpokenInEveryLanguage) {
         for (const auto& id : spoken) EXPECT_TRUE(ids.contains(id)) << id << " is not in the table";
         EXPECT_NO_THROW(Decode(kTop / "content/resources/RateMeModuleRes" / ("rateme_" + language + ".ogg")));
     }
+}
+
+TEST(Sounds, EveryVoiceIsAsLoudAsTheOthers) {
+    std::vector<std::pair<double, std::string>> levels;
+    for (const auto& [name, samples] : ShippedSounds()) {
+        if (name.starts_with("MultiLanguage")) levels.emplace_back(SpokenLevel(samples), name);
+    }
+    ASSERT_FALSE(levels.empty());
+    std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);
+    const double middle = levels[levels.size() / 2].first;
+    for (const auto& [level, name] : levels) EXPECT_NEAR(level, middle, kLevelSpread) << name;
 }
 
 TEST(Sounds, NoneIsSilentOrClippedOrClicksAtItsEnds) {
