@@ -21,6 +21,9 @@ constexpr int kScriptedFrames = 2;
 /// Unpacking a page is the most of a load. A few threads share the pages, the largest first, so that a large rig
 /// does not wait behind the sheets.
 constexpr std::size_t kMostDecoders = 4;
+/// What a frame of the loading screen may spend sending pictures to the GPU. A large page takes a tenth of a second
+/// or more on software GL, which sent whole would stall the fade.
+constexpr auto kUploadBudget = std::chrono::milliseconds(8);
 
 void DecodeOne(Texture& texture) {
     try {
@@ -109,10 +112,11 @@ public:
         if (_isScripted) return ++_frames >= kScriptedFrames;
         if (!IsReady(_decoding) || !std::ranges::all_of(_prefetched, IsReady)) return false;
         Textures& toUpload = _needs.toUpload;
-        if (toUpload.empty()) return true;
-        toUpload.back()->Bind(false);
-        toUpload.pop_back();
-        return false;
+        const auto deadline = std::chrono::steady_clock::now() + kUploadBudget;
+        while (!toUpload.empty() && std::chrono::steady_clock::now() < deadline) {
+            if (toUpload.back()->UploadUntil(deadline)) toUpload.pop_back();
+        }
+        return toUpload.empty();
     }
 
     void Build(Scene& scene) override {

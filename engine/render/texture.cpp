@@ -1,10 +1,17 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 
 namespace nursery {
+namespace {
+
+/// Texels sent at a time: small enough that an upload overruns its deadline by a fraction of a millisecond.
+constexpr std::size_t kTexelsPerBand = std::size_t(1) << 17;
+
+}  // namespace
 
 Texture::Texture(int width, int height, Source source) : _width(width), _height(height), _source(std::move(source)) {}
 
@@ -30,7 +37,7 @@ bool Texture::IsPrepared() const {
 
 bool Texture::IsUploaded() const {
     const std::lock_guard lock(_mutex);
-    return _name.Exists();
+    return _name.Exists() && _levels.empty();
 }
 
 void Texture::Unload() {
@@ -39,9 +46,19 @@ void Texture::Unload() {
     _name.Release();
 }
 
+bool Texture::UploadUntil(std::chrono::steady_clock::time_point deadline) {
+    const std::lock_guard lock(_mutex);
+    StartUpload();
+    if (_levels.empty()) return true;
+    do SendBand();
+    while (!_levels.empty() && std::chrono::steady_clock::now() < deadline);
+    return _levels.empty();
+}
+
 void Texture::Bind(bool isShrunk) {
     const std::lock_guard lock(_mutex);
-    if (!_name.Exists()) Upload();
+    StartUpload();
+    while (!_levels.empty()) SendBand();
     _name.Bind(isShrunk && _hasSmallLevels);
 }
 
@@ -57,7 +74,8 @@ void Texture::PrepareLocked() {
     while (_levels.back().data.size() > 1) _levels.push_back(Halved(_levels.back()));
 }
 
-void Texture::Upload() {
+void Texture::StartUpload() {
+    if (_name.Exists()) return;
     try {
         PrepareLocked();
     } catch (const std::exception& error) {
@@ -66,9 +84,24 @@ void Texture::Upload() {
         isOpaque = false;
     }
     if (!gl::CanShrink(_width, _height)) _levels.resize(1);
-    _name.Create(_levels);
+    _name.Reserve(_levels);
     _hasSmallLevels = _levels.size() > 1;
-    _levels.clear();
+    _sendingLevel = 0;
+    _sendingRow = 0;
+}
+
+void Texture::SendBand() {
+    const Pixels& level = _levels[_sendingLevel];
+    const int rows = std::clamp(static_cast<int>(kTexelsPerBand) / level.width, 1, level.height - _sendingRow);
+    const auto band =
+        std::span(level.data)
+            .subspan(static_cast<std::size_t>(_sendingRow) * level.width, static_cast<std::size_t>(rows) * level.width);
+    _name.Bind(false);
+    _name.WriteRows(_sendingRow, level.width, band, static_cast<int>(_sendingLevel));
+    _sendingRow += rows;
+    if (_sendingRow < level.height) return;
+    _sendingRow = 0;
+    if (++_sendingLevel == _levels.size()) _levels.clear();
 }
 
 }  // namespace nursery

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -39,8 +40,13 @@ public:
     /// Whether drawing it would have nothing to decode. Safe on any thread.
     bool IsPrepared() const;
 
-    /// Whether the GPU has it. Safe on any thread.
+    /// Whether the GPU has all of it. Safe on any thread.
     bool IsUploaded() const;
+
+    /// Sends its pixels to the GPU a band of rows at a time, decoding them first if it must, until all are there or
+    /// `deadline` has passed; at least one band a call, so that a load always moves on. Tells whether all are there.
+    /// Drawing it sends whatever is left first, so that a picture is never drawn half sent. Needs the GL context.
+    bool UploadUntil(std::chrono::steady_clock::time_point deadline);
 
     /// Frees the pixels and the GPU's copy. The next draw fetches them again.
     void Unload();
@@ -54,7 +60,8 @@ protected:
 
 private:
     void PrepareLocked();
-    void Upload();
+    void StartUpload();
+    void SendBand();
 
     int _width;
     int _height;
@@ -62,6 +69,9 @@ private:
     mutable std::mutex _mutex;
     std::vector<Pixels> _levels;  ///< Decoded but not yet uploaded: full size, half size, and so on.
     bool _hasSmallLevels = false;
+    /// Where the upload has got to: the level and, in it, the first row not yet sent.
+    std::size_t _sendingLevel = 0;
+    int _sendingRow = 0;
 };
 
 }  // namespace nursery

@@ -11,6 +11,8 @@ namespace nursery::gl {
 namespace {
 
 constexpr Color kBarColor = Color::Hex(0x4a3340);
+/// What a frame may spend freeing the textures that were let go; a scene change lets go of dozens at once.
+constexpr auto kDeletingBudget = std::chrono::milliseconds(2);
 
 /// Beyond this, one bilinear sample skips texels and edges start to sparkle.
 constexpr float kMostTexelsPerPixel = 2;
@@ -45,7 +47,7 @@ void GlPainter::BeginFrame(IVec2 windowSize, const Rect& viewport, Color backgro
     _windowSize = windowSize;
     _viewport = viewport;
     _drawCalls = 0;
-    TextureName::DeleteReleased();
+    TextureName::DeleteReleased(std::chrono::steady_clock::now() + kDeletingBudget);
     DropMasks();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Attribute attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);

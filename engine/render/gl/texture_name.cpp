@@ -20,6 +20,14 @@ struct Released {
 }  // namespace
 
 void TextureName::Create(std::span<const Pixels> levels) {
+    Make(levels, true);
+}
+
+void TextureName::Reserve(std::span<const Pixels> levels) {
+    Make(levels, false);
+}
+
+void TextureName::Make(std::span<const Pixels> levels, bool sendsPixels) {
     Release();
     glGenTextures(1, &_name);
     _usesSmallLevels = false;
@@ -30,7 +38,7 @@ void TextureName::Create(std::span<const Pixels> levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (GLint level = 0; const Pixels& pixels : levels) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data.data());
+                     sendsPixels ? pixels.data.data() : nullptr);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
@@ -42,9 +50,9 @@ void TextureName::Bind(bool usesSmallLevels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesSmallLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void TextureName::WriteRows(int top, int width, std::span<const Color32> rows) {
+void TextureName::WriteRows(int firstRow, int width, std::span<const Color32> rows, int level) {
     const int count = static_cast<int>(rows.size()) / width;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
 }
 
 void TextureName::Release() {
@@ -55,11 +63,15 @@ void TextureName::Release() {
     _name = 0;
 }
 
-void TextureName::DeleteReleased() {
+void TextureName::DeleteReleased(std::chrono::steady_clock::time_point deadline) {
     auto& [mutex, names] = Immortal<Released>();
     const std::lock_guard lock(mutex);
-    glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
-    names.clear();
+    std::size_t deleted = 0;
+    // Freeing a large texture gives its memory back to the system, which can take a good part of a frame.
+    while (deleted < names.size() && (deleted == 0 || std::chrono::steady_clock::now() < deadline)) {
+        glDeleteTextures(1, &names[deleted++]);
+    }
+    names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(deleted));
 }
 
 bool CanShrink(int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <span>
 
 #include "engine/render/pixels.h"
@@ -19,17 +20,22 @@ public:
 
     /// `levels` is the picture alone, or with all of its halvings down to one pixel.
     void Create(std::span<const Pixels> levels);
+    /// As `Create`, but makes room for the levels without sending their pixels, for `WriteRows` to send later.
+    void Reserve(std::span<const Pixels> levels);
     void Bind(bool usesSmallLevels);
 
-    /// Replaces whole rows of the bound texture, from `top` down.
-    void WriteRows(int top, int width, std::span<const Color32> rows);
+    /// Replaces whole rows of one level of the bound texture, from `firstRow` on, in the order of GL's rows.
+    void WriteRows(int firstRow, int width, std::span<const Color32> rows, int level = 0);
 
     void Release();
 
-    /// Deletes the objects that were let go since the last call. Needs the context.
-    static void DeleteReleased();
+    /// Deletes the objects that were let go, oldest first, until `deadline` has passed; at least one a call. The
+    /// rest wait for the next call. Needs the context.
+    static void DeleteReleased(std::chrono::steady_clock::time_point deadline);
 
 private:
+    void Make(std::span<const Pixels> levels, bool sendsPixels);
+
     unsigned _name = 0;
     bool _usesSmallLevels = false;
 };

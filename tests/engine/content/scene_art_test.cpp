@@ -27,7 +27,11 @@ protected:
             bakery.WriteSvg(name + ".svg", "<g id='Ball'><circle r='9'/></g>");
         }
         bakery.WriteSvg("scenes/room.svg", R"svg(
-            <g id="Rug"><circle r="9"/></g><g id="Toy" data-sprite="sheets/placed/Ball"/>)svg");
+            <g id="Wall" data-density="2">
+                <rect x="-1000" y="-700" width="2000" height="1400" fill="#c04040"/><circle r="300" fill="#4040c0"/>
+            </g>
+            <g id="Rug"><circle r="9"/></g><g id="Toy" data-sprite="sheets/placed/Ball"/>)svg",
+                        "viewBox='-1200 -700 2400 1400'");
         bakery.BakeAndUse();
         InstallSceneArt();
         SceneManager::Register({.name = "Room", .art = {"scenes/room"}, .preload = {"sheets/preloaded"}});
@@ -87,6 +91,8 @@ TEST_F(SceneArt, ALoadReadiesWhatTheSceneNeedsAndFreesWhatNobodyHolds) {
     UseARealDevice();
     Load("Room");
     EXPECT_EQ(Decoded(), "scenes/room sheets/placed sheets/preloaded ");
+    // The wall takes more than one frame's share of uploading; the scene must not open with any of it unsent.
+    for (const char* art : {"scenes/room", "sheets/placed", "sheets/preloaded"}) EXPECT_TRUE(IsAllUploaded(art)) << art;
 
     const Sprite kept = Content::GetSprite("sheets/placed/Ball");
     Load("Hall");

@@ -70,6 +70,29 @@ TEST_F(Sprites, ATextureIsDecodedOnceAndOnlyWhenNeeded) {
     EXPECT_EQ(decodes, 2);
 }
 
+TEST_F(Sprites, AHalfSentTextureIsSentWholeBeforeItIsDrawn) {
+    constexpr auto kAlreadyLate = std::chrono::steady_clock::time_point::min();
+    Pixels halves(512, 1024, kRed);
+    std::fill(halves.data.begin() + static_cast<std::ptrdiff_t>(halves.data.size() / 2), halves.data.end(), kBlue);
+    const auto texture = std::make_shared<Texture>(halves);
+    SceneObject& parent = root.AddChild("Parent");
+    Put(parent, Sprite::FromTexture(texture, 512 / 4.0f));
+    UseOffscreenSurface();
+
+    EXPECT_FALSE(texture->UploadUntil(kAlreadyLate)) << "a picture this large goes in several bands";
+    EXPECT_EQ(ColorAt({0, 3}), kRed);
+    EXPECT_EQ(ColorAt({0, -3}), kBlue);
+    EXPECT_TRUE(texture->UploadUntil(kAlreadyLate));
+
+    // Shrunk, it is drawn from the halved copies, which are sent last.
+    texture->Unload();
+    parent.transform().SetLocalScale(0.25f);
+    UseOffscreenSurface();
+    EXPECT_FALSE(texture->UploadUntil(kAlreadyLate));
+    EXPECT_EQ(ColorAt({0, 0.75f}), kRed);
+    EXPECT_EQ(ColorAt({0, -0.75f}), kBlue);
+}
+
 TEST_F(Sprites, ADamagedTextureIsOneErrorAndDrawsNothing) {
     const ExpectedLog log("missing.png");
     Put(root, Sprite::FromTexture(std::make_shared<Texture>(4, 4, [] { return LoadPixels("missing.png"); }), 1));
