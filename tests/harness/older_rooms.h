@@ -20,25 +20,32 @@ void EnterFreePlay(Game& game, const std::string& baby, Scenes room);
 
 /// The name of the picture that the baby is thinking of; empty while no cloud shows.
 std::string CloudWish();
-/// Plays on with the room's own player (`room.PlayUntil`), noting each picture that the cloud shows, and looking at
-/// it, until `isOver`.
-template <class Room>
-std::vector<std::string> PlayNotingWishes(Room& room, const std::function<bool()>& isOver, std::string_view what) {
+/// Plays on with a room's player (`player.PlayUntil`), noting each picture that the cloud shows, and looking at it,
+/// until `isOver`.
+template <class Player>
+std::vector<std::string> PlayNotingWishes(Game& game, Player& player, const std::function<bool()>& isOver,
+                                          std::string_view what) {
     // Until the cloud shows its picture. Not 1.3 s: the baby's wanting loop begins as the cloud does, and blinks then.
     constexpr float kPictureSeconds = 1.6f;
     std::vector<std::string> wishes;
-    room.PlayUntil(
+    player.PlayUntil(
         [&] {
             const std::string wish = CloudWish();
             if (!wish.empty() && (wishes.empty() || wishes.back() != wish)) {
                 wishes.push_back(wish);
-                room.Wait(kPictureSeconds);
-                room.Look("asks for " + wish);
+                game.Wait(kPictureSeconds);
+                game.Look("asks for " + wish);
             }
             return isOver();
         },
         what);
     return wishes;
+}
+
+/// The same with the room's own player.
+template <class Room>
+std::vector<std::string> PlayNotingWishes(Room& room, const std::function<bool()>& isOver, std::string_view what) {
+    return PlayNotingWishes(room, room, isOver, what);
 }
 
 /// Taps the top panel's one open button, as soon as there is one, and waits for that room.

@@ -1,7 +1,7 @@
 #include "engine/content/content.h"
 #include "game/rooms/kitchen/older/kitchen_view.h"
 #include "game/state/campaign/game_manager.h"
-#include "tests/playthroughs/older_kitchen/older_kitchen.h"
+#include "tests/harness/players/older_kitchen_player.h"
 
 namespace nursery::kitchen {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/playthroughs/older_kitchen/older_kitchen.h"
+#include "tests/harness/players/older_kitchen_player.h"
 
 #include "engine/core/clock.h"
 #include "game/rooms/kitchen/older/shake.h"
