@@ -71,18 +71,6 @@ Routine BathView::Begin() {
     NextStepGame();
 }
 
-void BathView::NextStepGame() {
-    if (IsCampaign()) {
-        NextStepCampaign();
-    } else {
-        RandomNextStep();
-    }
-}
-
-void BathView::RandomNextStep() {
-    OfferEveryActivity();
-}
-
 void BathView::NextStepCampaign() {
     UnlockLeft();
     Left().OffChooseAll();

@@ -44,9 +44,6 @@ public:
 
     MolloControllerBath& SelectedBaby() const { return *_selectedBaby; }
 
-    void NextStepGame() override;
-    void NextStepCampaign();
-    void RandomNextStep();
     /// A washing activity is over: the script goes on, or in free play the child picks again.
     void EndActivity();
     void EndPistolGame();
@@ -54,6 +51,7 @@ public:
     void SetMolloAnim();
 
 private:
+    void NextStepCampaign() override;
     void Wake() override;
     void Start() override;
     Routine Begin();

@@ -122,7 +122,7 @@ private:
     void AskFor(const std::string& wish, const std::string& button);
 
     // Free play.
-    void RandomNextStep();
+    void RandomNextStep() override;
     void RandomNexDay();
     void OfferLightSwitch();
 

@@ -102,18 +102,6 @@ Routine GameRoomView::Begin() {
     NextStepGame();
 }
 
-void GameRoomView::NextStepGame() {
-    if (IsCampaign()) {
-        NextStepCampaign();
-    } else {
-        RandomNextStep();
-    }
-}
-
-void GameRoomView::RandomNextStep() {
-    OfferEveryActivity();
-}
-
 void GameRoomView::NextStepCampaign() {
     UnlockLeft();
     Left().OffChooseAll();

@@ -47,9 +47,6 @@ public:
 
     BaseMiniGamePerson& SelectedBaby() const { return *_selectedBaby; }
 
-    void NextStepGame() override;
-    void NextStepCampaign();
-    void RandomNextStep();
     /// The wait for a toy: wanting, then fidgeting and sulking by turns.
     void SetMolloAnim();
     /// For test controls: the wardrobe, and the gift box out of turn.
@@ -57,6 +54,7 @@ public:
     void TestBox();
 
 private:
+    void NextStepCampaign() override;
     void Wake() override;
     void Start() override;
     Routine Begin();

@@ -125,11 +125,7 @@ Routine KitchenView::Begin() {
     Baby().AddAnim({"3_Happy", "3_Idle"});
 }
 
-void KitchenView::NextStepGame() {
-    if (!IsCampaign()) {
-        RandomNextStep();
-        return;
-    }
+void KitchenView::NextStepCampaign() {
     LockLeft();
     Left().OffChooseAll();
     MyUtils::StartTimer(test ? kTestStepPause : kStepPause, Bind(this, &KitchenView::StepBody));

@@ -51,7 +51,6 @@ public:
     /// How long the first bib voice lasts.
     float t = 0;
 
-    void NextStepGame() override;
     /// "Bottle" or "Plate".
     void ShowParticle(const std::string& name);
     /// Fills the satiety by `persent` percent over `time` seconds.
@@ -80,7 +79,8 @@ private:
     void onBtnNippleClick();
 
     void StepBody();
-    void RandomNextStep();
+    void NextStepCampaign() override;
+    void RandomNextStep() override;
     void StartNapkin();
     void RunRow(int row);
     /// Asks again for the left button of a row that has begun.

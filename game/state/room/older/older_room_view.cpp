@@ -44,6 +44,14 @@ void OlderRoomView::OnDisable() {
     RandomGameA.EndAllGame -= Bind(this, &OlderRoomView::NextStepGame);
 }
 
+void OlderRoomView::NextStepGame() {
+    if (IsCampaign()) {
+        NextStepCampaign();
+    } else {
+        RandomNextStep();
+    }
+}
+
 void OlderRoomView::ScailingCloseButton(bool isScale) {
     CancelInvoke(&OlderRoomView::AnimScaling);
     if (isScale) InvokeRepeating(&OlderRoomView::AnimScaling, 0, kPulsePeriod);

@@ -22,8 +22,9 @@ public:
     TypeGame typeGame = TypeGame::Campaign;
     RandomGameAction RandomGameA;
 
-    /// Moves on: to the script's next step, or in free play to a free choice. Also called when free play runs out.
-    virtual void NextStepGame() = 0;
+    /// Moves on: to the script's next step in the campaign, otherwise to a free choice. Also called when free play
+    /// runs out. A room whose steps tell the modes apart themselves takes this over.
+    virtual void NextStepGame();
     void ScailingCloseButton(bool isScale) override;
 
     bool IsCampaign() const { return typeGame == TypeGame::Campaign; }
@@ -46,6 +47,11 @@ protected:
     void Wake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    /// The script's next step, where `NextStepGame` has not been taken over.
+    virtual void NextStepCampaign() {}
+    /// Free play's next step: every activity is offered again.
+    virtual void RandomNextStep() { OfferEveryActivity(); }
 
     virtual void OnBtnLeftPanelClick(const std::string& btn) = 0;
     virtual void OnBtnRightPanelItemClick(const std::string& type, const std::string& name) = 0;
