@@ -45,6 +45,57 @@ void CheckPngChunks(std::string_view bytes) {
     throw std::runtime_error("the PNG is cut short");
 }
 
+constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
+/// After a frame header's marker and length: its sample precision, then its height and width, two bytes each.
+constexpr std::size_t kFrameSizeAt = 5;
+constexpr std::size_t kSegmentHeader = 4;
+
+std::uint16_t BigEndian16(std::string_view bytes) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[0]) << 8 | static_cast<std::uint8_t>(bytes[1]));
+}
+
+/// Start-of-frame markers: C0 to CF, apart from C4, C8 and CC, which are tables and an extension.
+bool IsFrameHeader(std::uint8_t marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+/// The JPEG decoder takes any size that the frame header names, and asks for all of its pixels at once; so the
+/// segments are walked to that header first.
+void CheckJpegFrame(std::string_view bytes) {
+    std::string_view rest = bytes.substr(2);
+    while (rest.size() >= kSegmentHeader && static_cast<std::uint8_t>(rest[0]) == 0xFF) {
+        const auto marker = static_cast<std::uint8_t>(rest[1]);
+        if (marker == 0xFF) {  // A fill byte before the marker.
+            rest.remove_prefix(1);
+            continue;
+        }
+        const std::size_t length = BigEndian16(rest.substr(2));
+        if (length + 2 > rest.size()) break;
+        if (IsFrameHeader(marker)) {
+            if (length < kFrameSizeAt + 2) break;
+            const std::string_view size = rest.substr(kFrameSizeAt);
+            if (BigEndian16(size) > kLargestSide || BigEndian16(size.substr(2)) > kLargestSide)
+                throw std::runtime_error("the JPEG is too large");
+            return;
+        }
+        rest.remove_prefix(length + 2);
+    }
+    throw std::runtime_error("the JPEG has no frame header");
+}
+
+/// The game keeps and ships its pictures as PNG and JPEG: nothing else is handed to the decoders.
+const char* CheckedKind(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature)) {
+        CheckPngChunks(bytes);
+        return "PNG";
+    }
+    if (bytes.starts_with(kJpegSignature)) {
+        CheckJpegFrame(bytes);
+        return "JPG";
+    }
+    throw std::runtime_error("the picture is neither a PNG nor a JPEG");
+}
+
 Color32 Straight(Color32 pixel) {
     const auto scale = [&](int channel) {
         return static_cast<std::uint8_t>(pixel.a == 0 ? 0 : std::min(255, (channel * 255 + pixel.a / 2) / pixel.a));
@@ -55,8 +106,8 @@ Color32 Straight(Color32 pixel) {
 }  // namespace
 
 Pixels DecodeImage(std::string_view bytes) {
-    if (bytes.starts_with(kPngSignature)) CheckPngChunks(bytes);
-    const Surface image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    const char* kind = CheckedKind(bytes);
+    const Surface image(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kind));
     if (!image) throw std::runtime_error(IMG_GetError());
     Pixels pixels = ToPixels(*image);
     for (Color32& pixel : pixels.data) pixel = Premultiplied(pixel);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/image_codec.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/preferences_file.h"
@@ -143,7 +144,9 @@ void ReadBundle(const std::string& input) {
 // What a bundle holds, in an archive that is itself sound: a sound, a picture, a manifest or a string table.
 
 std::vector<std::string> EntryExamples() {
+    constexpr int kPictureSide = 8;
     return {ContentFile("resources/Sounds/NonLanguage/Cubedown.ogg"), ContentFile("resources/icon.png"),
+            EncodeImage(Pixels(kPictureSide, kPictureSide, Color32{200, 120, 40, 255}), ImageFormat::Jpeg),
             R"([{"name":"english.locale","hash":"0000000100000002000000030000000a"}])",
             ContentFile("resources/LanguageText/Textenglish.json")};
 }
@@ -197,7 +200,10 @@ std::span<const Target> Targets() {
          {"{", "}", "[", "]", ",", "\"results\"", "\"trackId\"", "\"ipadScreenshotUrls\"", "\"updateDisabled\"",
           "1e999", "null", "true", "\\ud800"},
          ReadStoreAnswer},
-        {"entries", EntryExamples, {"OggS", "vorbis", "IHDR", "IDAT", "IEND", "\"hash\"", "\"name\""}, ReadEntry},
+        {"entries",
+         EntryExamples,
+         {"OggS", "vorbis", "IHDR", "IDAT", "IEND", "\xFF\xD8\xFF", "\xFF\xC0", "\"hash\"", "\"name\""},
+         ReadEntry},
     };
     return kTargets;
 }

@@ -33,5 +33,39 @@ TEST(ImageCodec, ADamagedPngIsRefusedAndNotReadPastItsEnd) {
         EXPECT_THROW(DecodeImage(bytes), std::runtime_error) << bytes.size();
 }
 
+/// Where a JPEG's frame header names the picture's height and width, after the two bytes of its marker and length.
+std::size_t FrameSizeIn(const std::string& jpeg) {
+    for (std::size_t at = 2; at + 9 < jpeg.size();) {
+        const auto marker = static_cast<std::uint8_t>(jpeg[at + 1]);
+        if (marker == 0xC0 || marker == 0xC2) return at + 5;
+        at += 2 + (static_cast<std::uint8_t>(jpeg[at + 2]) << 8 | static_cast<std::uint8_t>(jpeg[at + 3]));
+    }
+    return std::string::npos;
+}
+
+TEST(ImageCodec, AJpegComesBackAndOneTooLargeToHoldIsRefused) {
+    const std::string sound = EncodeImage(Pixels(5, 3, Color32{200, 100, 50, 255}), ImageFormat::Jpeg);
+    const Pixels decoded = DecodeImage(sound);
+    EXPECT_EQ(decoded.width, 5);
+    EXPECT_EQ(decoded.height, 3);
+
+    // As a damaged or hostile download may be: some sixty thousand pixels a side, four gigabytes of them.
+    std::string huge = sound;
+    const std::size_t size = FrameSizeIn(huge);
+    ASSERT_NE(size, std::string::npos);
+    huge.replace(size, 4, "\xEA\x60\xEA\x60");
+    EXPECT_THROW(DecodeImage(huge), std::runtime_error);
+    EXPECT_THROW(DecodeImage(sound.substr(0, 2)), std::runtime_error);
+}
+
+// The game keeps and ships its pictures as PNG and JPEG; other kinds are not handed to decoders it never needs.
+TEST(ImageCodec, AnyOtherKindOfPictureIsRefused) {
+    for (const std::string bytes :
+         {std::string(
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)"),
+          std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14), std::string("BM"), std::string()})
+        EXPECT_THROW(DecodeImage(bytes), std::runtime_error) << bytes;
+}
+
 }  // namespace
 }  // namespace nursery
