@@ -26,7 +26,7 @@ constexpr std::string_view kDictionaryOption = "-dict=";
 struct Guided {
     const Target* target = nullptr;
     fs::path dictionary;
-    /// What libFuzzer is left to read once the target has been taken out.
+    /// What libFuzzer reads: what it was given, and the dictionary.
     std::vector<std::string> arguments;
     std::vector<char*> pointers;
 };
@@ -94,9 +94,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (!gGuided.target) Refuse("no target named");
 
     bool hasDictionary = false;
+    // The target stays among them, for the processes that libFuzzer starts to merge or to fork: it only warns.
     for (std::size_t index = 0; index < given.size(); ++index) {
         const std::string_view argument = given[index];
-        if (argument.starts_with(kTargetOption)) continue;
         hasDictionary = hasDictionary || argument.starts_with(kDictionaryOption);
         if (index > 0 && !argument.starts_with('-')) SeedCorpus(argument, *gGuided.target);
         gGuided.arguments.emplace_back(argument);
