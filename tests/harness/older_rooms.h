@@ -25,8 +25,9 @@ std::string CloudWish();
 template <class Player>
 std::vector<std::string> PlayNotingWishes(Game& game, Player& player, const std::function<bool()>& isOver,
                                           std::string_view what) {
-    // Until the cloud shows its picture. Not 1.3 s: the baby's wanting loop begins as the cloud does, and blinks then.
-    constexpr float kPictureSeconds = 1.6f;
+    // Until the cloud shows its picture. The baby's wanting loop begins about as the cloud does, and blinks 1.33 s
+    // into it: a picture then would show it asleep.
+    constexpr float kPictureSeconds = 2;
     std::vector<std::string> wishes;
     player.PlayUntil(
         [&] {
