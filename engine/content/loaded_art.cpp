@@ -40,6 +40,7 @@ LoadedArt LoadArt(const std::string& name) {
     for (int page = 0; page < std::ssize(art.baked.pages); ++page) {
         art.textures.push_back(TextureOf(art.baked.pages[page], folder.PageFile(name, page)));
         art.textures.back()->isOpaque = IsOpaque(art.baked, page);
+        art.textures.back()->followsWindow = true;
     }
     for (int picture = 0; picture < std::ssize(art.baked.pictures); ++picture) {
         art.sprites.push_back(SpriteOf(art, picture, name));

@@ -10,6 +10,7 @@
 #include "engine/content/loaded_art.h"
 #include "engine/core/immortal.h"
 #include "engine/platform/device.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scene_manager.h"
 
 namespace nursery {
@@ -25,19 +26,20 @@ constexpr std::size_t kMostDecoders = 4;
 /// or more on software GL, which sent whole would stall the fade.
 constexpr auto kUploadBudget = std::chrono::milliseconds(8);
 
-void DecodeOne(Texture& texture) {
+void DecodeOne(Texture& texture, float detail) {
     try {
-        texture.Prepare();
+        texture.Prepare(detail);
     } catch (const std::exception&) {
         // Its upload tries again and logs why. One lost picture must not keep the child out of the room.
     }
 }
 
-void Decode(Textures textures) {
+/// At the detail of the window when it was asked for: the decoding threads must not read the window.
+void Decode(Textures textures, float detail) {
     std::ranges::sort(textures, std::greater{}, [](const auto& texture) { return texture->Area(); });
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t i = next++; i < textures.size(); i = next++) DecodeOne(*textures[i]);
+        for (std::size_t i = next++; i < textures.size(); i = next++) DecodeOne(*textures[i], detail);
     };
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
     std::vector<std::future<void>> helpers;
@@ -46,6 +48,10 @@ void Decode(Textures textures) {
     }
     work();
     for (auto& helper : helpers) helper.wait();
+}
+
+float WindowDetail() {
+    return Texture::DetailFor(Screen::WindowSize());
 }
 
 bool IsReady(const std::future<void>& work) {
@@ -98,14 +104,14 @@ std::vector<std::future<void>>& Prefetched() {
 
 void Prefetch(const SceneDefinition& definition) {
     if (Device::Current().IsScripted()) return;
-    Prefetched().push_back(std::async(std::launch::async, Decode, Needs(definition).toUpload));
+    Prefetched().push_back(std::async(std::launch::async, Decode, Needs(definition).toUpload, WindowDetail()));
 }
 
 class SceneArt final : public ISceneArt {
 public:
     explicit SceneArt(const SceneDefinition& definition) : _needs(definition), _prefetched(std::move(Prefetched())) {
         Prefetched().clear();
-        if (!_isScripted) _decoding = std::async(std::launch::async, Decode, _needs.toUpload);
+        if (!_isScripted) _decoding = std::async(std::launch::async, Decode, _needs.toUpload, WindowDetail());
     }
 
     bool Advance() override {

@@ -87,6 +87,10 @@ int Graphics::DrawCalls() {
     return Immortal<Drawing>().painter.DrawCalls();
 }
 
+std::size_t Graphics::TextureBytes() {
+    return gl::TextureName::BytesHeld();
+}
+
 void Graphics::WaitUntilDrawn() {
     glFinish();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "engine/render/pixels.h"
@@ -15,6 +16,8 @@ public:
 
     /// In the last frame drawn.
     static int DrawCalls();
+    /// What the textures on the GPU hold now, in bytes.
+    static std::size_t TextureBytes();
 
     /// Returns once the GPU has finished the frame; for timing it.
     static void WaitUntilDrawn();

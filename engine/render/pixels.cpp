@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/surface.h"
@@ -30,6 +32,77 @@ Pixels Halved(const Pixels& pixels) {
         }
     }
     return half;
+}
+
+namespace {
+
+/// For each pixel of a row or column `to` long, the pixels of one `from` long that it covers, and how much of each.
+struct Cover {
+    int first = 0;
+    std::vector<float> shares;
+};
+
+std::vector<Cover> Covers(int from, int to) {
+    const double step = static_cast<double>(from) / to;
+    std::vector<Cover> covers(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const double start = i * step;
+        const double end = std::min(start + step, static_cast<double>(from));
+        Cover& cover = covers[static_cast<std::size_t>(i)];
+        cover.first = static_cast<int>(start);
+        for (int source = cover.first; source < end; ++source) {
+            const double covered = std::min(end, source + 1.0) - std::max(start, static_cast<double>(source));
+            cover.shares.push_back(static_cast<float>(covered / step));
+        }
+    }
+    return covers;
+}
+
+constexpr std::size_t kChannels = 4;
+
+/// Sets `sums` to the rows that `down` covers, each pixel's four channels in turn.
+void AddRows(const Pixels& pixels, const Cover& down, std::vector<float>& sums) {
+    std::ranges::fill(sums, 0.0f);
+    for (std::size_t k = 0; k < down.shares.size(); ++k) {
+        const float share = down.shares[k];
+        const Color32* source = pixels.data.data() + (static_cast<std::size_t>(down.first) + k) * pixels.width;
+        for (std::size_t x = 0; x < static_cast<std::size_t>(pixels.width); ++x) {
+            float* sum = &sums[x * kChannels];
+            sum[0] += share * source[x].r;
+            sum[1] += share * source[x].g;
+            sum[2] += share * source[x].b;
+            sum[3] += share * source[x].a;
+        }
+    }
+}
+
+Color32 MeanAcross(const std::vector<float>& sums, const Cover& across) {
+    std::array<float, kChannels> mean{};
+    for (std::size_t k = 0; k < across.shares.size(); ++k) {
+        const float* from = &sums[(static_cast<std::size_t>(across.first) + k) * kChannels];
+        for (std::size_t channel = 0; channel < kChannels; ++channel) mean[channel] += across.shares[k] * from[channel];
+    }
+    const auto byte = [&](std::size_t channel) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(mean[channel], 0.0f, 255.0f)));
+    };
+    return {byte(0), byte(1), byte(2), byte(3)};
+}
+
+}  // namespace
+
+Pixels Shrunk(const Pixels& pixels, int width, int height) {
+    width = std::clamp(width, 1, pixels.width);
+    height = std::clamp(height, 1, pixels.height);
+    const std::vector<Cover> columns = Covers(pixels.width, width);
+    const std::vector<Cover> rows = Covers(pixels.height, height);
+    Pixels shrunk(width, height);
+    // First the rows that each new row covers, summed into one of the old width; then across.
+    std::vector<float> sums(static_cast<std::size_t>(pixels.width) * kChannels);
+    for (int y = 0; y < height; ++y) {
+        AddRows(pixels, rows[static_cast<std::size_t>(y)], sums);
+        for (int x = 0; x < width; ++x) shrunk.At(x, y) = MeanAcross(sums, columns[static_cast<std::size_t>(x)]);
+    }
+    return shrunk;
 }
 
 Pixels LoadPixels(const std::filesystem::path& file) {

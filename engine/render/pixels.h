@@ -34,6 +34,9 @@ Color32 Premultiplied(Color32 straight);
 /// Half the size (rounded down, at least one pixel), each pixel the mean of four.
 Pixels Halved(const Pixels& pixels);
 
+/// Made smaller, each pixel the mean of those that it covers. The size is kept between one pixel and the old size.
+Pixels Shrunk(const Pixels& pixels, int width, int height);
+
 /// Reads an image file, its channels as they are stored. Safe on any thread.
 /// Throws std::runtime_error, naming the file, when it is missing or damaged.
 Pixels LoadPixels(const std::filesystem::path& file);

@@ -1,15 +1,24 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 
 namespace nursery {
 namespace {
 
 /// Texels sent at a time: small enough that an upload overruns its deadline by a fraction of a millisecond.
 constexpr std::size_t kTexelsPerBand = std::size_t(1) << 17;
+
+/// Of art, a window this many pixels wide and high shows all of the frame at full size.
+constexpr float kFullWidth = Camera::kFrame.x * kPixelsPerUnit;
+constexpr float kFullHeight = Camera::kFrame.y * kPixelsPerUnit;
+constexpr float kDetailSteps = 8;
 
 }  // namespace
 
@@ -25,9 +34,20 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     return std::make_shared<Texture>(std::move(pixels));
 }
 
-void Texture::Prepare() {
+float Texture::DetailFor(IVec2 windowSize) {
+    const float shown =
+        std::min(static_cast<float>(windowSize.x) / kFullWidth, static_cast<float>(windowSize.y) / kFullHeight);
+    return std::clamp(std::ceil(shown * kDetailSteps) / kDetailSteps, 1 / kDetailSteps, 1.0f);
+}
+
+void Texture::Prepare(float detail) {
     const std::lock_guard lock(_mutex);
-    PrepareLocked();
+    PrepareLocked(detail);
+}
+
+float Texture::Detail() const {
+    const std::lock_guard lock(_mutex);
+    return _detail;
 }
 
 bool Texture::IsPrepared() const {
@@ -48,7 +68,7 @@ void Texture::Unload() {
 
 bool Texture::UploadUntil(std::chrono::steady_clock::time_point deadline) {
     const std::lock_guard lock(_mutex);
-    StartUpload();
+    StartUpload(WantedDetail());
     if (_levels.empty()) return true;
     do SendBand();
     while (!_levels.empty() && std::chrono::steady_clock::now() < deadline);
@@ -57,33 +77,54 @@ bool Texture::UploadUntil(std::chrono::steady_clock::time_point deadline) {
 
 void Texture::Bind(bool isShrunk) {
     const std::lock_guard lock(_mutex);
-    StartUpload();
+    const float detail = WantedDetail();
+    // A window that has grown needs more texels; one that has shrunk makes do with those there are.
+    if (_name.Exists() && _detail < detail) {
+        _name.Release();
+        _levels.clear();
+    }
+    StartUpload(detail);
     while (!_levels.empty()) SendBand();
     _name.Bind(isShrunk && _hasSmallLevels);
 }
 
-void Texture::PrepareLocked() {
-    if (_name.Exists() || !_levels.empty()) return;
+float Texture::WantedDetail() const {
+    return followsWindow ? DetailFor(Screen::WindowSize()) : 1;
+}
+
+void Texture::PrepareLocked(float detail) {
+    if (!followsWindow) detail = 1;
+    // Once it is being sent, only a draw makes it anew, for a window that has grown.
+    if (_name.Exists() || (!_levels.empty() && _detail >= detail)) return;
+    _levels.clear();
     Pixels full = _source();
     const auto count = static_cast<std::size_t>(_width) * _height;
     if (count == 0 || full.width != _width || full.height != _height || full.data.size() != count) {
         throw std::runtime_error("its pixels are not of the size promised");
+    }
+    _detail = detail;
+    if (detail < 1) {
+        const auto kept = [detail](int length) {
+            return static_cast<int>(std::ceil(static_cast<float>(length) * detail));
+        };
+        full = Shrunk(full, kept(_width), kept(_height));
     }
     // Software GL takes a tenth of a second to make these itself, on the main thread.
     _levels.push_back(std::move(full));
     while (_levels.back().data.size() > 1) _levels.push_back(Halved(_levels.back()));
 }
 
-void Texture::StartUpload() {
+void Texture::StartUpload(float detail) {
     if (_name.Exists()) return;
     try {
-        PrepareLocked();
+        PrepareLocked(detail);
     } catch (const std::exception& error) {
         Log::Error("Cannot draw a texture of {} x {}: {}", _width, _height, error.what());
         _levels.assign(1, Pixels(1, 1));
+        _detail = detail;
         isOpaque = false;
     }
-    if (!gl::CanShrink(_width, _height)) _levels.resize(1);
+    if (!gl::CanShrink(_levels.front().width, _levels.front().height)) _levels.resize(1);
     _name.Reserve(_levels);
     _hasSmallLevels = _levels.size() > 1;
     _sendingLevel = 0;

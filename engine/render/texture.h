@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/gl/texture_name.h"
 #include "engine/render/pixels.h"
 
@@ -29,13 +30,21 @@ public:
 
     /// Promises that nothing shows through any of its pixels, which lets a painter skip blending.
     bool isOpaque = false;
+    /// Says that it is art for the whole frame at full size, which a smaller window shows with fewer texels: it is
+    /// then kept with just as many, which saves memory and uploads. Set before it is first prepared.
+    bool followsWindow = false;
+
+    /// The share of the texels of such art, each way, that a window of that size shows: at most 1, in eighths, so
+    /// that a window resized a little needs no new textures.
+    static float DetailFor(IVec2 windowSize);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     std::int64_t Area() const { return std::int64_t{_width} * _height; }
 
-    /// Decodes ahead of the first draw, so that the frame need not. Safe on any thread; throws what the source throws.
-    void Prepare();
+    /// Decodes ahead of the first draw, so that the frame need not; `detail` is that of the window if it follows
+    /// one. Safe on any thread; throws what the source throws.
+    void Prepare(float detail);
 
     /// Whether drawing it would have nothing to decode. Safe on any thread.
     bool IsPrepared() const;
@@ -51,6 +60,9 @@ public:
     /// Frees the pixels and the GPU's copy. The next draw fetches them again.
     void Unload();
 
+    /// The share of its texels, each way, that it keeps: 1 unless it follows a small window.
+    float Detail() const;
+
     /// For painters: makes it GL's current texture, uploading what is new. `isShrunk` says that it is about to be
     /// drawn at less than half its size, which needs the slower filter.
     virtual void Bind(bool isShrunk);
@@ -59,8 +71,10 @@ protected:
     gl::TextureName _name;
 
 private:
-    void PrepareLocked();
-    void StartUpload();
+    void PrepareLocked(float detail);
+    void StartUpload(float detail);
+    /// For the window as it is now.
+    float WantedDetail() const;
     void SendBand();
 
     int _width;
@@ -72,6 +86,7 @@ private:
     /// Where the upload has got to: the level and, in it, the first row not yet sent.
     std::size_t _sendingLevel = 0;
     int _sendingRow = 0;
+    float _detail = 1;  ///< Of what is decoded or uploaded.
 };
 
 }  // namespace nursery

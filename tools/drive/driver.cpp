@@ -112,7 +112,8 @@ BenchResult Driver::Bench(float seconds) {
         drawCalls = std::max(drawCalls, Graphics::DrawCalls());
     }
     ScriptedDevice::Current().mustReplay = true;
-    return {Summarise(updates), Summarise(frames), drawCalls};
+    constexpr double kMib = 1 << 20;
+    return {Summarise(updates), Summarise(frames), drawCalls, static_cast<double>(Graphics::TextureBytes()) / kMib};
 }
 
 void Driver::Quit() {

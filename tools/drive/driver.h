@@ -33,6 +33,7 @@ struct BenchResult {
     Timings updateMs;
     Timings frameMs;
     int drawCalls = 0;
+    double textureMib = 0;  ///< On the GPU, at the end.
 };
 
 /// The real game without a window or a sound card, on a fixed step. There can be one in a process.

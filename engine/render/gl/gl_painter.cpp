@@ -155,13 +155,15 @@ GlPainter::GpuVertex GlPainter::ToGpu(const Vertex& vertex) const {
 
 void GlPainter::UseTexture(Texture* texture) {
     if (texture == nullptr) texture = &_white;
-    if (texture != _texture) Flush();
+    if (texture == _texture) return;
+    Flush();
     _texture = texture;
+    _texelsKept = Vec2(texture->Width(), texture->Height()) * texture->Detail();
 }
 
 void GlPainter::NoteShrinking(const Vertex& from, const Vertex& to) {
     if (_isShrunk) return;
-    const Vec2 texels = (to.uv - from.uv) * Vec2(_texture->Width(), _texture->Height());
+    const Vec2 texels = (to.uv - from.uv) * _texelsKept;
     const Vec2 limit = (to.position - from.position) * (_pixelsPerUnit * kMostTexelsPerPixel);
     _isShrunk = glm::dot(texels, texels) > glm::dot(limit, limit);
 }

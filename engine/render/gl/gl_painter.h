@@ -65,6 +65,7 @@ private:
     std::vector<GpuVertex> _batch;
     Texture* _texture = nullptr;
     bool _isShrunk = false;
+    Vec2 _texelsKept{1};  ///< Of `_texture`, each way.
     bool _isErasing = false;
     int _drawCalls = 0;
 };

@@ -2,9 +2,11 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/immortal.h"
@@ -16,6 +18,9 @@ struct Released {
     std::mutex mutex;
     std::vector<GLuint> names;
 };
+
+/// Names are made on the main thread but may be let go on any.
+std::atomic<std::size_t> bytesHeld = 0;
 
 }  // namespace
 
@@ -39,7 +44,9 @@ void TextureName::Make(std::span<const Pixels> levels, bool sendsPixels) {
     for (GLint level = 0; const Pixels& pixels : levels) {
         glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      sendsPixels ? pixels.data.data() : nullptr);
+        _bytes += pixels.data.size() * sizeof(Color32);
     }
+    bytesHeld += _bytes;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
@@ -61,6 +68,7 @@ void TextureName::Release() {
         Immortal<Released>().names.push_back(_name);
     }
     _name = 0;
+    bytesHeld -= std::exchange(_bytes, 0);
 }
 
 void TextureName::DeleteReleased(std::chrono::steady_clock::time_point deadline) {
@@ -72,6 +80,10 @@ void TextureName::DeleteReleased(std::chrono::steady_clock::time_point deadline)
         glDeleteTextures(1, &names[deleted++]);
     }
     names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(deleted));
+}
+
+std::size_t TextureName::BytesHeld() {
+    return bytesHeld;
 }
 
 bool CanShrink(int width, int height) {

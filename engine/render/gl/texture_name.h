@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <span>
 
 #include "engine/render/pixels.h"
@@ -33,11 +34,15 @@ public:
     /// rest wait for the next call. Needs the context.
     static void DeleteReleased(std::chrono::steady_clock::time_point deadline);
 
+    /// What all that exist hold, as sent, in bytes: where the memory of a scene goes.
+    static std::size_t BytesHeld();
+
 private:
     void Make(std::span<const Pixels> levels, bool sendsPixels);
 
     unsigned _name = 0;
     bool _usesSmallLevels = false;
+    std::size_t _bytes = 0;
 };
 
 /// Whether this GL takes halved levels for a texture of that size.

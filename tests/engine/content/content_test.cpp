@@ -59,7 +59,7 @@ TEST_F(ContentTest, DamageIsNoticedAndNamed) {
     FlipAByteOf(bakery.Baked().PageFile("sheets/room/toys", 0));
     std::filesystem::resize_file(bakery.Baked().DataFile("data/goods"), 3);
     EXPECT_THAT([] { Content::GetArt("sheets/other"); }, Complains("other.art is damaged"));
-    EXPECT_THAT([] { Content::GetSprite("sheets/room/toys/Apple").GetTexture()->Prepare(); },
+    EXPECT_THAT([] { Content::GetSprite("sheets/room/toys/Apple").GetTexture()->Prepare(1); },
                 Complains("toys.page0 is damaged"));
     EXPECT_THAT([] { Content::GetData("data/goods"); }, Complains("goods.data is damaged"));
 }

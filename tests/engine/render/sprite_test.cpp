@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/render/gl/texture_name.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/writable_texture.h"
 #include "tests/engine/render/stage.h"
@@ -62,7 +63,7 @@ TEST_F(Sprites, ATextureIsDecodedOnceAndOnlyWhenNeeded) {
     Put(root, Sprite::FromTexture(texture, 1));
     RunFrames(3);
     EXPECT_EQ(decodes, 0);
-    std::thread([&] { texture->Prepare(); }).join();
+    std::thread([&] { texture->Prepare(1); }).join();
     EXPECT_EQ(ColorAt({0, 0}), kRed);
     EXPECT_EQ(decodes, 1);
     texture->Unload();
@@ -91,6 +92,53 @@ TEST_F(Sprites, AHalfSentTextureIsSentWholeBeforeItIsDrawn) {
     EXPECT_FALSE(texture->UploadUntil(kAlreadyLate));
     EXPECT_EQ(ColorAt({0, 0.75f}), kRed);
     EXPECT_EQ(ColorAt({0, -0.75f}), kBlue);
+}
+
+TEST_F(Sprites, ArtForTheWholeFrameKeepsWhatTheWindowShowsAndIsMadeAnewOnlyWhenItGrows) {
+    Shoot();
+    const std::size_t before = gl::TextureName::BytesHeld();
+    int decodes = 0;
+    const auto texture = std::make_shared<Texture>(32, 32, [&] { return ++decodes, Pixels(32, 32, kRed); });
+    texture->followsWindow = true;
+    Put(root, Sprite::FromTexture(texture, 8));
+
+    // A window of 320 x 180 shows a quarter of the frame's art pixels each way: 8 x 8 and its halvings.
+    EXPECT_EQ(ColorAt({0, 0}), kRed);
+    EXPECT_EQ(texture->Detail(), 0.25f);
+    EXPECT_EQ(gl::TextureName::BytesHeld() - before, (64 + 16 + 4 + 1) * sizeof(Color32));
+
+    Screen::SetWindowSize({1920, 1080});
+    Shoot();
+    Shoot();
+    EXPECT_EQ(decodes, 2);
+    EXPECT_EQ(texture->Detail(), 1.0f);
+    EXPECT_EQ(gl::TextureName::BytesHeld() - before, (1024 + 256 + 64 + 16 + 4 + 1) * sizeof(Color32));
+
+    Screen::SetWindowSize({320, 180});
+    Shoot();
+    EXPECT_EQ(decodes, 2);
+    texture->Unload();
+    EXPECT_EQ(gl::TextureName::BytesHeld(), before);
+}
+
+TEST(Shrinking, EachPixelIsTheMeanOfWhatItCovers) {
+    Pixels stripes(4, 2);
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 2; ++y) stripes.At(x, y) = x % 2 == 0 ? Color32{200, 0, 0, 200} : Color32{};
+    }
+    const struct {
+        int width, height;
+        std::vector<Color32> expected;
+    } cases[] = {
+        {2, 1, {{100, 0, 0, 100}, {100, 0, 0, 100}}},
+        {3,
+         2,
+         {{150, 0, 0, 150}, {100, 0, 0, 100}, {50, 0, 0, 50}, {150, 0, 0, 150}, {100, 0, 0, 100}, {50, 0, 0, 50}}},
+        {9, 0, {{200, 0, 0, 200}, {}, {200, 0, 0, 200}, {}}},
+    };
+    for (const auto& [width, height, expected] : cases) {
+        EXPECT_EQ(Shrunk(stripes, width, height).data, expected) << width << " x " << height;
+    }
 }
 
 TEST_F(Sprites, ADamagedTextureIsOneErrorAndDrawsNothing) {
