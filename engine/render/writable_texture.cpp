@@ -60,6 +60,8 @@ void WritableTexture::Bind(bool /*isShrunk*/) {
     }
     _name.WriteRows(Height() - _endChangedRow, Width(), _upload);
     _firstChangedRow = _endChangedRow = 0;
+    // The first upload is the whole picture, which would otherwise stay in memory a third time.
+    std::vector<Color32>().swap(_upload);
 }
 
 }  // namespace nursery
