@@ -20,6 +20,11 @@ void EnterFreePlay(Game& game, const std::string& baby, Scenes room);
 
 /// The name of the picture that the baby is thinking of; empty while no cloud shows.
 std::string CloudWish();
+/// Where the cloud's picture is in the window; throws while no cloud shows one.
+Vec2 CloudPicturePlace();
+/// Waits for the top panel, and tells whether the cloud's picture stands far enough below its buttons for the whole
+/// cloud to be seen: it reaches about a third of a button's height above its picture.
+bool IsCloudClearOfTopPanel(Game& game);
 /// Plays on with a room's player (`player.PlayUntil`), noting each picture that the cloud shows, and looking at it,
 /// until `isOver`.
 template <class Player>

@@ -19,6 +19,7 @@ TEST_P(OlderBedroomScreen, WakesTheBabyStepByStepAndLeadsOnToTheChangingTable) {
     EXPECT_EQ(wishes,
               (std::vector<std::string>{"LightSwitch", "Bedcover", "Nipple", "Mobil", "Sharmanka", "GameDiapers"}));
     EXPECT_TRUE(bed.IsActive("Smoke"));
+    EXPECT_TRUE(IsCloudClearOfTopPanel(bed));
     FollowTopPanel(bed);
     EXPECT_EQ(GameManager::instance().CurentCampaignStep, kNightStep + 1);
 }

@@ -36,6 +36,7 @@ TEST_P(OlderKitchenCampaign, PlaysItsStepAndLeadsOnThroughTheTopPanel) {
     game.Look("the next room");
     EXPECT_EQ(player.Played(), played);
     EXPECT_NEAR(KitchenView::instance->IndicatorSatiety->Value(), satiety, 0.01f);
+    EXPECT_TRUE(IsCloudClearOfTopPanel(game));
     FollowTopPanel(game);
     EXPECT_EQ(GameManager::instance().CurentCampaignStep, step + 1);
 }
