@@ -89,5 +89,34 @@ INSTANTIATE_TEST_SUITE_P(OlderCampaign, OlderCampaignScreen,
                              return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
                          });
 
+// The same rooms in Russian, whose texts are longer: from the porridge through the bath and the day, the night that
+// follows and its changing table, to the bottle, which leads on to the game room.
+TEST(OlderCampaign, PlaysTheKitchenTheBathAndTheBedroomInRussian) {
+    Game game(Older({.size = {1920, 1080}, .framesPerSecond = 30, .language = "Russian"}));
+    EnterCampaign(game, "Puppy", 4);
+    bedroom::OlderBedtimeChild bed(game);
+    kitchen::OlderKitchenPlayer kitchen(game);
+    bathroom::OlderBathChild bath(game);
+
+    PlayStepAndLeadOn(game, kitchen, "the porridge");
+    ASSERT_EQ(Step(), 5);
+    PlayNotingWishes(
+        game, bath, [] { return !IsIn("BathsRoom"); }, "the bath");
+    game.WaitForScene("Diapers");
+    ChangeAndLeadOn(game);
+    ASSERT_EQ(Step(), 6);
+    PlayNotingWishes(
+        game, bed, [] { return !IsIn("Bedroom"); }, "the day");
+    game.WaitForScene("Bedroom");
+    ASSERT_EQ(Step(), 0);
+    PlayStepAndLeadOn(game, bed, "the night");
+    ChangeAndLeadOn(game);
+    ASSERT_EQ(Step(), 2);
+    PlayStepAndLeadOn(game, kitchen, "the bottle");
+    EXPECT_EQ(Step(), 3);
+    EXPECT_EQ(probe::SceneName(), "GameRoom");
+    EXPECT_EQ(Progress::game().ChosenBaby(), Babyes::Puppy);
+}
+
 }  // namespace
 }  // namespace nursery
