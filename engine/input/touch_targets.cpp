@@ -107,7 +107,7 @@ private:
 
     std::optional<Rect> SearchParts(const std::function<bool(Vec2)>& isFree) const {
         for (const Rect& part : Parts()) {
-            if (const auto spot = FindFreeSpot(part, isFree)) return spot;
+            if (auto spot = FindFreeSpot(part, isFree)) return spot;
         }
         return std::nullopt;
     }

@@ -29,8 +29,8 @@ void Path::AddSample(Vec3 point) {
 }
 
 void Path::AddCurvedLeg(const std::vector<Vec3>& waypoints, size_t to) {
-    const Vec3 start = waypoints[to - 1];
-    const Vec3 end = waypoints[to];
+    const Vec3& start = waypoints[to - 1];
+    const Vec3& end = waypoints[to];
     const Vec3 before = to > 1 ? waypoints[to - 2] : start;
     const Vec3 after = to + 1 < waypoints.size() ? waypoints[to + 1] : end;
     for (int i = 1; i < kSamplesPerLeg; ++i) {

@@ -78,7 +78,7 @@ void Image::SetNativeSize() {
 }
 
 Rect Image::Target() const {
-    const Rect whole = rect().LocalRect();
+    Rect whole = rect().LocalRect();
     if (!preserveAspect || !sprite) return whole;
     const Vec2 room = whole.Size() / sprite.Size();
     return Rect::Around(whole.Center(), sprite.Size() * std::min(room.x, room.y));

@@ -12,7 +12,7 @@ const Rect kStretched{Vec2(0), Vec2(1)};
 
 Rect AnchorsOf(const baked::Art& art, const baked::Node& node) {
     if (!node.widget) return kCentred;
-    const Rect own{ToVec2(node.widget->anchorMin), ToVec2(node.widget->anchorMax)};
+    Rect own{ToVec2(node.widget->anchorMin), ToVec2(node.widget->anchorMax)};
     const bool hasSize = node.widget->frame || node.picture != baked::kNone || node.sprite;
     if (own != kCentred || hasSize) return own;
     // A mere folder has to hand its parent's edges on to the children that keep to them.

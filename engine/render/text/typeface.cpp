@@ -39,8 +39,11 @@ GlyphImage DrawPointer(int size) {
 GlyphImage Grown(const GlyphImage& glyph, int radius) {
     const int span = 2 * radius + 1;
     std::vector<int> disc;
-    for (int i = 0; i < span * span; ++i) {
-        disc.push_back(ToAlpha(radius + 1 - std::hypot(float(i % span - radius), float(i / span - radius))));
+    disc.reserve(static_cast<std::size_t>(span) * span);
+    for (int row = -radius; row <= radius; ++row) {
+        for (int column = -radius; column <= radius; ++column) {
+            disc.push_back(ToAlpha(radius + 1 - std::hypot(float(column), float(row))));
+        }
     }
     const Pixels& source = glyph.pixels;
     GlyphImage grown{Pixels(source.width + 2 * radius, source.height + 2 * radius), glyph.left - radius,

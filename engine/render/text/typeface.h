@@ -4,7 +4,8 @@
 
 #include "engine/render/pixels.h"
 
-struct _TTF_Font;
+// The font library's own name for its font, declared here so that only typeface.cpp includes the library.
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace nursery {
 
