@@ -20,7 +20,7 @@ using Found = std::optional<std::string>;
 
 Found FindIcon(PageReader& page) {
     while (page.Skip("<img src=\"")) {
-        const Found address = page.TakeUntil("\"");
+        Found address = page.TakeUntil("\"");
         if (address && address->find("=w240") != std::string::npos) return address;
     }
     return std::nullopt;

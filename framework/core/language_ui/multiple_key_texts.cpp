@@ -33,6 +33,7 @@ void MultipleKeyLocalizedText::Wake() {
 
 std::string MultipleKeyLocalizedText::GetLocalizedText() const {
     std::vector<std::string> strings;
+    strings.reserve(keys.size());
     for (const std::string& key : keys) strings.push_back(LocalizationManager::GetString(key, ""));
     return fmt::format("{}{}{}", prefix, fmt::join(strings, " "), suffix);
 }

@@ -61,7 +61,9 @@ void OrderedViewsManager::SetVisibility(bool visible) {
 void OrderedViewsManager::AddView(Ref<IOrderedView> view, int order) {
     if (!view) return Log::Error("Ordered Views: You trying add is NULL");
     if (const NodePtr present = FindDroppingLost(view)) {
-        if (present->order == (order == 0 ? topNode()->order : order)) return Refresh();
+        // Order 0 means on top; a view already in the stack that is asked to stay where it is only refreshes.
+        const NodePtr top = topNode();
+        if (present->order == (order == 0 && top ? top->order : order)) return Refresh();
         present->Delete();
     }
     const NodePtr node = Insert(view, order == 0 ? GetNextOrder() : order);

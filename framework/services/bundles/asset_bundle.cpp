@@ -101,6 +101,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::string name, std::string_vie
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
     std::vector<std::string> names;
+    names.reserve(_entries.size());
     for (const auto& [entry, bytes] : _entries) names.push_back(entry);
     return names;
 }

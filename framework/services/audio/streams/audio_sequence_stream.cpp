@@ -51,6 +51,7 @@ bool AudioSequenceStream::Holds(std::string_view clip_name) const {
 
 std::string AudioSequenceStream::Describe() const {
     std::vector<std::string> names;
+    names.reserve(_clips.size());
     for (const AudioClipPtr& clip : _clips) names.push_back(clip ? clip->Name() : "");
     return Utils::ConvertToString(names);
 }
