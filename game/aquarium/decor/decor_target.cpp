@@ -104,7 +104,7 @@ DecorTarget WireDecorTarget(Scene& scene, const DecorPlace& place) {
     save._restorableItem = item;
     save._items = icons;
 
-    const DecorTarget decor{item, pulse, icons};
+    DecorTarget decor{item, pulse, icons};
     AddSparkle(target, decor);
     return decor;
 }

@@ -50,6 +50,7 @@ std::vector<int> SlotsWithControl(int control) {
 /// Every baby's, whether or not it has a task now.
 std::vector<int> StoredTasks() {
     std::vector<int> tasks;
+    tasks.reserve(std::size(kBabiesBySlot));
     for (const Babyes baby : kBabiesBySlot) tasks.push_back(Record().currentTask[baby]);
     return tasks;
 }

@@ -23,6 +23,8 @@ protected:
     virtual float Prompt() = 0;
     virtual void Show() = 0;
 
+    /// Opens the turn for a minigame that the child has already set going: no prompt, and no show to follow.
+    void OpenTurnWithoutPrompt() { BaseMiniGame::BeginMinigameSelection(); }
     /// Ends the turn without finishing the step, which `next` goes on with (if `_beginsNext`).
     void HandOverTo(BaseMiniGame& next);
 

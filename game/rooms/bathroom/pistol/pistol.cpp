@@ -65,7 +65,7 @@ void Pistol::CheckSelectedGame(int selectedGameIndex) {
 }
 
 void Pistol::TakeOut() {
-    if (!EnabledState) BaseMiniGame::BeginMinigameSelection();
+    if (!EnabledState) OpenTurnWithoutPrompt();
     click = true;
     startWait = false;
     count = 0;
