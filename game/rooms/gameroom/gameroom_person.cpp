@@ -14,8 +14,11 @@ Routine GameRoomPerson::IdleSequnceCoroutine(float delay) {
 
 void PlayGameRoomSound(const std::string& name, bool& isWhineSoundOne) {
     if (name.find("sound") == std::string::npos) return;
-    // The whine would nag if it sounded every time the baby wants.
-    if (name == "whine_sound" && !(isWhineSoundOne = !isWhineSoundOne)) return;
+    if (name == "whine_sound") {
+        // The whine would nag if it sounded every time the baby wants: it sounds every other time.
+        isWhineSoundOne = !isWhineSoundOne;
+        if (!isWhineSoundOne) return;
+    }
     PlaySoundEvent(name);
 }
 

@@ -110,6 +110,8 @@ private:
     void CampaignNipple();
     void NippleClick();
     void FreeBedcover();
+    /// Free play's bedcover: opens the blanket list while its button is still pressed in, else closes the pacifiers'.
+    void OfferBlankets();
     void ChooseNipple(const std::string& name);
     void ChooseBlanket(const std::string& name);
     void NipleThrow();

@@ -113,19 +113,21 @@ void BedroomView::NippleClick() {
     });
 }
 
+void BedroomView::OfferBlankets() {
+    if (!IsLeftPressed()) {
+        ShowList(false, kPacifiers);
+        return;
+    }
+    ShowList(true, kBlankets);
+    RandomGameA.EndGameAction = Bind(this, [this] {
+        ShowList(false, kBlankets);
+        RandomGameA.EndMiniGame(kListClosingSeconds);
+    });
+}
+
 void BedroomView::FreeBedcover() {
     if (!IsBlanketOn()) {
-        RandomGameA.StartMiniGame("Bedcover", Bind(this, [this] {
-                                      if (!IsLeftPressed()) {
-                                          ShowList(false, kPacifiers);
-                                          return;
-                                      }
-                                      ShowList(true, kBlankets);
-                                      RandomGameA.EndGameAction = Bind(this, [this] {
-                                          ShowList(false, kBlankets);
-                                          RandomGameA.EndMiniGame(kListClosingSeconds);
-                                      });
-                                  }));
+        RandomGameA.StartMiniGame("Bedcover", Bind(this, &BedroomView::OfferBlankets));
         return;
     }
     AddVivacityStep();

@@ -103,6 +103,7 @@ void SalfetkaMove::ThrowAway(Ref<SceneObject> spot) {
     musornik->sortingOrder = kBinBeforeNapkin;
 
     std::vector<Vec3> flight;
+    flight.reserve(PoinsMove.size());
     for (const auto& point : PoinsMove) flight.push_back(point->transform().Position());
     const auto land = [this, spot] {
         AudioController::PlaySound("SalfetkaInMusor");
