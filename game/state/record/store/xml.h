@@ -40,7 +40,7 @@ void Read(const XmlElement& element, T& record);
 
 template <class T>
 void Write(XmlElement& element, const std::vector<T>& items) {
-    for (const T item : items) Write(element.children.emplace_back(XmlElement{.name = ElementName(item)}), item);
+    for (const T& item : items) Write(element.children.emplace_back(XmlElement{.name = ElementName(item)}), item);
 }
 
 /// The stored items replace the first ones, so a list never gets shorter than its default.
