@@ -16,7 +16,8 @@ public:
     // Set by the scene.
     /// Books the play on entry.
     bool isTestMode = false;
-    Ref<ClothesConstructor> _ClothesConstructor;
+    // An inherited name (see the glossary), kept though an underscore before a capital is reserved.
+    Ref<ClothesConstructor> _ClothesConstructor;  // NOLINT(bugprone-reserved-identifier)
     std::array<Ref<SceneObject>, kBabyCount> objCharsMain;
     std::array<Ref<SceneObject>, kBabyCount> objCharsForPanel;
     /// The costumes' buttons, and their pictures for each baby.
