@@ -74,7 +74,7 @@ void DescribeState(Call call) {
     state["sounds"] = Audio::PlayingNames();
     state["texts"] = probe::Texts();
     state["hints"] = Json::array();
-    for (const Vec2 tip : probe::Hints())
+    for (const Vec2& tip : probe::Hints())
         state["hints"].push_back({{"x", std::lround(tip.x)}, {"y", std::lround(tip.y)}});
     state["targets"] = Json::array();
     for (const auto& target : probe::Targets()) {
