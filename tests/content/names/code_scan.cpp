@@ -108,7 +108,7 @@ std::string AskerOf(const std::string& code, size_t at) {
                 continue;
             }
             if (c == '[') return "";
-            const std::string word = WordBefore(code, at);
+            std::string word = WordBefore(code, at);
             if (c == '(' || !word.empty()) return word;
         } else if (depth == 0 && (c == ';' || (c == '=' && IsAssignment(code, at)))) {
             return c == '=' ? WordBefore(code, at) : "";

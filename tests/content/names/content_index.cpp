@@ -5,6 +5,8 @@
 #include <regex>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "engine/content/baked/clips.h"
 #include "engine/content/baked/files.h"
 #include "engine/content/baked/names.h"
@@ -55,8 +57,8 @@ void ReadArt(ContentIndex& index, const baked::Folder& folder, const std::string
         if (it.sprite && !it.sprite->empty()) index.spritesAsked[*it.sprite].insert(where);
         if (!it.rig) continue;
         index.rigsAsked[it.rig->name].insert(where);
-        if (!it.rig->skin.empty()) index.skinsAsked[it.rig->name + " " + it.rig->skin].insert(where);
-        if (!it.rig->clip.empty()) index.clipsAsked[it.rig->name + " " + it.rig->clip].insert(where);
+        if (!it.rig->skin.empty()) index.skinsAsked[RigPart(it.rig->name, it.rig->skin)].insert(where);
+        if (!it.rig->clip.empty()) index.clipsAsked[RigPart(it.rig->name, it.rig->clip)].insert(where);
     }
     if (!name.starts_with("rigs/")) return;
     // The first skin is worn unless another is asked for.
@@ -78,7 +80,8 @@ void ReadLayers(ContentIndex& index, const std::string& owner, const fs::path& s
         const std::string layers = line.substr(with == std::string::npos ? 0 : with);
         openLists += static_cast<int>(std::ranges::count(layers, '[') - std::ranges::count(layers, ']'));
         for (std::sregex_iterator word(layers.begin(), layers.end(), kWord), end; word != end; ++word) {
-            if (clips.contains(word->str())) index.clipsAsked[owner + " " + word->str()].insert(owner + ": " + clip);
+            if (clips.contains(word->str()))
+                index.clipsAsked[RigPart(owner, word->str())].insert(fmt::format("{}: {}", owner, clip));
         }
     }
 }
@@ -107,6 +110,10 @@ void ReadData(ContentIndex& index, const baked::Folder& folder, const std::strin
 }
 
 }  // namespace
+
+std::string RigPart(std::string_view rig, std::string_view part) {
+    return fmt::format("{} {}", rig, part);
+}
 
 ContentIndex ReadContentIndex() {
     ContentIndex index;

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace nursery {
 
@@ -29,6 +30,9 @@ struct ContentIndex {
     Askers eventsAsked;               ///< every clip event, by the clip that raises it
     std::set<std::string> dataWords;  ///< every word of the data files, which name sprites and sounds
 };
+
+/// How the index names a skin or clip of a rig: "rigs/fly Fly".
+std::string RigPart(std::string_view rig, std::string_view part);
 
 /// Reads the baked folder that the program uses, and the clip sources for what builds on what.
 ContentIndex ReadContentIndex();

@@ -229,14 +229,14 @@ TEST_F(ContentNames, NothingIsUnused) {
         const bool isRig = rig.starts_with("rigs/");
         if (!spelled.Names(rig) && (!isRig || !content->rigsAsked.contains(rig))) rigs.push_back(rig);
         for (const std::string& clip : names) {
-            if (!spelled.Names(clip) && !content->clipsAsked.contains(rig + " " + clip))
-                clips.push_back(rig + " " + clip);
+            if (!spelled.Names(clip) && !content->clipsAsked.contains(RigPart(rig, clip)))
+                clips.push_back(RigPart(rig, clip));
         }
     }
     for (const auto& [rig, names] : content->skinsOf) {
         for (const std::string& skin : names) {
-            if (!spelled.Names(skin) && !content->skinsAsked.contains(rig + " " + skin))
-                skins.push_back(rig + " " + skin);
+            if (!spelled.Names(skin) && !content->skinsAsked.contains(RigPart(rig, skin)))
+                skins.push_back(RigPart(rig, skin));
         }
     }
     std::set<std::string> unheard = kAwaitingTheCostumeReactions;

@@ -33,6 +33,7 @@ public:
     /// Six babies, in two rows of three, so that 4:3 shows them all.
     std::vector<Ref<Skeleton>> Seat(const std::vector<Babyes>& babies) {
         std::vector<Ref<Skeleton>> rigs;
+        rigs.reserve(babies.size());
         for (const Babyes baby : babies) rigs.emplace_back(Place(AddBabyRig(NewRow(), baby, {.clip = "3_Idle"})));
         return rigs;
     }
@@ -75,8 +76,10 @@ private:
 
     Skeleton& Place(Skeleton& rig, float scale = kBabyScale, Vec2 shift = Vec2(0)) {
         const int seat = _seated++;
-        const Vec2 place{kFirstSeat.x + kSeatStep.x * static_cast<float>(seat % kColumns),
-                         kFirstSeat.y + kSeatStep.y * static_cast<float>(seat / kColumns)};
+        const int row = seat / kColumns;
+        const int column = seat % kColumns;
+        const Vec2 place{kFirstSeat.x + kSeatStep.x * static_cast<float>(column),
+                         kFirstSeat.y + kSeatStep.y * static_cast<float>(row)};
         rig.transform().SetLocalPosition(place + shift);
         rig.transform().SetLocalScale(scale);
         rig.object().SetActive(true);
