@@ -60,7 +60,7 @@ TEST(ImageCodec, AJpegComesBackAndOneTooLargeToHoldIsRefused) {
 
 // The game keeps and ships its pictures as PNG and JPEG; other kinds are not handed to decoders it never needs.
 TEST(ImageCodec, AnyOtherKindOfPictureIsRefused) {
-    for (const std::string bytes :
+    for (const std::string& bytes :
          {std::string(
               R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)"),
           std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14), std::string("BM"), std::string()})
