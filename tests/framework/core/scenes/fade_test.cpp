@@ -62,7 +62,7 @@ TEST_F(Fade, ReceiversMayFailOrRemoveTheNextOne) {
 
 TEST_F(Fade, ThePictureCoversEveryShapeOfWindow) {
     ServiceFade::FadeScreen(1, 0);
-    for (const IVec2 size : {IVec2(1024, 768), IVec2(2560, 1080), IVec2(600, 900), IVec2(3000, 600)}) {
+    for (const IVec2& size : {IVec2(1024, 768), IVec2(2560, 1080), IVec2(600, 900), IVec2(3000, 600)}) {
         Screen::SetWindowSize(size);
         Screen::LayOutAnew();
         RunFrames();

@@ -53,6 +53,7 @@ TEST_P(LanguageBundleFailure, EndsInTheMainLanguageWithoutItsVoices) {
     const std::string path = Address(kLanguageBundle);
     breakage.breakIt(*this, path);
     std::vector<std::unique_ptr<ExpectedLog>> logged;
+    logged.reserve(breakage.logged.size());
     for (const std::string& text : breakage.logged) logged.push_back(std::make_unique<ExpectedLog>(text));
     const MissingSounds missing;
 
