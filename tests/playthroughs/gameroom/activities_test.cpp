@@ -103,6 +103,37 @@ TEST_P(GameRoomScreen, ShowsTheWholeWardrobe) {
     EXPECT_LT(apart / static_cast<float>(GetParam().y), 1.1f);
 }
 
+/// The lowest edge, in window pixels, of the targets whose names hold `part`.
+float BottomOf(const std::vector<probe::Target>& targets, std::string_view part) {
+    float bottom = 0;
+    for (const probe::Target& target : targets) {
+        if (target.name.find(part) != std::string::npos) bottom = std::max(bottom, target.box.max.y);
+    }
+    return bottom;
+}
+
+// As the wardrobe opens its shelves and then its tabs bounce: the outfits keep below the tabs, and the tabs below the
+// room's start buttons, at every moment of it.
+TEST_P(GameRoomScreen, TheWardrobeBouncesWithinItsFrames) {
+    Playroom game({.size = GetParam(), .framesPerSecond = 20});
+    game.Begin(kClothesFirst, "Panda");
+    game.PlayUpTo("Tab0");
+    const float toolbarBottom = BottomOf(probe::Targets(), "Hud/Menu/BtnTop");
+    const float tabsBottom = BottomOf(probe::Targets(), "/Tabs/Row/Tab");
+    ASSERT_GT(tabsBottom, toolbarBottom);
+    for (int glance = 0; glance < 25; ++glance) {
+        for (const probe::Target& target : probe::Targets()) {
+            if (target.name.find("/Shelf/Window/Shelf") != std::string::npos)
+                EXPECT_GE(target.box.min.y, tabsBottom) << target.name << " at glance " << glance;
+            if (target.name.find("/Tabs/Row/Tab") != std::string::npos)
+                EXPECT_GE(target.box.min.y, toolbarBottom) << target.name << " at glance " << glance;
+        }
+        game.Wait(0.2f);
+    }
+    game.Look("the wardrobe after its bounce");
+    EXPECT_EQ(BottomOf(probe::Targets(), "/Tabs/Row/Tab"), tabsBottom);
+}
+
 // For the eye: each step of a visit with every toy that is built, in the screen's shape.
 TEST_P(GameRoomScreen, ShowsEveryStep) {
     Playroom game({.size = GetParam(), .framesPerSecond = 20, .language = "Russian"});

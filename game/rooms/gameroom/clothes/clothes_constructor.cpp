@@ -1,6 +1,5 @@
 #include "game/rooms/gameroom/clothes/clothes_constructor.h"
 
-#include "engine/tween/tween.h"
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/state/record/progress.h"
@@ -15,9 +14,8 @@ constexpr float kBounceHeight = 3;
 constexpr float kBounceSeconds = 1;
 constexpr float kTickSeconds = 0.5f;
 
-Tween UpAndBack(Transform& moved, float restingY) {
-    return Tween::Sequence()
-        .Append(Tween::MoveY(moved, restingY + kBounceHeight, kBounceSeconds))
+Tween UpAndBack(Tween sequence, Transform& moved, float restingY) {
+    return sequence.Append(Tween::MoveY(moved, restingY + kBounceHeight, kBounceSeconds))
         .Append(Tween::MoveY(moved, restingY, kBounceSeconds));
 }
 
@@ -103,13 +101,15 @@ void ClothesConstructor::ShowMinigame() {
 
 void ClothesConstructor::Bounce() {
     if (!objViewportСlothes || !objViewportContent) return;
+    // One left from an earlier turn would make its passing height the new resting one.
+    _bounce.Kill(true);
     Transform& shelves = objViewportСlothes->Children().front()->transform();
-    const Ref<Transform> tabs = objViewportContent->Children().front()->transform();
+    Transform& tabs = objViewportContent->Children().front()->transform();
     _itemContainerСlothesPos = shelves.Position();
-    _itemContainerContentPos = tabs->Position();
-    UpAndBack(shelves, _itemContainerСlothesPos.y).OnComplete(Bind(this, [this, tabs] {
-        UpAndBack(*tabs, _itemContainerContentPos.y);
-    }));
+    _itemContainerContentPos = tabs.Position();
+    _bounce =
+        UpAndBack(UpAndBack(Tween::Sequence(), shelves, _itemContainerСlothesPos.y), tabs, _itemContainerContentPos.y)
+            .OwnedBy(object());
 }
 
 void ClothesConstructor::SelectCostumeHandler(const SelectableProduct& product) {
@@ -131,6 +131,7 @@ void ClothesConstructor::ConfirmLookHandler() {
     if (!_isConstructorSelected) return;
     _isConstructorSelected = false;
     Hints::Cancel(kConfirmLookHint, objTutHandConfirmButton);
+    _bounce.Kill(true);
     _mainCharacter->object().SetActive(true);
     object().SetActive(false);
     _characterAvatar->object().SetActive(false);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/skeleton.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "game/rooms/gameroom/clothes/constructor_buttons.h"
 #include "game/state/minigames/base_mini_game.h"
@@ -29,7 +30,7 @@ public:
     int _startGroupIndex = 1;
     Ref<ScrollView> _groupesScroll;
     Ref<SceneObject> _selectionTutorial;
-    /// The shelves and the tabs, whose first children bounce as the wardrobe opens.
+    /// The shelf and the tabs' strip, which clip their first children as those bounce when the wardrobe opens.
     Ref<SceneObject> objViewportСlothes;
     Ref<SceneObject> objViewportContent;
     Ref<SceneObject> objConfirmButtonInside;
@@ -56,6 +57,8 @@ private:
     void Bounce();
     BaseMiniGamePerson& AvatarOf(Babyes baby) const;
 
+    /// The shelves' hop and then the tabs'; it settles whenever the wardrobe closes.
+    Tween _bounce;
     Vec2 _itemContainerСlothesPos{0};
     Vec2 _itemContainerContentPos{0};
     Ref<ClothesChangablePerson> _characterAvatar;

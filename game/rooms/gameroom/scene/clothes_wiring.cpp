@@ -39,13 +39,15 @@ void WireShelves(ClothesConstructor& wardrobe, SceneObject& closet) {
     wardrobe._costumeGroupButtonTemplate = FillGroupButton;
 
     SceneObject& window = closet["Shelf/Window"];
-    window.Add<Mask>();
     wardrobe._groupesScroll = window.Add<ScrollView>();
     wardrobe._groupsPanelsContainer = window;
     wardrobe._costumeGroupPanelTemplate = FillGroupPanel;
     wardrobe._selectionTutorial = AddTapHand(AddRect(window, "FirstItem", Vec2(0)).object());
     wardrobe._selectionTutorial->parent()->Get<RectTransform>().SetAnchoredPosition(kFirstItem);
 
+    // The shelves and the tab row bounce within their own frames, so that the outfits never cover the tabs, nor the
+    // tabs the room's start buttons above the closet.
+    for (const char* frame : {"Shelf", "Tabs"}) closet[frame].Add<Mask>();
     wardrobe.objViewportСlothes = closet["Shelf"];
     wardrobe.objViewportContent = closet["Tabs"];
 }
