@@ -75,6 +75,7 @@ Started Start(const std::vector<std::string>& command, const std::string& input)
         posix_spawn_file_actions_adddup2(&actions, fileno(started.streams[i].get()), i);
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 

@@ -143,7 +143,7 @@ TEST_F(CleaningTools, TheSnailTurnsRoundForDuckweedBehindItAndComesHomeAsItWas) 
     movement._pivotOffset = {0.5f, 0, 0};
     movement._speedPerUnit = 6;
     std::vector<Ref<ClickableDuckweed>> weeds;
-    for (const Vec2 place : {Vec2(2, -1), Vec2(-4, -1)}) {
+    for (const Vec2& place : {Vec2(2, -1), Vec2(-4, -1)}) {
         SceneObject& weed = Make("Duckweed");
         weed.transform().SetPosition(place);
         weed.Add<CircleCollider2D>();

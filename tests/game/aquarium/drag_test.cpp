@@ -92,7 +92,7 @@ TEST_F(Decor, AnIconPressedRightOnTheTargetTakesTheTargetsSizeWhereverItIsDragge
     target->transform().SetLocalScale(2);
     Begin();
     game.GrabAt(InWindow(kTarget));
-    for (const Vec2 away : {Vec2(0), Vec2(-1, 0), Vec2(-3, 1)}) {
+    for (const Vec2& away : {Vec2(0), Vec2(-1, 0), Vec2(-3, 1)}) {
         game.SlideTo(InWindow(kTarget + away));
         const Vec2 scale = stray.transform().LocalScale();
         EXPECT_TRUE(std::isfinite(scale.x) && std::isfinite(scale.y)) << away.x;
