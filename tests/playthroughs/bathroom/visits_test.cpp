@@ -65,7 +65,7 @@ void CopyTheHand(Bath& bath) {
         if (!probe::Hints().empty()) way.push_back(probe::Hints().front());
     }
     bath.GrabAt(way.front());
-    for (const Vec2 place : way) bath.SlideTo(place, 0.15f);
+    for (const Vec2& place : way) bath.SlideTo(place, 0.15f);
     bath.Release();
 }
 

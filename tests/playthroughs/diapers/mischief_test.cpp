@@ -26,7 +26,7 @@ TEST_P(DiaperMischief, AChildWhoOnlyCopiesTheFingerGetsThrough) {
             way.push_back(tip);
         }
         game.GrabAt(way.front());
-        for (const Vec2 place : way) game.SlideTo(place, game.FrameSeconds());
+        for (const Vec2& place : way) game.SlideTo(place, game.FrameSeconds());
         game.Release();
     }
 }

@@ -48,7 +48,7 @@ TEST(Napkin, TheFifthStrokeFinishesAndLettingGoLosesNothing) {
 TEST(Napkin, SmallRubsCountWhetherTheChildAimsWithTheFingerOrWithTheNapkin) {
     DiaperTable game;
     const float unit = static_cast<float>(game.options().size.y) / 10;
-    for (const Vec2 aim : {Vec2(0), Vec2(unit)}) {
+    for (const Vec2& aim : {Vec2(0), Vec2(unit)}) {
         game.EnterForChange();
         game.PlayTo(game.kWipe);
         game.Grab("Napkin");

@@ -20,7 +20,7 @@ TEST_F(PanelToys, APickBeforeTheHandComesKeepsItAway) {
     game.Wait(6);
     game.Look("no hand where the tower was in the panel");
     // The one that shows the tap on the tower may have come by now.
-    for (const Vec2 tip : probe::Hints()) EXPECT_GT(glm::distance(tip, item), 150);
+    for (const Vec2& tip : probe::Hints()) EXPECT_GT(glm::distance(tip, item), 150);
 }
 
 TEST_F(PanelToys, APicturePickedBeforeTheHandComesKeepsItAway) {

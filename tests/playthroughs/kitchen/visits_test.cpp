@@ -85,7 +85,7 @@ void CopyTheHand(Meal& meal) {
         if (!probe::Hints().empty()) way.push_back(probe::Hints().front());
     }
     meal.GrabAt(way.front());
-    for (const Vec2 place : way) meal.SlideTo(place, 0.15f);
+    for (const Vec2& place : way) meal.SlideTo(place, 0.15f);
     meal.Release();
 }
 
