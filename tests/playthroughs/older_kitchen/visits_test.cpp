@@ -1,7 +1,7 @@
 #include "game/rooms/kitchen/older/kitchen_view.h"
 #include "tests/harness/players/older_hub_tasks.h"
-#include "tests/playthroughs/older_hub/hub_visit.h"
 #include "tests/harness/players/older_kitchen_player.h"
+#include "tests/playthroughs/older_hub/hub_visit.h"
 
 namespace nursery::kitchen {
 namespace {
