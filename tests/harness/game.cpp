@@ -181,4 +181,13 @@ void Game::Stuck(std::string_view what) {
                                  targets));
 }
 
+void Game::PlayUntil(const std::function<bool()>& condition, float longestSeconds, std::string_view what,
+                     const std::function<void()>& move) {
+    const double deadline = Time::UnscaledNow() + longestSeconds;
+    while (!condition()) {
+        if (Time::UnscaledNow() > deadline) Stuck(what);
+        move();
+    }
+}
+
 }  // namespace nursery

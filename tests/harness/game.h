@@ -66,6 +66,9 @@ public:
     void Look(std::string_view caption);
 
     [[noreturn]] void Stuck(std::string_view what);
+    /// A player's loop: makes `move` until `condition` holds, and is stuck after `longestSeconds` of play.
+    void PlayUntil(const std::function<bool()>& condition, float longestSeconds, std::string_view what,
+                   const std::function<void()>& move);
 
 private:
     void WaitForTransition();

@@ -30,11 +30,7 @@ void BathroomPlayer::Act() {
 }
 
 void BathroomPlayer::PlayUntil(const std::function<bool()>& condition, std::string_view what) {
-    const double deadline = Time::UnscaledNow() + kLongestVisit;
-    while (!condition()) {
-        if (Time::UnscaledNow() > deadline) _game.Stuck(what);
-        Act();
-    }
+    _game.PlayUntil(condition, kLongestVisit, what, [this] { Act(); });
 }
 
 void BathroomPlayer::PlayToEnd() {

@@ -1,6 +1,5 @@
 #include "tests/harness/players/bedroom_player.h"
 
-#include "engine/core/clock.h"
 #include "engine/ui/controls/button.h"
 
 namespace nursery {
@@ -25,11 +24,7 @@ void BedroomPlayer::Act() {
 }
 
 void BedroomPlayer::PlayUntil(const std::function<bool()>& condition, std::string_view what) {
-    const double deadline = Time::UnscaledNow() + kLongestVisit;
-    while (!condition()) {
-        if (Time::UnscaledNow() > deadline) _game.Stuck(what);
-        Act();
-    }
+    _game.PlayUntil(condition, kLongestVisit, what, [this] { Act(); });
 }
 
 void BedroomPlayer::PlayToEnd() {

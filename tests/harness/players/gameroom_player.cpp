@@ -1,7 +1,5 @@
 #include "tests/harness/players/gameroom_player.h"
 
-#include "engine/core/clock.h"
-
 namespace nursery {
 namespace {
 
@@ -22,11 +20,7 @@ void GameRoomPlayer::Act() {
 }
 
 void GameRoomPlayer::PlayUntil(const std::function<bool()>& condition, std::string_view what) {
-    const double deadline = Time::UnscaledNow() + kLongestVisit;
-    while (!condition()) {
-        if (Time::UnscaledNow() > deadline) _game.Stuck(what);
-        Act();
-    }
+    _game.PlayUntil(condition, kLongestVisit, what, [this] { Act(); });
 }
 
 void GameRoomPlayer::PlayToEnd() {

@@ -1,7 +1,5 @@
 #include "tests/harness/players/kitchen_player.h"
 
-#include "engine/core/clock.h"
-
 namespace nursery {
 namespace {
 
@@ -31,11 +29,7 @@ void KitchenPlayer::Act() {
 }
 
 void KitchenPlayer::PlayUntil(const std::function<bool()>& condition, std::string_view what) {
-    const double deadline = Time::UnscaledNow() + kLongestVisit;
-    while (!condition()) {
-        if (Time::UnscaledNow() > deadline) _game.Stuck(what);
-        Act();
-    }
+    _game.PlayUntil(condition, kLongestVisit, what, [this] { Act(); });
 }
 
 void KitchenPlayer::PlayToEnd() {

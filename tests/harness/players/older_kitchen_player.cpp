@@ -1,6 +1,5 @@
 #include "tests/harness/players/older_kitchen_player.h"
 
-#include "engine/core/clock.h"
 #include "game/rooms/kitchen/older/shake.h"
 #include "game/state/panels/older/right_panel.h"
 
@@ -49,11 +48,7 @@ void OlderKitchenPlayer::Act() {
 }
 
 void OlderKitchenPlayer::PlayUntil(const std::function<bool()>& condition, std::string_view what) {
-    const double deadline = Time::UnscaledNow() + kLongestVisit;
-    while (!condition()) {
-        if (Time::UnscaledNow() > deadline) _game.Stuck(what);
-        Act();
-    }
+    _game.PlayUntil(condition, kLongestVisit, what, [this] { Act(); });
 }
 
 void OlderKitchenPlayer::PlayToEnd() {
