@@ -26,6 +26,18 @@ INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomScreen,
                              return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
                          });
 
+// Russian lines are longer, and so leave the child more time between a choice and what it opens.
+TEST(OlderGameRoom, PlaysEveryToyStepByStepInRussian) {
+    OlderPlayroom room({.size = {1920, 1080}, .framesPerSecond = 30, .language = "Russian"});
+    EnterCampaign(room, "Puppy", kPlayStep);
+    const auto wishes = PlayNotingWishes(
+        room, [] { return CloudWish() == "GameKitchen"; }, "the end of the script");
+    EXPECT_EQ(wishes, (std::vector<std::string>{"Rattle", "Sharmanka", "Clothes", "Tower", "Box", "Piramid", "Puzzle",
+                                                "GameKitchen"}));
+    FollowTopPanel(room);
+    EXPECT_EQ(GameManager::instance().CurentCampaignStep, kPlayStep + 1);
+}
+
 TEST(OlderGameRoom, AVisitFromTheHubPaysThePlayAndReturns) {
     OlderPlayroom room({.framesPerSecond = 30});
     room.Enter("Kitty", kPlayStep);

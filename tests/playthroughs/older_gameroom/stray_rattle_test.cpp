@@ -63,6 +63,24 @@ TEST_P(OlderGameRoomStrayRattle, OpensNoListOverTheRattlesOwn) {
     room.PlayUntil([] { return CloudWish() == "Sharmanka"; }, "the music box's step");
 }
 
+// The rattle's column opens only once its voice has ended. The button pressed again meanwhile must not open the list
+// either, or the column would slide over it and leave its tab and tick standing beside a list the child cannot see.
+TEST_P(OlderGameRoomStrayRattle, OpensNoListWhileTheRattlesOwnIsOnItsWay) {
+    OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
+    room.Enter("Giraffe", kPlayStep);
+    room.WaitUntil([] { return CloudWish() == "Rattle"; }, "the rattle in the cloud");
+    room.Tap("LeftPanel/Rattle");
+    room.Tap("1/2");
+    room.Tap("RightPanel/Tick");
+    room.Tap("LeftPanel/Rattle");
+    ASSERT_FALSE(room.IsTarget("RattlePanel/Viewport/Column/RattlePanel1")) << "the column came before the button";
+    room.WaitForTarget("RattlePanel/Viewport/Column/RattlePanel1");
+    room.Wait(1);
+    room.Look("the rattle button again before the rattle's column");
+    EXPECT_FALSE(RightPanel::instance->IsOpen);
+    room.PlayUntil([] { return CloudWish() == "Sharmanka"; }, "the music box's step");
+}
+
 INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomStrayRattle,
                          testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
                              return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);

@@ -195,11 +195,11 @@ void GameRoomView::CampaignLeftClick(const std::string& btn) {
 
 // The rattle shows its own column of rattles until its first shake, where the list opens.
 bool GameRoomView::MakeRoomForRattleList() const {
+    // Before a rattle is chosen there, that column is the choice. It opens only once the rattle's voice has ended,
+    // which in a long language leaves time to press the button again: a list opened then would lie under the column.
+    if (Rattle->IsShowAsked() && !Rattle->object().IsActiveSelf()) return false;
     ItemSelectionPanel& column = *Rattle->_itemSelectionPanel;
-    if (!column.IsOpen()) return true;
-    // Before a rattle is chosen there, that column is the choice, and the list would only cover it.
-    if (!Rattle->object().IsActiveSelf()) return false;
-    column.Hide();
+    if (column.IsOpen()) column.Hide();
     return true;
 }
 

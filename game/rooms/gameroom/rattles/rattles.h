@@ -31,6 +31,8 @@ public:
     void ShowMinigame() override;
     /// Throws the rattle away and reports. Also ends a turn early, as lost.
     void EndGame();
+    /// Whether this turn has been asked to show: its column of rattles is open, or on its way once the voice ends.
+    bool IsShowAsked() const { return _isShowAsked; }
 
     void OnPointerDown(const PointerEvent&) override;
     bool IsTakingTouches() const override { return isClick && _isGameShown; }
