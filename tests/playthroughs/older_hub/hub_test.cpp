@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "engine/animation/skeleton.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/state/campaign/game_manager.h"
 #include "tests/playthroughs/older_hub/hub_visit.h"
 
@@ -231,6 +233,42 @@ TEST(OlderHub, TheNannyWalksToEachBabyWithATaskInTurn) {
     game.Wait(10);
     EXPECT_NEAR(nannyAt(), game.Find("NannyPoints/Nanny1").transform().Position().x, 0.01f);
 }
+
+/// The box round what is drawn of the object and everything on it now.
+Rect DrawnBox(const SceneObject& object) {
+    std::optional<Rect> box;
+    for (const Ref<Renderer>& renderer : object.AllInChildren<Renderer>(Search::ActiveOnly)) {
+        if (!renderer->DrawsItself() || !renderer->IsEnabled()) continue;
+        box = box ? box->Union(renderer->Bounds()) : renderer->Bounds();
+    }
+    if (!box) throw std::runtime_error(object.name() + " draws nothing");
+    return *box;
+}
+
+class OlderHubNanny : public testing::TestWithParam<IVec2> {};
+
+/// Where she stops, the cloud of the baby she looks after is beside her and not over her face, on any screen.
+TEST_P(OlderHubNanny, TheCloudOfTheBabySheVisitsLeavesHerFaceClear) {
+    Game game(Older({.size = GetParam()}));
+    Visit(game);
+    GameRecord& record = Progress::game();
+    record.ChildTaskControl = {1, 1, 1, 1, 1, 1};
+    record.currentTask.slots = {1, 2, 3, 4, 5, 2};
+    Visit(game);
+    const std::string last = std::to_string(kBabyCount - 1);
+    game.WaitUntil(
+        [&] {
+            return std::abs(game.Find("Nanny").transform().Position().x -
+                            game.Find("NannyPoints/Nanny" + last).transform().Position().x) < 0.01f;
+        },
+        "the nanny by the last baby", 70);
+    game.Look("the nanny by the last baby");
+    const Rect face = DrawnBox(game.Find("Nanny/Rig").Get<Skeleton>().Bone("Face"));
+    EXPECT_FALSE(face.Overlaps(DrawnBox(game.Find("Babies/Seat" + last + "/Wish/WishCloud"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderHub, OlderHubNanny,
+                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{1680, 720}));
 
 class OlderHubScreens : public testing::TestWithParam<std::pair<IVec2, float>> {};
 
