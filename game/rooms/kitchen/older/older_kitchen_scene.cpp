@@ -29,6 +29,9 @@ constexpr Vec2 kDirtArea{1.6f, 0.7f};
 constexpr float kDummyPulseScale = 1.45f;
 constexpr Vec2 kCancelPlace{-70, 60};
 constexpr float kCancelScale = 0.7f;
+/// The left panel takes the edge where the newer kitchen's gauge stands, and moves the gauge beside it, over the
+/// cooking table. What is cooked there stands this far right on the table, so that the gauge does not hide it.
+constexpr float kWorktopShift = 60;
 
 /// The constructor's kinds, with their goods and tastes, in the order of its rigs.
 struct Cooking {
@@ -88,6 +91,9 @@ Constructor& WireConstructor(const RoomKit& kit, KitchenView& view) {
     constructor.Content = tray.object();
     constructor.ScrollReck = tray.scroll;
     SceneObject& worktop = kit.scene["Worktop"];
+    for (const auto& thing : worktop.Children()) {
+        thing->transform().SetLocalPosition(thing->transform().LocalPosition() + Vec3(kWorktopShift, 0, 0));
+    }
     for (const Cooking& cooking : kCookings) {
         SceneObject& column = tray.Viewport().AddChild(cooking.type);
         constructor.scrollContents.emplace_back(FillTrayColumn(column));

@@ -13,7 +13,7 @@ constexpr Vec2 kLeftPanelPlace{104, -196};
 /// Five buttons must fit above the bottom edge.
 constexpr float kActivityScale = 0.88f;
 constexpr float kActivityPitch = 150;
-constexpr float kGaugeShift = 160;
+constexpr float kGaugeShift = 130;
 constexpr Color kLockedTint{1, 1, 1, 0.55f};
 
 constexpr Vec2 kTabPlace{-56, -100};
