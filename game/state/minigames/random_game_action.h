@@ -27,12 +27,16 @@ public:
 
     /// Runs `action` now if nothing else runs and its button is held as chosen; otherwise makes it the follow-up.
     void StartMiniGame(std::string nameGame, Action action);
-    /// The running activity has ended. After that many seconds the follow-up starts, or play has run out.
+    /// The running activity has ended. After that many seconds the follow-up starts, or play has run out. A request
+    /// in the meantime, for that activity too, becomes the follow-up.
     void EndMiniGame(float TimeWait);
 
 private:
     void Run(const Action& action);
     void GoOn();
+
+    /// The running activity has reported its end, and the follow-up is waited for.
+    bool _hasEnded = false;
 };
 
 }  // namespace nursery

@@ -22,8 +22,10 @@ bool AreAllButtonsFree() {
     return std::ranges::all_of(LeftPanel::instance->Buttons, [](const auto& button) { return button->interactable; });
 }
 
-TEST(OlderBathFreePlay, LetsTheChildWashInAnyOrderAndLeaveWithTheTowel) {
-    OlderBath bath({.framesPerSecond = 30});
+class OlderBathFreePlayScreens : public testing::TestWithParam<IVec2> {};
+
+TEST_P(OlderBathFreePlayScreens, LetsTheChildWashInAnyOrderAndLeaveWithTheTowel) {
+    OlderBath bath({.size = GetParam(), .framesPerSecond = 30});
     EnterFreePlay(bath, "Unicorn", Scenes::BathsRoom);
     bath.WaitUntil(AreAllButtonsFree, "a free choice");
     EXPECT_EQ(CloudWish(), "");
@@ -68,6 +70,9 @@ TEST(OlderBathFreePlay, LetsTheChildWashInAnyOrderAndLeaveWithTheTowel) {
     EXPECT_EQ(Progress::game().preScene, Scenes::BathsRoom);
     FinishDiaper(bath);
 }
+
+INSTANTIATE_TEST_SUITE_P(OlderBathroom, OlderBathFreePlayScreens,
+                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{1680, 720}));
 
 TEST(OlderBathFreePlay, ARecordWithoutABabyPutsTibaInTheTub) {
     OlderBath bath({.framesPerSecond = 30});

@@ -72,6 +72,18 @@ TEST_F(FreePlay, AnActivityIsNeverCutShortWithTheWayOfAnEarlierOne) {
     EXPECT_THAT(happened, ElementsAre("Bib", "ran out", "Box", "Bottle"));
 }
 
+/// A child who sees an activity over and taps its button straight away, before the wait is out, plays it again.
+TEST_F(FreePlay, AnActivityAskedForAgainAsItEndsByItselfRunsAgain) {
+    Ask("Pistol");
+    play.EndMiniGame(0.3f);
+    EXPECT_FALSE(panel.Buttonpressed.IsPressed) << "its button is let go at once";
+    panel.Buttonpressed.IsPressed = true;
+    Ask("Pistol");
+    RunSeconds(0.4f);
+    EXPECT_THAT(happened, ElementsAre("Pistol", "Pistol"));
+    EXPECT_EQ(play.CurentStatus, RandomGameAction::Status::Action);
+}
+
 TEST_F(FreePlay, TheCampaignIgnoresIt) {
     Progress::game().typeGame = TypeGame::Campaign;
     Ask("Bib");
