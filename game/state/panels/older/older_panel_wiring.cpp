@@ -18,7 +18,10 @@ constexpr Color kLockedTint{1, 1, 1, 0.55f};
 
 constexpr Vec2 kTabPlace{-56, -100};
 constexpr Vec2 kTickPlace{-100, -300};
-constexpr Vec2 kTopPanelPlace{0, -92};
+/// Kept slim, so that the babies' ears and horns stand clear of it at 16:9 and wider, where the world is seen no
+/// taller than the frame; its top stays at the edge.
+constexpr float kTopPanelScale = 0.75f;
+constexpr Vec2 kTopPanelPlace{0, -92 * kTopPanelScale};
 
 Button& AddActivity(SceneObject& panel, const NamedPicture& activity, int row) {
     SceneObject& object = panel.AddChild(activity.name);
@@ -88,6 +91,7 @@ RightPanel& AddRightPanel(SceneObject& canvas, const std::vector<RightPanelCateg
 
 TopPanel& AddTopPanel(SceneObject& canvas) {
     SceneObject& object = AddHudPiece(canvas, "HomeRooms", "sheets/hud/TopPanel", hud::kTop, kTopPanelPlace);
+    object.transform().SetLocalScale(kTopPanelScale);
     auto& panel = object.Add<TopPanel>();
     for (const auto& room : object.Children()) panel.Buttons.emplace_back(room->Add<Button>());
     return panel;
