@@ -88,6 +88,19 @@ TEST(RightPanel, ABibRestsThePulseAndADoubleTapOnTheTickClosesOnce) {
     EXPECT_FALSE(room.The<GoodsButton>("Viewport/1/10").isBuyedThisGood) << "there are only nine bibs";
 }
 
+// The items slide out with the panel, still under the finger: one tapped then chooses nothing, since the room has
+// already heard that the list closed empty.
+TEST(RightPanel, AnItemTappedAsThePanelSlidesOutChoosesNothing) {
+    OlderKitchen room;
+    RightPanel::OnShowRightPanel().Raise(true, "1");
+    room.WaitForTarget("Viewport/1/2");
+    room.Tap("RightPanel/Tab");
+    room.TapAt(room.PlaceOf("Viewport/1/2"));
+    room.Wait(1);
+    EXPECT_THAT(room.heard, ElementsAre("closed empty"));
+    EXPECT_FALSE(RightPanel::instance->IsChoseItem);
+}
+
 TEST(RightPanel, TheRestingPulseDoesNotOutliveItsRoom) {
     OlderKitchen room;
     SceneManager::Register({.name = "Elsewhere"});

@@ -135,6 +135,9 @@ void RightPanel::OffButtons(bool show) const {
 }
 
 void RightPanel::ItemClicked(const std::string& type, const std::string& name) {
+    // The items can still be reached as the panel slides out. A choice there would come after the view has heard
+    // of the closing, and lock the room on a list that is no longer open.
+    if (!IsOpen) return;
     PlayItemChosenSound();
     const auto isThisOne = [&type](const Category& each) { return IsOfThisRoom(each) && each.type == type; };
     const auto category = std::ranges::find_if(kCategories, isThisOne);
