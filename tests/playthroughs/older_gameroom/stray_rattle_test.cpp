@@ -6,6 +6,17 @@ namespace {
 constexpr float kShakeSeconds = 0.5f;
 constexpr int kMostShakes = 100;
 
+/// Shakes the rattle until the baby has thrown it, leaving the list as it is; it returns as the rattle's turn ends.
+void ShakeUntilThrown(OlderPlayroom& room) {
+    const auto isThrowing = [] { return OlderPlayroom::View().SelectedBaby().NameCurrentAnim() == "4_BeanbagThrow"; };
+    for (int shake = 0; !isThrowing(); ++shake) {
+        if (shake > kMostShakes) room.Stuck("the rattle's throw");
+        if (room.IsTarget("Rattles")) room.Tap("Rattles");
+        room.Wait(kShakeSeconds);
+    }
+    room.WaitUntil([] { return !OlderPlayroom::IsOut("Rattle"); }, "the rattle's end");
+}
+
 /// 4:3, 16:9 and 21:9.
 
 class OlderGameRoomStrayRattle : public testing::TestWithParam<IVec2> {};
@@ -22,12 +33,7 @@ TEST_P(OlderGameRoomStrayRattle, KeepsTheCloudOfTheNextToy) {
     room.Tap("RattlePanel/Viewport/Column/RattlePanel1");
     room.Tap("LeftPanel/Rattle");
     room.WaitUntil([] { return OlderPlayroom::IsListOpen("1"); }, "the rattle list again");
-    // Shaken until the baby throws it; the list stays open.
-    for (int shake = 0; OlderPlayroom::IsOut("Rattle"); ++shake) {
-        if (shake > kMostShakes) room.Stuck("the rattle's end");
-        if (room.IsTarget("Rattles")) room.Tap("Rattles");
-        room.Wait(kShakeSeconds);
-    }
+    ShakeUntilThrown(room);
     room.WaitUntil([] { return CloudWish() == "Sharmanka"; }, "the music box's step");
     ASSERT_TRUE(OlderPlayroom::IsListOpen("1"));
     room.Look("the rattle list outlasts its step");
@@ -79,6 +85,29 @@ TEST_P(OlderGameRoomStrayRattle, OpensNoListWhileTheRattlesOwnIsOnItsWay) {
     room.Look("the rattle button again before the rattle's column");
     EXPECT_FALSE(RightPanel::instance->IsOpen);
     room.PlayUntil([] { return CloudWish() == "Sharmanka"; }, "the music box's step");
+}
+
+// The list stays open while the rattle is shaken, and the child picks another rattle from it and ticks just as the
+// rattle is thrown, before the music box's step is named: the rattle's turn is over, and must not come back.
+TEST(OlderGameRoomStrayRattle, ARattleTickedAsTheRattleEndsBringsNoSecondTurn) {
+    OlderPlayroom room({.framesPerSecond = 30});
+    room.Enter("Panda", kPlayStep);
+    room.WaitUntil([] { return CloudWish() == "Rattle"; }, "the rattle in the cloud");
+    room.Tap("LeftPanel/Rattle");
+    room.Tap("1/2");
+    room.Tap("RightPanel/Tick");
+    room.Tap("RattlePanel/Viewport/Column/RattlePanel1");
+    room.Tap("LeftPanel/Rattle");
+    room.WaitUntil([] { return OlderPlayroom::IsListOpen("1"); }, "the rattle list again");
+    ShakeUntilThrown(room);
+    room.Tap("1/3");
+    room.Tap("RightPanel/Tick");
+    room.WaitUntil([] { return CloudWish() == "Sharmanka"; }, "the music box's step");
+    room.Wait(3);
+    room.Look("the music box's step after a late rattle");
+    EXPECT_FALSE(OlderPlayroom::View().Rattle->_itemSelectionPanel->IsOpen());
+    EXPECT_FALSE(OlderPlayroom::View().Rattle->IsShowAsked());
+    room.PlayUntil([] { return CloudWish() == "Clothes"; }, "the wardrobe's step");
 }
 
 INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomStrayRattle,

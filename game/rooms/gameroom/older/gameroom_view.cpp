@@ -297,7 +297,9 @@ void GameRoomView::ChooseGame(const std::string& name) {
 void GameRoomView::CloseRightPanel() {
     if (IsCampaign()) {
         UnlockLeft();
-        if (StepGame == 1) OpenRattle();
+        // Not by the step's number: it stays at the rattle's for a moment after the rattle's end, and a list closed
+        // then would bring the rattle back into the music box's step.
+        if (next == "Rattle") OpenRattle();
     } else if (CurentBtn == "Rattle") {
         OpenRattle();
     } else {
