@@ -18,7 +18,8 @@ void PlayMonkeyBetweenMoves(OlderPlayroom& room) {
     room.Look("after the mischief");
 }
 
-/// The frames in a second: the fastest display the game meets. At 20 the room is not yet finished after the monkey.
+/// The frames in a second: the fastest display the game meets, and slow devices, where each touch lasts longer in the
+/// game and lands farther into what a tap has just set moving.
 class OlderGameRoomPace : public testing::TestWithParam<int> {};
 
 TEST_P(OlderGameRoomPace, AfterTheMonkeyTheCampaignIsFinishedAndLeadsOnToTheKitchen) {
@@ -42,7 +43,7 @@ TEST_P(OlderGameRoomPace, AfterTheMonkeyAVisitFromTheHubIsFinishedAndLeft) {
     room.Look("back at the hub");
 }
 
-INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomPace, testing::Values(144));
+INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomPace, testing::Values(144, 30, 20));
 
 }  // namespace
 }  // namespace nursery::gameroom::older

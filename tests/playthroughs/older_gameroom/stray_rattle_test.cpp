@@ -17,6 +17,20 @@ void ShakeUntilThrown(OlderPlayroom& room) {
     room.WaitUntil([] { return !OlderPlayroom::IsOut("Rattle"); }, "the rattle's end");
 }
 
+/// Comes in with the baby and opens the rattle list at the rattle's step.
+void OpenRattleList(OlderPlayroom& room, const std::string& baby) {
+    room.Enter(baby, kPlayStep);
+    room.WaitUntil([] { return CloudWish() == "Rattle"; }, "the rattle in the cloud");
+    room.Tap("LeftPanel/Rattle");
+}
+
+/// Picks a rattle from the list and ticks.
+void PickRattle(OlderPlayroom& room, const std::string& baby) {
+    OpenRattleList(room, baby);
+    room.Tap("1/2");
+    room.Tap("RightPanel/Tick");
+}
+
 /// 4:3, 16:9 and 21:9.
 
 class OlderGameRoomStrayRattle : public testing::TestWithParam<IVec2> {};
@@ -25,11 +39,7 @@ class OlderGameRoomStrayRattle : public testing::TestWithParam<IVec2> {};
 // step. A rattle picked from it then is out of turn: the cloud must go on naming the music box.
 TEST_P(OlderGameRoomStrayRattle, KeepsTheCloudOfTheNextToy) {
     OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
-    room.Enter("Panda", kPlayStep);
-    room.WaitUntil([] { return CloudWish() == "Rattle"; }, "the rattle in the cloud");
-    room.Tap("LeftPanel/Rattle");
-    room.Tap("1/2");
-    room.Tap("RightPanel/Tick");
+    PickRattle(room, "Panda");
     room.Tap("RattlePanel/Viewport/Column/RattlePanel1");
     room.Tap("LeftPanel/Rattle");
     room.WaitUntil([] { return OlderPlayroom::IsListOpen("1"); }, "the rattle list again");
@@ -55,11 +65,7 @@ TEST_P(OlderGameRoomStrayRattle, KeepsTheCloudOfTheNextToy) {
 // open too: the rattle button then leaves that column alone rather than cover it with a second.
 TEST_P(OlderGameRoomStrayRattle, OpensNoListOverTheRattlesOwn) {
     OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
-    room.Enter("Kitty", kPlayStep);
-    room.WaitUntil([] { return CloudWish() == "Rattle"; }, "the rattle in the cloud");
-    room.Tap("LeftPanel/Rattle");
-    room.Tap("1/2");
-    room.Tap("RightPanel/Tick");
+    PickRattle(room, "Kitty");
     room.WaitForTarget("RattlePanel/Viewport/Column/RattlePanel1");
     room.Tap("LeftPanel/Rattle");
     room.Wait(1);
@@ -73,11 +79,7 @@ TEST_P(OlderGameRoomStrayRattle, OpensNoListOverTheRattlesOwn) {
 // either, or the column would slide over it and leave its tab and tick standing beside a list the child cannot see.
 TEST_P(OlderGameRoomStrayRattle, OpensNoListWhileTheRattlesOwnIsOnItsWay) {
     OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
-    room.Enter("Giraffe", kPlayStep);
-    room.WaitUntil([] { return CloudWish() == "Rattle"; }, "the rattle in the cloud");
-    room.Tap("LeftPanel/Rattle");
-    room.Tap("1/2");
-    room.Tap("RightPanel/Tick");
+    PickRattle(room, "Giraffe");
     room.Tap("LeftPanel/Rattle");
     ASSERT_FALSE(room.IsTarget("RattlePanel/Viewport/Column/RattlePanel1")) << "the column came before the button";
     room.WaitForTarget("RattlePanel/Viewport/Column/RattlePanel1");
@@ -91,11 +93,7 @@ TEST_P(OlderGameRoomStrayRattle, OpensNoListWhileTheRattlesOwnIsOnItsWay) {
 // rattle is thrown, before the music box's step is named: the rattle's turn is over, and must not come back.
 TEST(OlderGameRoomStrayRattle, ARattleTickedAsTheRattleEndsBringsNoSecondTurn) {
     OlderPlayroom room({.framesPerSecond = 30});
-    room.Enter("Panda", kPlayStep);
-    room.WaitUntil([] { return CloudWish() == "Rattle"; }, "the rattle in the cloud");
-    room.Tap("LeftPanel/Rattle");
-    room.Tap("1/2");
-    room.Tap("RightPanel/Tick");
+    PickRattle(room, "Panda");
     room.Tap("RattlePanel/Viewport/Column/RattlePanel1");
     room.Tap("LeftPanel/Rattle");
     room.WaitUntil([] { return OlderPlayroom::IsListOpen("1"); }, "the rattle list again");
@@ -108,6 +106,26 @@ TEST(OlderGameRoomStrayRattle, ARattleTickedAsTheRattleEndsBringsNoSecondTurn) {
     EXPECT_FALSE(OlderPlayroom::View().Rattle->_itemSelectionPanel->IsOpen());
     EXPECT_FALSE(OlderPlayroom::View().Rattle->IsShowAsked());
     room.PlayUntil([] { return CloudWish() == "Clothes"; }, "the wardrobe's step");
+}
+
+// One finger holds a rattle while another closes the list without a choice, and lets go as it slides out. A button
+// that slides from under a still finger is still clicked, but this is no choice: a rattle chosen then would lock the
+// left panel until a closing that could never come.
+TEST_P(OlderGameRoomStrayRattle, TakesNoRattleFromTheListAsItCloses) {
+    constexpr int kHoldingFinger = 1;
+    OlderPlayroom room({.size = GetParam(), .framesPerSecond = 20});
+    OpenRattleList(room, "Puppy");
+    room.WaitForTarget("1/2");
+    room.Down(room.PlaceOf("1/2"), kHoldingFinger);
+    room.Step();
+    room.Tap("RightPanel/Tab");
+    room.Up(kHoldingFinger);
+    room.Wait(1);
+    room.Look("a rattle let go of on the closing list");
+    EXPECT_FALSE(RightPanel::instance->IsChoseItem);
+    EXPECT_TRUE(room.IsTarget("LeftPanel/Rattle"));
+    EXPECT_EQ(CloudWish(), "Rattle");
+    room.PlayUntil([] { return CloudWish() == "Sharmanka"; }, "the music box's step");
 }
 
 INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomStrayRattle,
