@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
+#include "framework/core/dialogs/dialogue_panel.h"
 #include "framework/core/messages/quit_menu.h"
 #include "framework/core/widgets/pulsing.h"
 #include "framework/services/audio/button_click_sound.h"
@@ -70,7 +71,7 @@ void WireEventButtons(SceneObject& set) {
 void WireMainMenu(Scene& scene) {
     SceneObject& camera = scene.Create("Main Camera");
     camera.Add<Camera>();
-    camera.Add<QuitMenu>();
+    auto& quit = camera.Add<QuitMenu>();
     AnimateGarden(scene);
     WireBaby(scene["Baby"]);
 
@@ -80,6 +81,7 @@ void WireMainMenu(Scene& scene) {
     WireCampaignPanel(hud);
     WireEventButtons(hud["Event"]);
     WireSettings(hud);
+    quit.dialogs = hud.AllInChildren<DialoguePanel>();
     for (const Ref<Pressable>& control : hud.AllInChildren<Pressable>()) control->object().Add<ButtonClickSound>();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 
 namespace nursery {
 
+class DialoguePanel;
 class WarningPanel;
 
 /// Answers the back key by asking whether to quit.
@@ -14,6 +16,8 @@ class QuitMenu final : public Component {
 public:
     std::string localizationKey = "quit_dialogue";
     std::string defaultMessage = "Do you want to quit ?";
+    /// The scene's own dialogs. While one is open the back key closes it instead, as a parent expects of a phone.
+    std::vector<Ref<DialoguePanel>> dialogs;
 
     /// Opens the question, or closes it if it is there.
     void ShowQuitDialogue();

@@ -132,6 +132,28 @@ TEST_F(MainMenu, TheBackKeyAsksWhetherToQuit) {
     EXPECT_FALSE(game.ShowsText("Do you want to quit ?"));
 }
 
+/// With the settings or the question before a reset open, the back key closes that first.
+TEST_F(MainMenu, TheBackKeyClosesAnOpenDialogBeforeAskingToQuit) {
+    const auto backCloses = [this](const std::string& dialog) {
+        game.Wait(0.5f);
+        ASSERT_TRUE(game.IsActive(dialog)) << dialog;
+        game.Back();
+        game.Wait(1);
+        EXPECT_FALSE(game.IsActive(dialog)) << dialog;
+        EXPECT_FALSE(game.ShowsText("Do you want to quit ?")) << dialog;
+    };
+    game.Tap("Hud/Settings");
+    game.Look("settings");
+    backCloses("SettingsDialog/Panel");
+    game.Tap("Hud/Settings");
+    game.Tap("Panel/Reset");
+    backCloses("ResetDialog/Panel");
+
+    game.Back();
+    game.Wait(1);
+    EXPECT_TRUE(game.ShowsText("Do you want to quit ?"));
+}
+
 class MainMenuShape : public MainMenu, public testing::WithParamInterface<int> {
 protected:
     MainMenuShape() : MainMenu({.seed = static_cast<std::uint32_t>(GetParam()), .size = {GetParam(), 720}}) {}
