@@ -51,33 +51,49 @@ public:
     void SetMolloAnim();
 
 private:
-    void NextStepCampaign() override;
+    /// The lists of the right panel: the toys, and the games.
+    static constexpr char kToys[] = "1";
+    static constexpr char kGames[] = "2";
+
     void Wake() override;
     void Start() override;
     Routine Begin();
     void InitBaby();
 
+    // The campaign's script.
+    void NextStepCampaign() override;
+    void AnnounceStep(int step);
+    void CallForTowel();
+    void AskForTowel();
+    void WrongButton();
+    void Sulk();
+
+    // The panels.
     void OnBtnLeftPanelClick(const std::string& btn) override;
     void OnBtnRightPanelItemClick(const std::string& type, const std::string& name) override;
     void CloseRightPanel() override;
     void OnClosePanelNoChoseItem() override;
-
-    void AnnounceStep(int step);
-    void PromptShower();
-    void CallForTowel();
-    void WrongButton();
-    void Sulk();
     void CampaignLeftClick(const std::string& btn);
+    void OpenGamesForStep();
     void FreePlayLeftClick(const std::string& btn);
     void GoToTowel();
+    /// Free play's games list, while "All" is chosen.
     void OpenGames();
-    void ChooseToy(const std::string& btn);
     void ChooseGame(const std::string& name);
+    void ChooseDuck();
+    /// Free play's list of toys, once the duck game is chosen.
+    void OfferToys();
+    void ChoosePistol();
+    /// The toys' list has closed: the toy in play is thrown, and then the script or free play goes on.
+    void PutToysAway();
+
+    // The toys.
+    void ChooseToy(const std::string& btn);
     void PlayToy(const std::string& btn);
+    void Quack();
     void ThrowToy();
     Routine WaitEndAnim();
     void AfterThrow(Action then);
-    void EndFreeGame(float seconds);
 
     Ref<MolloControllerBath> _selectedBaby;
     /// Seconds of the towel's first voice.

@@ -11,6 +11,8 @@
 
 namespace nursery::kitchen {
 
+struct Row;
+
 /// Runs the older kitchen. In the campaign a voice and the cloud name the left button for each step. The bottle run
 /// (campaign step 2) is the bib, the bottle, the fly and the cookies; any other step runs the porridge: the bib, the
 /// porridge, the juice, the fly and the cookies. After each drink the napkin wipes the face. In free play every button
@@ -68,6 +70,8 @@ private:
     void Start() override { StartRoutine(Begin()); }
     void Update() override;
     Routine Begin();
+    /// A visit resumed halfway through has the satiety and the bib of the last one.
+    void ResumeMeal();
 
     void OnBtnLeftPanelClick(const std::string& btn) override;
     void OnBtnRightPanelItemClick(const std::string& type, const std::string& name) override;
@@ -82,6 +86,8 @@ private:
     void NextStepCampaign() override;
     void RandomNextStep() override;
     void StartNapkin();
+    /// The row of the script under way, or none past its ends.
+    const Row* RowAt(int row) const;
     void RunRow(int row);
     /// Asks again for the left button of a row that has begun.
     void RepeatRow(int row);
@@ -91,10 +97,9 @@ private:
     /// Whether the row under way asks for that left button.
     bool IsRowOf(const std::string& button) const;
     void BibVoices();
+    void AfterFirstBibVoice();
     void CampaignLeftClick(const std::string& btn);
     void FreePlayLeftClick(const std::string& btn);
-    void BibClick();
-    void СookiesClick();
     void OpenBib();
     void CloseList();
     MolloControllerKitchen& Baby() const { return *MolloControllerKitchen::instanse; }

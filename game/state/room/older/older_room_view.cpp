@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kPulsePeriod = 1;
 constexpr float kPulseScale = 1.1f;
-constexpr float kListClosingSeconds = 0.3f;
+constexpr float kNoChoiceSeconds = 0.1f;
 constexpr float kNextRoomDelay = 1;
 constexpr const char* kWrongChoiceVoices[]{"tg-118", "tg-119"};
 
@@ -100,8 +100,13 @@ void OlderRoomView::BrowseList(const std::string& list) {
     if (!IsLeftPressed()) return;
     RandomGameA.EndGameAction = Bind(this, [this] {
         Right().ShowRightPanel(false);
-        RandomGameA.EndMiniGame(kListClosingSeconds);
+        RandomGameA.EndMiniGame(kListSlideSeconds);
     });
+}
+
+void OlderRoomView::DropFreeChoice() {
+    RandomGameA.NextGameAction = nullptr;
+    RandomGameA.EndMiniGame(kNoChoiceSeconds);
 }
 
 void OlderRoomView::ReturnWithTask(TasksNames task) {

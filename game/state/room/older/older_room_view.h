@@ -41,6 +41,11 @@ public:
     static void HideCloud();
 
 protected:
+    /// Between the start and the first step, so that every panel has started.
+    static constexpr int kFramesForPanelsToStart = 3;
+    /// Free play goes on this long after a list has slid shut.
+    static constexpr float kListSlideSeconds = 0.3f;
+
     explicit OlderRoomView(Scenes scene) : _scene(scene) {}
 
     // An override calls these. Waking ends a timed event and notes the scene and the mode.
@@ -70,6 +75,8 @@ protected:
     /// Free play's action for a button that only opens a list: opens it until the next activity is asked for, or
     /// closes it if the button has been let go.
     void BrowseList(const std::string& list);
+    /// Free play, when a list has closed without a choice: what was asked for meanwhile is dropped, and play goes on.
+    void DropFreeChoice();
 
     /// Books the task for the chosen baby and returns to the hub, unless the child is leaving already.
     static void ReturnWithTask(TasksNames task);
