@@ -14,6 +14,8 @@ void QuitMenu::OnEnable() {
 
 void QuitMenu::OnDisable() {
     KeyListener::OnKeyPressed() -= Bind(this, &QuitMenu::KeyPressed);
+    // The question stands on the service canvas, which outlives the scene: it must not stay over the next one.
+    HideDialogue();
 }
 
 void QuitMenu::KeyPressed(Key key) {

@@ -132,6 +132,15 @@ TEST_F(MainMenu, TheBackKeyAsksWhetherToQuit) {
     EXPECT_FALSE(game.ShowsText("Do you want to quit ?"));
 }
 
+TEST_F(MainMenu, TheQuitQuestionDoesNotFollowIntoTheNextScene) {
+    game.Back();
+    game.Wait(1);
+    ASSERT_TRUE(game.ShowsText("Do you want to quit ?"));
+    game.Open("NewSelectionMenu");
+    game.Wait(1);
+    EXPECT_FALSE(game.ShowsText("Do you want to quit ?"));
+}
+
 /// With the settings or the question before a reset open, the back key closes that first.
 TEST_F(MainMenu, TheBackKeyClosesAnOpenDialogBeforeAskingToQuit) {
     const auto backCloses = [this](const std::string& dialog) {
