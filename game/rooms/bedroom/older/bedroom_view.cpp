@@ -18,7 +18,6 @@ constexpr float kTestPause = 0.2f;
 constexpr float kCradleWait = 2.165f;
 constexpr float kEndingSeconds = 2.5f;
 constexpr float kNextRoomSeconds = 4;
-constexpr int kBlanketHint = 41;
 /// The last step of each route.
 constexpr int kLastNightStep = 5;
 constexpr int kLastDayStep = 7;

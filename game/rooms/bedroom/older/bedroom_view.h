@@ -84,6 +84,14 @@ public:
     void SharmankaPlayed();
 
 private:
+    // The lists of the right panel: the pacifiers, and the blankets by the name that opens them and by their type.
+    static constexpr char kPacifiers[] = "1";
+    static constexpr char kBlankets[] = "Bedcover";
+    static constexpr char kBlanketList[] = "2";
+    static constexpr int kBlanketHint = 41;
+    /// Below it, free play leaves the blanket on.
+    static constexpr float kAwakeEnoughPercent = 30;
+
     void Wake() override;
     void Start() override;
     void OnEnable() override;
@@ -108,11 +116,14 @@ private:
     void CloseRightPanel() override;
     void OnClosePanelNoChoseItem() override;
     void CampaignNipple();
-    void NippleClick();
+    void CampaignBedcover();
     void FreeBedcover();
     /// Free play's bedcover: opens the blanket list while its button is still pressed in, else closes the pacifiers'.
     void OfferBlankets();
     void ChooseNipple(const std::string& name);
+    /// The pacifier that the mosquito's bite asked for.
+    void SootheBite(const std::string& skin);
+    void StartSucking(const std::string& skin);
     void ChooseBlanket(const std::string& name);
     void NipleThrow();
     void OnBtnOffNipple(const std::string& name);
@@ -125,6 +136,9 @@ private:
 
     // Free play.
     void RandomNextStep() override;
+    void OfferBlanketSwipe();
+    /// Once the baby is wide awake.
+    void CallForDiaper();
     void RandomNexDay();
     void OfferLightSwitch();
 
