@@ -13,6 +13,11 @@ namespace {
 
 /// The doubles stand in front of the wardrobe, which is on the canvas, and the sparkles over them.
 constexpr int kDoubleOrder = 150;
+/// Smaller than the baby in the room, and a little right of the stage's middle, so that the double and what it holds
+/// keep inside the stage's card: the knight's hobby horse and the wizard's wand reach out beside the left paw, and
+/// only the tail on the right.
+constexpr float kDoubleScale = 0.8f;
+constexpr Vec2 kDoubleNudge{20, 0};
 constexpr float kTabSpacing = 4;
 
 /// The tabs' pictures, by column.
@@ -55,7 +60,9 @@ void AddShelves(ClothesConstructor& wardrobe, SceneObject& window) {
 }
 
 void WireStage(ClothesConstructor& wardrobe, SceneObject& stage) {
-    wardrobe.avatarSpot = stage["AvatarSpot"].transform();
+    SceneObject& spot = stage["AvatarSpot"].AddChild("DoubleSpot");
+    spot.transform().SetLocalPosition(kDoubleNudge);
+    wardrobe.avatarSpot = spot.transform();
     wardrobe.btnReset = stage["Reset"].Add<Button>();
     // The tick waits below, where it can be reached from the start.
     SceneObject& tick = stage["Confirm"];
@@ -82,6 +89,7 @@ ClothesConstructor& WireOlderWardrobe(const RoomKit& kit) {
     WireStage(wardrobe, object["Stage"]);
 
     SceneObject& stand = kit.scene.Create("Doubles");
+    stand.transform().SetLocalScale(kDoubleScale);
     AddBabies<BaseMiniGamePerson>(stand, {.clip = "5_Idle", .sortingOrder = kDoubleOrder}, [](BaseMiniGamePerson&) {});
     stand.SetActive(false);
     for (const auto& effect : kit.effects.Particles) {
