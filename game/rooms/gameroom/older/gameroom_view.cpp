@@ -108,12 +108,15 @@ void GameRoomView::NextStepCampaign() {
     // Nothing is wished for until the next step names it: a tap meanwhile on the toy just finished must not replay it.
     next.clear();
     CurentBtn.clear();
-    const auto step = [this] {
-        MyUtils::StartTimer(kStepPause, Bind(this, &GameRoomView::SetMolloAnim));
-        TakeStep(StepGame);
-        AnnounceStep(StepGame);
-    };
-    MyUtils::StartTimer(kStepPause, Bind(this, step));
+    MyUtils::StartTimer(kStepPause, Bind(this, &GameRoomView::BeginStep));
+}
+
+void GameRoomView::BeginStep() {
+    // Bound to the view itself rather than to `this`: a pointer owner is checked for null, and the analyzer would
+    // then take the view for one that may be gone while its own timer runs.
+    MyUtils::StartTimer(kStepPause, Bind(*this, &GameRoomView::SetMolloAnim));
+    TakeStep(StepGame);
+    AnnounceStep(StepGame);
 }
 
 void GameRoomView::AnnounceStep(int step) {

@@ -55,6 +55,8 @@ public:
 
 private:
     void NextStepCampaign() override;
+    /// After the pause between steps.
+    void BeginStep();
     void Wake() override;
     void Start() override;
     Routine Begin();

@@ -30,6 +30,7 @@ struct Toys {
 
 OlderPanels Panels(const Toys& toys) {
     std::vector<Sprite> pictures;
+    pictures.reserve(toys.puzzle.PazzleGameItems.size());
     for (const auto& picture : toys.puzzle.PazzleGameItems) pictures.push_back(picture.GetProductIcon());
     return {.activities = {{"Rattle", Icon("Rattle")},
                            {"Sharmanka", Icon("MusicBox")},

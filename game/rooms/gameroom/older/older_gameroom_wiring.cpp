@@ -100,6 +100,7 @@ ClothesConstructor& WireOlderWardrobe(const RoomKit& kit) {
 
 std::vector<Ref<SceneObject>> DoublesBySlot(Scene& scene) {
     std::vector<Ref<SceneObject>> doubles;
+    doubles.reserve(std::size(kBabiesBySlot));
     for (const Babyes baby : kBabiesBySlot) doubles.emplace_back(scene["Doubles/" + EnumName(baby)]);
     return doubles;
 }

@@ -1,7 +1,7 @@
 #include "game/rooms/gameroom/older/older_outfit.h"
 
 #include <algorithm>
-#include <map>
+#include <span>
 
 namespace nursery::gameroom {
 namespace {
@@ -17,97 +17,113 @@ bool IsTailless(Babyes baby) {
 }
 
 struct Costume {
+    std::string_view name;
     std::string_view hat;
     std::string_view top;
     std::string_view glasses;
     std::string_view weapon;
-    bool hasTail = false;
-    CostumeShow show;
+    /// Left off on a baby without a tail of its own.
+    std::string_view tail;
+    /// How the double shows it off: its clip, and a sound after a delay.
+    std::string_view clip;
+    std::string_view sound;
+    float delay = kSoundDelay;
 };
 
-/// The costumes by item name: the whole look of each, and how the double shows it off.
-const std::map<std::string, Costume, std::less<>>& Costumes() {
-    static const std::map<std::string, Costume, std::less<>> costumes{
-        {"1",
-         {"Clothes/HClothes/HClothes1",
-          "Clothes/TClothes/TClothes1",
-          "Clothes/GClothes/GClothes1",
-          "",
-          false,
-          {"5_ClothesDisco", "zandor", kSoundDelay}}},
-        {"2",
-         {"Clothes/HClothes/HClothes2",
-          "Clothes/TClothes/TClothes2",
-          "",
-          "",
-          true,
-          {"5_ClothesDragon", "Dragon", kRoarDelay}}},
-        {"3",
-         {"Clothes/HClothes/HClothes3",
-          "Clothes/TClothes/TClothes3",
-          "",
-          "",
-          false,
-          {"5_ClothesFairy", "clothesStars", kSoundDelay}}},
-        {"4",
-         {"Clothes/HClothes/HClothes11",
-          "Clothes/TClothes/TClothes11",
-          "",
-          "",
-          false,
-          {"5_Check", "clothesWather", kSoundDelay}}},
-        {"5", {"", "Clothes/TClothes/TClothes10", "", "", false, {"5_Check", "clothesYellow", kSoundDelay}}},
-        {"6",
-         {"Clothes/HClothes/HClothes5",
-          "Clothes/TClothes/TClothes5",
-          "",
-          "",
-          false,
-          {"5_Check", "unicorn", kSoundDelay}}},
-        {"7",
-         {"Clothes/HClothes/HClothes4",
-          "Clothes/TClothes/TClothes4",
-          "",
-          "Clothes/horse4",
-          false,
-          {"5_ClothesKnight", "knight", kSoundDelay}}},
-        {"8",
-         {"Clothes/HClothes/HClothes6",
-          "Clothes/TClothes/TClothes6",
-          "",
-          "",
-          false,
-          {"5_ClothesMexico", "sombrero", kSoundDelay}}},
-        {"9",
-         {"Clothes/HClothes/HClothes7",
-          "Clothes/TClothes/TClothes7",
-          "",
-          "",
-          false,
-          {"5_Check", "santa", kSoundDelay}}},
-        {"10", {"", "Clothes/TClothes/TClothes8", "", "", false, {"5_Check", "SuperMen", kSoundDelay}}},
-        {"11",
-         {"Clothes/HClothes/HClothes9",
-          "Clothes/TClothes/TClothes9",
-          "",
-          "Clothes/Stick9",
-          false,
-          {"5_ClothesWizard", "Hellow", kSoundDelay}}},
-    };
-    return costumes;
-}
+/// The costumes by item name: the whole look of each, in the order of the fields above, and how the double shows it
+/// off.
+constexpr Costume kCostumes[]{
+    {"1", "Clothes/HClothes/HClothes1", "Clothes/TClothes/TClothes1", "Clothes/GClothes/GClothes1", "", "",
+     "5_ClothesDisco", "zandor"},
+    {"2", "Clothes/HClothes/HClothes2", "Clothes/TClothes/TClothes2", "", "", kCostumeTail, "5_ClothesDragon", "Dragon",
+     kRoarDelay},
+    {"3", "Clothes/HClothes/HClothes3", "Clothes/TClothes/TClothes3", "", "", "", "5_ClothesFairy", "clothesStars"},
+    {"4", "Clothes/HClothes/HClothes11", "Clothes/TClothes/TClothes11", "", "", "", "5_Check", "clothesWather"},
+    {"5", "", "Clothes/TClothes/TClothes10", "", "", "", "5_Check", "clothesYellow"},
+    {"6", "Clothes/HClothes/HClothes5", "Clothes/TClothes/TClothes5", "", "", "", "5_Check", "unicorn"},
+    {"7", "Clothes/HClothes/HClothes4", "Clothes/TClothes/TClothes4", "", "Clothes/horse4", "", "5_ClothesKnight",
+     "knight"},
+    {"8", "Clothes/HClothes/HClothes6", "Clothes/TClothes/TClothes6", "", "", "", "5_ClothesMexico", "sombrero"},
+    {"9", "Clothes/HClothes/HClothes7", "Clothes/TClothes/TClothes7", "", "", "", "5_Check", "santa"},
+    {"10", "", "Clothes/TClothes/TClothes8", "", "", "", "5_Check", "SuperMen"},
+    {"11", "Clothes/HClothes/HClothes9", "Clothes/TClothes/TClothes9", "", "Clothes/Stick9", "", "5_ClothesWizard",
+     "Hellow"},
+};
 
 std::optional<CostumeShow> PutOnCostume(OlderOutfit& outfit, std::string_view name, Babyes baby) {
     outfit = ResetOutfit(baby);
-    const auto found = Costumes().find(name);
-    if (found == Costumes().end()) return std::nullopt;
-    const Costume& costume = found->second;
+    const auto found = std::ranges::find(kCostumes, name, &Costume::name);
+    if (found == std::end(kCostumes)) return std::nullopt;
+    const Costume& costume = *found;
     outfit.HClothes = costume.hat;
     outfit.TClothes = costume.top;
     if (!costume.glasses.empty()) outfit.GClothes = costume.glasses;
     if (!costume.weapon.empty()) outfit.WeaponL = costume.weapon;
-    if (costume.hasTail) outfit.Tail = IsTailless(baby) ? "" : kCostumeTail;
-    return costume.show;
+    if (!costume.tail.empty()) outfit.Tail = IsTailless(baby) ? "" : costume.tail;
+    return CostumeShow{std::string(costume.clip), std::string(costume.sound), costume.delay};
+}
+
+/// A piece's item name and the picture on its button. The rig wears the pictures of the newer dressing-up: a
+/// costume's hat, top or glasses where an item is one.
+struct Piece {
+    std::string_view name;
+    std::string_view icon;
+};
+
+constexpr Piece kBoots[]{
+    {"1", "sheets/clothes_boots/Sneakers"},  {"2", "sheets/clothes_boots/Wellies"},
+    {"3", "sheets/clothes_boots/Bunnies"},   {"4", "sheets/clothes_boots/Sandals"},
+    {"5", "sheets/clothes_boots/Ballet"},    {"6", "sheets/clothes_boots/Cowboy"},
+    {"7", "sheets/clothes_boots/Snowboots"}, {"8", "sheets/clothes_boots/Socks"},
+    {"9", "sheets/clothes_boots/Clogs"},
+};
+constexpr Piece kCostumePictures[]{
+    {"1", "sheets/clothes_costumes/Disco"},   {"2", "sheets/clothes_costumes/Dragon"},
+    {"3", "sheets/clothes_costumes/Fairy"},   {"4", "sheets/clothes_costumes/Water"},
+    {"5", "sheets/clothes_costumes/Yellow"},  {"6", "sheets/clothes_costumes/Unicorn"},
+    {"7", "sheets/clothes_costumes/Knight"},  {"8", "sheets/clothes_costumes/Sombrero"},
+    {"9", "sheets/clothes_costumes/Santa"},   {"10", "sheets/clothes_costumes/Hero"},
+    {"11", "sheets/clothes_costumes/Wizard"},
+};
+constexpr Piece kShirts[]{
+    {"1", "sheets/clothes_costumes/Disco/Body"},   {"_12", "sheets/clothes_shirts/Heart"},
+    {"_13", "sheets/clothes_shirts/Stripes"},      {"_14", "sheets/clothes_shirts/Dots"},
+    {"11", "sheets/clothes_costumes/Water/Body"},  {"10", "sheets/clothes_costumes/Yellow/Body"},
+    {"5", "sheets/clothes_costumes/Unicorn/Body"}, {"9", "sheets/clothes_costumes/Wizard/Body"},
+    {"3", "sheets/clothes_costumes/Fairy/Body"},
+};
+constexpr Piece kGlasses[]{
+    {"_2", "sheets/clothes_glasses/Round"},         {"_3", "sheets/clothes_glasses/Hearts"},
+    {"1", "sheets/clothes_costumes/Disco/Glasses"}, {"_4", "sheets/clothes_glasses/Shades"},
+    {"_5", "sheets/clothes_glasses/Ski"},           {"_6", "sheets/clothes_glasses/Daisies"},
+};
+constexpr Piece kHats[]{
+    {"9", "sheets/clothes_costumes/Wizard/Head"},
+    {"7", "sheets/clothes_costumes/Santa/Head"},
+    {"6", "sheets/clothes_costumes/Sombrero/Head"},
+    {"11", "sheets/clothes_costumes/Water/Head"},
+    {"1", "sheets/clothes_costumes/Disco/Head"},
+    {"_19", "sheets/clothes_hats/Flowers"},
+    {"_18", "sheets/clothes_hats/Cowboy"},
+    {"_17", "sheets/clothes_hats/Chef"},
+    {"_16", "sheets/clothes_hats/Pirate"},
+    {"_15", "sheets/clothes_hats/SunHat"},
+    {"_14", "sheets/clothes_hats/Bucket"},
+    {"_13", "sheets/clothes_hats/Tiara"},
+    {"_12", "sheets/clothes_hats/Ears"},
+};
+constexpr Piece kDiapers[]{
+    {"1", "sheets/clothes_diapers/Stars"},   {"2", "sheets/clothes_diapers/Hearts"},
+    {"3", "sheets/clothes_diapers/Dots"},    {"4", "sheets/clothes_diapers/Stripes"},
+    {"5", "sheets/clothes_diapers/Rainbow"}, {"6", "sheets/clothes_diapers/Clouds"},
+    {"7", "sheets/clothes_diapers/Bees"},
+};
+
+std::vector<WardrobeItem> Items(std::span<const Piece> pieces) {
+    std::vector<WardrobeItem> items;
+    items.reserve(pieces.size());
+    for (const Piece& piece : pieces) items.push_back({std::string(piece.name), std::string(piece.icon)});
+    return items;
 }
 
 std::string Named(std::string_view prefix, std::string_view name) {
@@ -167,69 +183,9 @@ void Wear(const OlderOutfit& outfit, Skeleton& rig, bool isRoomBaby) {
 }
 
 const std::vector<WardrobeCategory>& WardrobeCategories() {
-    // The rig wears the pictures of the newer dressing-up: a costume's hat, top or glasses where an item is one.
     static const std::vector<WardrobeCategory> categories{
-        {"1",
-         {{"1", "sheets/clothes_boots/Sneakers"},
-          {"2", "sheets/clothes_boots/Wellies"},
-          {"3", "sheets/clothes_boots/Bunnies"},
-          {"4", "sheets/clothes_boots/Sandals"},
-          {"5", "sheets/clothes_boots/Ballet"},
-          {"6", "sheets/clothes_boots/Cowboy"},
-          {"7", "sheets/clothes_boots/Snowboots"},
-          {"8", "sheets/clothes_boots/Socks"},
-          {"9", "sheets/clothes_boots/Clogs"}}},
-        {"2",
-         {{"1", "sheets/clothes_costumes/Disco"},
-          {"2", "sheets/clothes_costumes/Dragon"},
-          {"3", "sheets/clothes_costumes/Fairy"},
-          {"4", "sheets/clothes_costumes/Water"},
-          {"5", "sheets/clothes_costumes/Yellow"},
-          {"6", "sheets/clothes_costumes/Unicorn"},
-          {"7", "sheets/clothes_costumes/Knight"},
-          {"8", "sheets/clothes_costumes/Sombrero"},
-          {"9", "sheets/clothes_costumes/Santa"},
-          {"10", "sheets/clothes_costumes/Hero"},
-          {"11", "sheets/clothes_costumes/Wizard"}}},
-        {"3",
-         {{"1", "sheets/clothes_costumes/Disco/Body"},
-          {"_12", "sheets/clothes_shirts/Heart"},
-          {"_13", "sheets/clothes_shirts/Stripes"},
-          {"_14", "sheets/clothes_shirts/Dots"},
-          {"11", "sheets/clothes_costumes/Water/Body"},
-          {"10", "sheets/clothes_costumes/Yellow/Body"},
-          {"5", "sheets/clothes_costumes/Unicorn/Body"},
-          {"9", "sheets/clothes_costumes/Wizard/Body"},
-          {"3", "sheets/clothes_costumes/Fairy/Body"}}},
-        {"4",
-         {{"_2", "sheets/clothes_glasses/Round"},
-          {"_3", "sheets/clothes_glasses/Hearts"},
-          {"1", "sheets/clothes_costumes/Disco/Glasses"},
-          {"_4", "sheets/clothes_glasses/Shades"},
-          {"_5", "sheets/clothes_glasses/Ski"},
-          {"_6", "sheets/clothes_glasses/Daisies"}}},
-        {"5",
-         {{"9", "sheets/clothes_costumes/Wizard/Head"},
-          {"7", "sheets/clothes_costumes/Santa/Head"},
-          {"6", "sheets/clothes_costumes/Sombrero/Head"},
-          {"11", "sheets/clothes_costumes/Water/Head"},
-          {"1", "sheets/clothes_costumes/Disco/Head"},
-          {"_19", "sheets/clothes_hats/Flowers"},
-          {"_18", "sheets/clothes_hats/Cowboy"},
-          {"_17", "sheets/clothes_hats/Chef"},
-          {"_16", "sheets/clothes_hats/Pirate"},
-          {"_15", "sheets/clothes_hats/SunHat"},
-          {"_14", "sheets/clothes_hats/Bucket"},
-          {"_13", "sheets/clothes_hats/Tiara"},
-          {"_12", "sheets/clothes_hats/Ears"}}},
-        {"6",
-         {{"1", "sheets/clothes_diapers/Stars"},
-          {"2", "sheets/clothes_diapers/Hearts"},
-          {"3", "sheets/clothes_diapers/Dots"},
-          {"4", "sheets/clothes_diapers/Stripes"},
-          {"5", "sheets/clothes_diapers/Rainbow"},
-          {"6", "sheets/clothes_diapers/Clouds"},
-          {"7", "sheets/clothes_diapers/Bees"}}},
+        {"1", Items(kBoots)}, {"2", Items(kCostumePictures)}, {"3", Items(kShirts)}, {"4", Items(kGlasses)},
+        {"5", Items(kHats)},  {"6", Items(kDiapers)},
     };
     return categories;
 }
