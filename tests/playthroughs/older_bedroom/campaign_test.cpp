@@ -47,6 +47,24 @@ TEST(OlderBedroomCampaign, TheNightLeadsThroughTheChangingTableToTheKitchen) {
     EXPECT_EQ(Progress::game().ChosenBaby(), Babyes::Giraffe);
 }
 
+/// The script names the left buttons by voice and cloud alone; the swipe off the blanket has a hand of its own, once
+/// the hint's delay has passed without it.
+TEST(OlderBedroomCampaign, TheSwipeOffTheBlanketIsShownByAHandAfterTheHintsDelay) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterCampaign(bed, "Tiba", kNightStep);
+    bed.PlayUntil([] { return CloudWish() == "Bedcover"; }, "the blanket in the cloud");
+    // The step asks for the hint as the cloud begins to puff up, which takes a moment.
+    const float delay = Progress::tutorial().delayTutorial;
+    bed.Wait(delay - 1);
+    EXPECT_TRUE(probe::Hints().empty());
+    bed.WaitForHint(1.5f);
+    bed.Wait(1);  // As it fades in.
+    bed.Look("the swipe hand");
+    bed.Act();
+    bed.Wait(0.5f);
+    EXPECT_TRUE(probe::Hints().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomScreen,
                          testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
                              return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
