@@ -247,24 +247,26 @@ Rect DrawnBox(const SceneObject& object) {
 
 class OlderHubNanny : public testing::TestWithParam<IVec2> {};
 
-/// Where she stops, the cloud of the baby she looks after is beside her and not over her face, on any screen.
-TEST_P(OlderHubNanny, TheCloudOfTheBabySheVisitsLeavesHerFaceClear) {
+/// By either end of the row, her face is on the screen and the cloud of the baby she looks after is beside it, however
+/// wide the screen.
+TEST_P(OlderHubNanny, StandsInSightAndClearOfTheCloudAtEitherEnd) {
     Game game(Older({.size = GetParam()}));
     Visit(game);
     GameRecord& record = Progress::game();
-    record.ChildTaskControl = {1, 1, 1, 1, 1, 1};
-    record.currentTask.slots = {1, 2, 3, 4, 5, 2};
+    record.ChildTaskControl = {1, 0, 0, 0, 0, 1};
+    record.currentTask.slots = {2, 0, 0, 0, 0, 4};
     Visit(game);
-    const std::string last = std::to_string(kBabyCount - 1);
-    game.WaitUntil(
-        [&] {
-            return std::abs(game.Find("Nanny").transform().Position().x -
-                            game.Find("NannyPoints/Nanny" + last).transform().Position().x) < 0.01f;
-        },
-        "the nanny by the last baby", 70);
-    game.Look("the nanny by the last baby");
-    const Rect face = DrawnBox(game.Find("Nanny/Rig").Get<Skeleton>().Bone("Face"));
-    EXPECT_FALSE(face.Overlaps(DrawnBox(game.Find("Babies/Seat" + last + "/Wish/WishCloud"))));
+    const Rect screen{Camera::Main()->ViewportToWorld(Vec2(0)), Camera::Main()->ViewportToWorld(Vec2(1))};
+    for (const int slot : {0, kBabyCount - 1}) {
+        const std::string seat = std::to_string(slot);
+        const float stop = game.Find("NannyPoints/Nanny" + seat).transform().Position().x;
+        game.WaitUntil([&] { return std::abs(game.Find("Nanny").transform().Position().x - stop) < 0.01f; },
+                       "the nanny by baby " + seat, 25);
+        game.Look("the nanny by baby " + seat);
+        const Rect face = DrawnBox(game.Find("Nanny/Rig").Get<Skeleton>().Bone("Face"));
+        EXPECT_TRUE(screen.Contains(face.min) && screen.Contains(face.max)) << seat;
+        EXPECT_FALSE(face.Overlaps(DrawnBox(game.Find("Babies/Seat" + seat + "/Wish/WishCloud")))) << seat;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OlderHub, OlderHubNanny,
