@@ -54,46 +54,65 @@ public:
     void TestBox();
 
 private:
-    void NextStepCampaign() override;
-    /// After the pause between steps.
-    void BeginStep();
     void Wake() override;
     void Start() override;
     Routine Begin();
     void InitBaby();
-    void ListenToToys();
 
     void OnBtnLeftPanelClick(const std::string& btn) override;
     void OnBtnRightPanelItemClick(const std::string& type, const std::string& name) override;
     void CloseRightPanel() override;
     void OnClosePanelNoChoseItem() override;
 
-    void AnnounceStep(int step);
-    void CampaignLeftClick(const std::string& btn);
-    void FreePlayLeftClick(const std::string& btn);
-    /// Whether the rattle list may open.
-    bool MakeRoomForRattleList() const;
+    // The baby's answers.
     void WrongButton();
     void Sulk();
-    void SayWhichGame() const;
-    void ChooseRattle();
-    /// Free play: another toy is wanted while the rattle is out, or its list still open.
-    void CutRattleShort();
-    void ChooseGame(const std::string& name);
-    void ChoosePicture(int number);
 
-    // The toys, as the room opens them.
+    // The script, in gameroom_view_steps.cpp.
+    void NextStepCampaign() override;
+    /// After the pause between steps.
+    void BeginStep();
+    void AnnounceStep(int step);
+    void CampaignLeftClick(const std::string& btn);
+    /// The toy, or the list, that the step's button stands for.
+    void OpenAskedFor(const std::string& btn);
+    void SayWhichGame() const;
+    void CampaignGame(const std::string& name);
+    void CampaignPicture(int number);
+    void CampaignListClosed();
+    void CampaignListLeft();
+
+    // Free play, in gameroom_view_free_play.cpp.
+    void FreePlayLeftClick(const std::string& btn);
+    /// What the button starts once the game before it has ended.
+    Action FreePlayActivity(const std::string& btn);
+    void FreePlayGame(const std::string& name);
+    void FreePlayPicture(int number);
+    void FreePlayListClosed();
+
+    // The toys, as the room opens them, and their ends, in gameroom_view_toys.cpp.
+    void ListenToToys();
     void OpenClothes();
     void OpenMusicBox();
     void OpenRattle();
     void OpenGiftBox();
     void OpenPanelToy(PanelToy& toy);
     void OpenPuzzle(int number);
+    /// The tower or the pyramid of the list, or none for the puzzle, which asks for a picture first.
+    PanelToy* ListedToy(const std::string& name) const;
     /// Readies it for a turn of its own.
     void Prepare(BaseMiniGame& toy);
     void ToyFinished(BaseMiniGame& toy, bool isWon);
     /// The toy's name in the script, as `next` holds it.
     std::string NameOf(const BaseMiniGame& toy) const;
+
+    // The rattle, which has its own column of rattles besides the list of the right panel.
+    void OfferRattles();
+    void ChooseRattle();
+    /// Whether the rattle list may open.
+    bool MakeRoomForRattleList() const;
+    /// Free play: another toy is wanted while the rattle is out, or its list still open.
+    void CutRattleShort();
 
     void Play(std::initializer_list<std::string> clips) {
         _selectedBaby->AddAnim(std::vector<std::string>(clips), true);
