@@ -18,6 +18,9 @@ constexpr float kRubSeconds = 0.25f;
 /// Rows of a rub, a share of the patch's height apart.
 constexpr int kRubRows = 5;
 constexpr float kPatience = 60;
+/// The old inventory slides out and the new one in.
+constexpr float kInventorySlideSeconds = 1.6f;
+constexpr int kMostCategoryTaps = 3;
 
 /// Window pixels for a world point near an object. The frame of 17.78 by 10 units fills the window's width or height.
 Vec2 ToWindow(Game& game, const SceneObject& near, Vec2 world) {
@@ -100,10 +103,14 @@ void EnterFromHouse(Game& game, std::string_view button) {
 }
 
 void OpenCategory(Game& game, std::string_view category) {
-    game.Tap(category);
-    const std::string shelf = std::string(category.substr(0, category.find("Panel"))) + "Inventory";
-    game.Wait(1.6f);  // The old inventory slides out and the new one in.
-    game.WaitForTarget(shelf + "/Icons/" + std::string(category.substr(0, category.find("Panel"))) + "1");
+    const std::string name(category.substr(0, category.find("Panel")));
+    const std::string firstIcon = name + "Inventory/Icons/" + name + "1";
+    // While an inventory slides the buttons take no tap, and a child taps again.
+    for (int tap = 0; tap < kMostCategoryTaps && !game.IsTarget(firstIcon); ++tap) {
+        game.Tap(category);
+        game.Wait(kInventorySlideSeconds);
+    }
+    game.WaitForTarget(firstIcon);
 }
 
 void CarryTo(Game& game, std::string_view icon, std::string_view place) {

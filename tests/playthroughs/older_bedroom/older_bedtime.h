@@ -69,7 +69,12 @@ private:
         _game.Wait(kGlance);
     }
 
-    /// A top, then a toy and a tap on its place, four times over.
+    static bool IsShown(std::string_view list) {
+        return std::ranges::any_of(probe::Targets(),
+                                   [list](const auto& target) { return target.name.find(list) != std::string::npos; });
+    }
+
+    /// A top, then the fourth toy or another in view, and a tap on its place, four times over.
     void BuildMobile() {
         for (const auto& target : probe::Targets()) {
             if (target.name.ends_with("Hook/Toy")) {
@@ -79,6 +84,8 @@ private:
         }
         if (_game.IsTarget("Toys4")) {
             _game.Tap("Toys4");
+        } else if (IsShown("/Column/Toys")) {
+            TapShownItem("/Column/Toys");  // The list has been scrolled away from the fourth.
         } else if (_game.IsTarget("Tops2")) {
             _game.Tap("Tops2");
         } else {
