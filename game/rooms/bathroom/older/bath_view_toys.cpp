@@ -31,7 +31,10 @@ void BathView::ChooseToy(const std::string& btn) {
         return;
     }
     ThrowToy();
+    // A list shut during the throw drops the pick: played then, it would mark the toys as chosen for good, and the
+    // next "All" would lock the left panel instead of opening the games.
     AfterThrow(Bind(this, [this, btn] {
+        if (choseGame != "Duck") return;
         StopAllRoutines();
         ChooseToy(btn);
     }));
