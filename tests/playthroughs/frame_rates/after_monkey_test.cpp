@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "tests/harness/older_rooms.h"
@@ -20,18 +21,31 @@ std::string NameOf(const testing::TestParamInfo<Pace>& info) {
     return fmt::format("{}At{}In{}Seed{}", pace.room->name, pace.framesPerSecond, pace.language, pace.seed);
 }
 
+const Room& RoomNamed(std::string_view name) {
+    const auto found = std::ranges::find(Rooms(), name, &Room::name);
+    if (found == Rooms().end()) throw std::invalid_argument(fmt::format("There is no room {}", name));
+    return *found;
+}
+
+/// The cases that once stuck: cheap enough for every run.
+std::vector<Pace> CasesThatStuck() {
+    // A toy picked during a throw played after the list had been shut, and the pistol's button then locked the rest.
+    const Room& bath = RoomNamed("OlderBathroom");
+    return {{&bath, 20, "English", 13}, {&bath, 30, "Russian", 13}};
+}
+
 int FromEnvironment(const char* name, int otherwise) {
     const char* value = std::getenv(name);
     return value ? std::atoi(value) : otherwise;
 }
 
 /// NURSERY_PACE_SEEDS=N plays every room at 20 and 30 frames a second in both languages, on N seeds from
-/// NURSERY_PACE_FROM (1 unless told). Without it, the cases that once stuck are played.
+/// NURSERY_PACE_FROM (1 unless told). Without it only the cases that once stuck are played.
 std::vector<Pace> Paces() {
     const int seeds = FromEnvironment("NURSERY_PACE_SEEDS", 0);
     const int first = FromEnvironment("NURSERY_PACE_FROM", 1);
     std::vector<Pace> paces;
-    if (seeds == 0) return paces;
+    if (seeds == 0) return CasesThatStuck();
     for (const Room& room : Rooms()) {
         for (const int framesPerSecond : {20, 30}) {
             for (const char* language : {"English", "Russian"}) {
@@ -72,7 +86,6 @@ TEST_P(AfterTheMonkey, TheRoomIsStillFinishedAndLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, AfterTheMonkey, testing::ValuesIn(Paces()), NameOf);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AfterTheMonkey);
 
 }  // namespace
 }  // namespace nursery::paces

@@ -30,6 +30,7 @@ const std::string kDiapers = "Diapers";
 constexpr int kBouts = 15;
 /// Eight stay clear of the skip button, which leads out of a tank after half a minute.
 constexpr int kTankBouts = 8;
+constexpr float kCloudLeadsOn = 4;
 
 bool IsIn(std::string_view scene) {
     return probe::SceneName() == scene && !probe::IsLoading();
@@ -69,8 +70,7 @@ void BackInTheHouse(Game& game) {
 // The younger generation.
 
 template <class Player>
-Child YoungerVisit(Game& game, Task need, const std::string& scene,
-                   std::function<void(Game&)> after = BackInTheHouse) {
+Child YoungerVisit(Game& game, Task need, const std::string& scene, std::function<void(Game&)> after = BackInTheHouse) {
     game.Enter("Panda", static_cast<int>(need));
     game.WaitForScene(scene);
     return WithPlayer<Player>(game, scene, std::move(after));
@@ -192,6 +192,8 @@ Child House(Game& game) {
         .act = [&game] { game.Wait(kGlance); },
         .finish =
             [&game] {
+                // A baby whose cloud the monkey tapped goes to its room a little later.
+                game.Wait(kCloudLeadsOn);
                 if (!IsIn(kHouse)) PlayWhereTheMonkeyWent(game);
                 house_player::SendToRoom(game, "Panda", "Kitchen");
                 game.WaitForScene("Kitchen");
@@ -258,6 +260,7 @@ Child OlderHub(Game& game) {
         .act = [&game] { game.Wait(kGlance); },
         .finish =
             [&game] {
+                game.WaitUntil([] { return !probe::IsLoading(); }, "the end of a change of scene");
                 if (!IsIn(hub::kOlderHub)) PlayWhereTheMonkeyWentOlder(game);
                 hub::Visit(game);
                 if (game.IsTarget("Gift/Panel/Box/Ok")) game.Tap("Gift/Panel/Box/Ok");
