@@ -11,7 +11,8 @@
 namespace nursery {
 namespace {
 
-constexpr float kAdsStart = 6;
+/// The ads start five seconds of game time into the boot, and the banner shows as soon as they have.
+constexpr float kAdsStart = 10;
 constexpr float kMargin = 0.2f;
 
 /// The collider's box, in screen pixels.
@@ -41,7 +42,8 @@ class BannerShield : public testing::Test {
 protected:
     BannerShield() {
         game.WaitForScene("MainMenu");
-        game.Wait(kAdsStart);
+        // Waited for rather than timed: how long the ads take to come is no part of what is checked here.
+        game.WaitUntil(AdsManager::GetBannerVisible, "the banner", kAdsStart);
         SceneObject& shield = SceneManager::Active().Create("BannerShield");
         box = shield.Add<BoxCollider2D>();
         shield.Add<BannerPannelCollider>().margin = kMargin;
@@ -54,7 +56,6 @@ protected:
 };
 
 TEST_F(BannerShield, CoversTheBannerWhereverItStandsAndShrinksToNothingWhenItHides) {
-    ASSERT_TRUE(AdsManager::GetBannerVisible());
     ExpectNear(OnScreen(*box), Covered(Banner()));
 
     AdsManager::SetBannerPosition(BannerPosition::TopLeft);
