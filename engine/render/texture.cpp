@@ -55,9 +55,15 @@ bool Texture::IsPrepared() const {
     return _name.Exists() || !_levels.empty();
 }
 
-bool Texture::IsUploaded() const {
+bool Texture::HasRoom() const {
     const std::lock_guard lock(_mutex);
-    return _name.Exists() && _levels.empty();
+    return _name.Exists();
+}
+
+bool Texture::IsUploaded() const {
+    // One that a thread is decoding is not, and a load that asks must not wait for it.
+    const std::unique_lock lock(_mutex, std::try_to_lock);
+    return lock && _name.Exists() && _levels.empty();
 }
 
 void Texture::Unload() {

@@ -49,7 +49,10 @@ public:
     /// Whether drawing it would have nothing to decode. Safe on any thread.
     bool IsPrepared() const;
 
-    /// Whether the GPU has all of it. Safe on any thread.
+    /// Whether the GPU has made room for it, which is the first step of an upload. Safe on any thread.
+    bool HasRoom() const;
+
+    /// Whether the GPU has all of it; not while another thread decodes it. Safe on any thread, and never waits.
     bool IsUploaded() const;
 
     /// Sends its pixels to the GPU a band of rows at a time, decoding them first if it must, until all are there or

@@ -1,3 +1,4 @@
+#include <future>
 #include <thread>
 
 #include "engine/render/gl/texture_name.h"
@@ -69,6 +70,30 @@ TEST_F(Sprites, ATextureIsDecodedOnceAndOnlyWhenNeeded) {
     texture->Unload();
     EXPECT_EQ(ColorAt({0, 0}), kRed);
     EXPECT_EQ(decodes, 2);
+}
+
+TEST_F(Sprites, AskingWhetherATextureIsUploadedNeverWaitsForItsDecoding) {
+    std::promise<void> started;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const auto texture = std::make_shared<Texture>(4, 4, [&] {
+        started.set_value();
+        released.wait();
+        return Pixels(4, 4, kRed);
+    });
+    Put(root, Sprite::FromTexture(texture, 1));
+    std::thread decoder([&] { texture->Prepare(1); });
+    started.get_future().wait();
+
+    // A load asks this of every texture of the next scene while the fade's threads decode them.
+    auto asked = std::async(std::launch::async, [&] { return texture->IsUploaded(); });
+    const bool answered = asked.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+    release.set_value();
+    decoder.join();
+    EXPECT_TRUE(answered) << "it waited for the decoding";
+    EXPECT_FALSE(asked.get());
+    EXPECT_EQ(ColorAt({0, 0}), kRed);
+    EXPECT_TRUE(texture->IsUploaded());
 }
 
 TEST_F(Sprites, AHalfSentTextureIsSentWholeBeforeItIsDrawn) {
