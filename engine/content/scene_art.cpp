@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <future>
 #include <thread>
 
@@ -52,6 +53,15 @@ void Decode(Textures textures, float detail) {
 
 float WindowDetail() {
     return Texture::DetailFor(Screen::WindowSize());
+}
+
+/// Making room on the GPU for a page of this many texels or more is a good part of a frame on software GL, which
+/// zeroes the memory: 5 ms or so for a backdrop, 25 to 50 for the baby's page. It waits for a frame of its own
+/// rather than lengthen one that has sent other pictures.
+constexpr std::int64_t kTexelsOfAFrame = std::int64_t{1} << 20;
+
+bool TakesAFrame(const Texture& texture) {
+    return !texture.HasRoom() && texture.Area() >= kTexelsOfAFrame;
 }
 
 bool IsReady(const std::future<void>& work) {
@@ -118,8 +128,10 @@ public:
         if (_isScripted) return ++_frames >= kScriptedFrames;
         if (!IsReady(_decoding) || !std::ranges::all_of(_prefetched, IsReady)) return false;
         Textures& toUpload = _needs.toUpload;
-        const auto deadline = std::chrono::steady_clock::now() + kUploadBudget;
-        while (!toUpload.empty() && std::chrono::steady_clock::now() < deadline) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + kUploadBudget;
+        for (auto now = start; !toUpload.empty() && now < deadline; now = std::chrono::steady_clock::now()) {
+            if (now > start && TakesAFrame(*toUpload.back())) break;
             if (toUpload.back()->UploadUntil(deadline)) toUpload.pop_back();
         }
         return toUpload.empty();
