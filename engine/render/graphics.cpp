@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gl_painter.h"
 #include "engine/render/sprite_mask.h"
+#include "engine/render/texture.h"
 
 namespace nursery {
 namespace {
@@ -75,6 +76,7 @@ void Graphics::DrawFrame() {
     const auto world = camera ? std::optional(camera->View()) : std::nullopt;
     const Rect screen{Vec2(0), Screen::Size()};
     const auto items = drawing.list.Collect(world, screen);
+    Texture::BeginFrame();
 
     drawing.painter.BeginFrame(Screen::WindowSize(), Screen::Viewport(),
                                camera ? camera->backgroundColor : Camera::kPaper);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
@@ -12,13 +11,20 @@
 namespace nursery {
 namespace {
 
-/// Texels sent at a time: small enough that an upload overruns its deadline by a fraction of a millisecond.
-constexpr std::size_t kTexelsPerBand = std::size_t(1) << 17;
-
 /// Of art, a window this many pixels wide and high shows all of the frame at full size.
 constexpr float kFullWidth = Camera::kFrame.x * kPixelsPerUnit;
 constexpr float kFullHeight = Camera::kFrame.y * kPixelsPerUnit;
 constexpr float kDetailSteps = 8;
+
+/// What a frame may spend sending finer pixels for a window that has grown; the coarser ones are drawn meanwhile.
+constexpr auto kRefiningBudget = std::chrono::milliseconds(2);
+/// Only the thread that draws binds textures.
+std::chrono::steady_clock::time_point refiningUntil;
+
+template <class T>
+bool IsReady(const std::future<T>& work) {
+    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 }  // namespace
 
@@ -40,6 +46,10 @@ float Texture::DetailFor(IVec2 windowSize) {
     return std::clamp(std::ceil(shown * kDetailSteps) / kDetailSteps, 1 / kDetailSteps, 1.0f);
 }
 
+void Texture::BeginFrame() {
+    refiningUntil = std::chrono::steady_clock::now() + kRefiningBudget;
+}
+
 void Texture::Prepare(float detail) {
     const std::lock_guard lock(_mutex);
     PrepareLocked(detail);
@@ -52,7 +62,7 @@ float Texture::Detail() const {
 
 bool Texture::IsPrepared() const {
     const std::lock_guard lock(_mutex);
-    return _name.Exists() || !_levels.empty();
+    return _name.Exists() || !_sending.IsSent();
 }
 
 bool Texture::HasRoom() const {
@@ -63,22 +73,24 @@ bool Texture::HasRoom() const {
 bool Texture::IsUploaded() const {
     // One that a thread is decoding is not, and a load that asks must not wait for it.
     const std::unique_lock lock(_mutex, std::try_to_lock);
-    return lock && _name.Exists() && _levels.empty();
+    return lock && _name.Exists() && _sending.IsSent();
 }
 
 void Texture::Unload() {
     const std::lock_guard lock(_mutex);
-    _levels.clear();
+    _sending = {};
     _name.Release();
+    // Waits for finer pixels still being decoded, which is rare: the window grew just before the scene changed.
+    _finer.reset();
 }
 
 bool Texture::UploadUntil(std::chrono::steady_clock::time_point deadline) {
     const std::lock_guard lock(_mutex);
     StartUpload(WantedDetail());
-    if (_levels.empty()) return true;
-    do SendBand();
-    while (!_levels.empty() && std::chrono::steady_clock::now() < deadline);
-    return _levels.empty();
+    if (_sending.IsSent()) return true;
+    do _sending.SendBand(_name);
+    while (!_sending.IsSent() && std::chrono::steady_clock::now() < deadline);
+    return _sending.IsSent();
 }
 
 void Texture::Bind(bool isShrunk) {
@@ -86,11 +98,12 @@ void Texture::Bind(bool isShrunk) {
     const float detail = WantedDetail();
     // A window that has grown needs more texels; one that has shrunk makes do with those there are.
     if (_name.Exists() && _detail < detail) {
-        _name.Release();
-        _levels.clear();
+        Refine(detail);
+    } else if (_finer && (!_finer->decoding.valid() || IsReady(_finer->decoding))) {
+        _finer.reset();
     }
     StartUpload(detail);
-    while (!_levels.empty()) SendBand();
+    while (!_sending.IsSent()) _sending.SendBand(_name);
     _name.Bind(isShrunk && _hasSmallLevels);
 }
 
@@ -101,23 +114,10 @@ float Texture::WantedDetail() const {
 void Texture::PrepareLocked(float detail) {
     if (!followsWindow) detail = 1;
     // Once it is being sent, only a draw makes it anew, for a window that has grown.
-    if (_name.Exists() || (!_levels.empty() && _detail >= detail)) return;
-    _levels.clear();
-    Pixels full = _source();
-    const auto count = static_cast<std::size_t>(_width) * _height;
-    if (count == 0 || full.width != _width || full.height != _height || full.data.size() != count) {
-        throw std::runtime_error("its pixels are not of the size promised");
-    }
+    if (_name.Exists() || (!_sending.IsSent() && _detail >= detail)) return;
+    _sending = {};
+    _sending.levels = DecodeLevels(_source, _width, _height, detail);
     _detail = detail;
-    if (detail < 1) {
-        const auto kept = [detail](int length) {
-            return static_cast<int>(std::ceil(static_cast<float>(length) * detail));
-        };
-        full = Shrunk(full, kept(_width), kept(_height));
-    }
-    // Software GL takes a tenth of a second to make these itself, on the main thread.
-    _levels.push_back(std::move(full));
-    while (_levels.back().data.size() > 1) _levels.push_back(Halved(_levels.back()));
 }
 
 void Texture::StartUpload(float detail) {
@@ -126,29 +126,49 @@ void Texture::StartUpload(float detail) {
         PrepareLocked(detail);
     } catch (const std::exception& error) {
         Log::Error("Cannot draw a texture of {} x {}: {}", _width, _height, error.what());
-        _levels.assign(1, Pixels(1, 1));
+        _sending = {.levels = {Pixels(1, 1)}};
         _detail = detail;
         isOpaque = false;
     }
-    if (!gl::CanShrink(_levels.front().width, _levels.front().height)) _levels.resize(1);
-    _name.Reserve(_levels);
-    _hasSmallLevels = _levels.size() > 1;
-    _sendingLevel = 0;
-    _sendingRow = 0;
+    _sending.Reserve(_name);
+    _hasSmallLevels = _sending.levels.size() > 1;
 }
 
-void Texture::SendBand() {
-    const Pixels& level = _levels[_sendingLevel];
-    const int rows = std::clamp(static_cast<int>(kTexelsPerBand) / level.width, 1, level.height - _sendingRow);
-    const auto band =
-        std::span(level.data)
-            .subspan(static_cast<std::size_t>(_sendingRow) * level.width, static_cast<std::size_t>(rows) * level.width);
-    _name.Bind(false);
-    _name.WriteRows(_sendingRow, level.width, band, static_cast<int>(_sendingLevel));
-    _sendingRow += rows;
-    if (_sendingRow < level.height) return;
-    _sendingRow = 0;
-    if (++_sendingLevel == _levels.size()) _levels.clear();
+void Texture::Refine(float detail) {
+    if (!_finer) {
+        // By value: the thread may outlive neither the texture nor its source, but must not touch its state.
+        _finer = std::make_unique<Finer>();
+        _finer->detail = detail;
+        _finer->decoding = std::async(std::launch::async, DecodeLevels, _source, _width, _height, detail);
+    }
+    Finer& finer = *_finer;
+    if (!IsDecoded(finer) || std::chrono::steady_clock::now() >= refiningUntil) return;
+    if (!finer.name.Exists()) {
+        finer.sending.Reserve(finer.name);
+        finer.hasSmallLevels = finer.sending.levels.size() > 1;
+    }
+    while (!finer.sending.IsSent() && std::chrono::steady_clock::now() < refiningUntil) {
+        finer.sending.SendBand(finer.name);
+    }
+    if (!finer.sending.IsSent()) return;
+    _name = std::move(finer.name);
+    _hasSmallLevels = finer.hasSmallLevels;
+    _detail = finer.detail;
+    _finer.reset();
+}
+
+bool Texture::IsDecoded(Finer& finer) const {
+    if (finer.decoding.valid()) {
+        if (!IsReady(finer.decoding)) return false;
+        try {
+            finer.sending.levels = finer.decoding.get();
+        } catch (const std::exception& error) {
+            // The coarser pixels stay, as for a smaller window.
+            Log::Error("Cannot draw a texture of {} x {} sharper: {}", _width, _height, error.what());
+            finer.hasFailed = true;
+        }
+    }
+    return !finer.hasFailed;
 }
 
 }  // namespace nursery

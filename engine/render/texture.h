@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/render/gl/texture_name.h"
 #include "engine/render/pixels.h"
+#include "engine/render/texture_levels.h"
 
 namespace nursery {
 
@@ -41,6 +43,10 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     std::int64_t Area() const { return std::int64_t{_width} * _height; }
+
+    /// Gives this frame's drawing its few milliseconds for sending finer pixels to a window that has grown. Call it
+    /// before drawing, on the thread that draws.
+    static void BeginFrame();
 
     /// Decodes ahead of the first draw, so that the frame need not; `detail` is that of the window if it follows
     /// one. Safe on any thread; throws what the source throws.
@@ -74,22 +80,33 @@ protected:
     gl::TextureName _name;
 
 private:
+    /// Finer pixels for a window that has grown, decoded on a thread and sent a few bands a frame while the coarser
+    /// ones are still drawn, which they then replace.
+    struct Finer {
+        float detail = 1;
+        std::future<std::vector<Pixels>> decoding;
+        LevelsToSend sending;
+        gl::TextureName name;
+        bool hasSmallLevels = false;
+        bool hasFailed = false;
+    };
+
     void PrepareLocked(float detail);
     void StartUpload(float detail);
     /// For the window as it is now.
     float WantedDetail() const;
-    void SendBand();
+    void Refine(float detail);
+    /// Whether the finer pixels are there to send; logs it once if they cannot be.
+    bool IsDecoded(Finer& finer) const;
 
     int _width;
     int _height;
     Source _source;
     mutable std::mutex _mutex;
-    std::vector<Pixels> _levels;  ///< Decoded but not yet uploaded: full size, half size, and so on.
+    LevelsToSend _sending;  ///< Decoded but not yet uploaded.
     bool _hasSmallLevels = false;
-    /// Where the upload has got to: the level and, in it, the first row not yet sent.
-    std::size_t _sendingLevel = 0;
-    int _sendingRow = 0;
     float _detail = 1;  ///< Of what is decoded or uploaded.
+    std::unique_ptr<Finer> _finer;
 };
 
 }  // namespace nursery

@@ -24,6 +24,15 @@ std::atomic<std::size_t> bytesHeld = 0;
 
 }  // namespace
 
+TextureName& TextureName::operator=(TextureName&& other) noexcept {
+    if (this == &other) return *this;
+    Release();
+    _name = std::exchange(other._name, 0);
+    _usesSmallLevels = std::exchange(other._usesSmallLevels, false);
+    _bytes = std::exchange(other._bytes, 0);
+    return *this;
+}
+
 void TextureName::Create(std::span<const Pixels> levels) {
     Make(levels, true);
 }

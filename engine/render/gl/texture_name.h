@@ -15,6 +15,8 @@ public:
     TextureName() = default;
     TextureName(const TextureName&) = delete;
     TextureName& operator=(const TextureName&) = delete;
+    /// Lets go of its own and takes over the other's, which is left with none.
+    TextureName& operator=(TextureName&& other) noexcept;
     ~TextureName() { Release(); }
 
     bool Exists() const { return _name != 0; }

@@ -1,5 +1,7 @@
 #include <future>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/render/gl/texture_name.h"
 #include "engine/render/line_renderer.h"
@@ -119,11 +121,19 @@ TEST_F(Sprites, AHalfSentTextureIsSentWholeBeforeItIsDrawn) {
     EXPECT_EQ(ColorAt({0, -0.75f}), kBlue);
 }
 
-TEST_F(Sprites, ArtForTheWholeFrameKeepsWhatTheWindowShowsAndIsMadeAnewOnlyWhenItGrows) {
+/// Frames enough for a thread to decode a small picture, even on a busy machine.
+constexpr int kMostFrames = 2000;
+
+TEST_F(Sprites, ArtForTheWholeFrameKeepsWhatTheWindowShowsAndIsMadeAnewOffTheFrameWhenItGrows) {
     Shoot();
     const std::size_t before = gl::TextureName::BytesHeld();
-    int decodes = 0;
-    const auto texture = std::make_shared<Texture>(32, 32, [&] { return ++decodes, Pixels(32, 32, kRed); });
+    std::mutex mutex;
+    std::vector<std::thread::id> decodedOn;
+    const auto texture = std::make_shared<Texture>(32, 32, [&] {
+        const std::lock_guard lock(mutex);
+        decodedOn.push_back(std::this_thread::get_id());
+        return Pixels(32, 32, kRed);
+    });
     texture->followsWindow = true;
     Put(root, Sprite::FromTexture(texture, 8));
 
@@ -133,17 +143,53 @@ TEST_F(Sprites, ArtForTheWholeFrameKeepsWhatTheWindowShowsAndIsMadeAnewOnlyWhenI
     EXPECT_EQ(gl::TextureName::BytesHeld() - before, (64 + 16 + 4 + 1) * sizeof(Color32));
 
     Screen::SetWindowSize({1920, 1080});
-    Shoot();
-    Shoot();
-    EXPECT_EQ(decodes, 2);
-    EXPECT_EQ(texture->Detail(), 1.0f);
+    for (int frame = 0; frame < kMostFrames && texture->Detail() < 1; ++frame) {
+        Shoot();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(texture->Detail(), 1.0f);
+    EXPECT_EQ(ColorAt({0, 0}), kRed);
+    ASSERT_EQ(decodedOn.size(), 2);
+    EXPECT_NE(decodedOn[1], std::this_thread::get_id()) << "the frame decoded it again";
     EXPECT_EQ(gl::TextureName::BytesHeld() - before, (1024 + 256 + 64 + 16 + 4 + 1) * sizeof(Color32));
 
     Screen::SetWindowSize({320, 180});
     Shoot();
-    EXPECT_EQ(decodes, 2);
+    EXPECT_EQ(decodedOn.size(), 2);
     texture->Unload();
     EXPECT_EQ(gl::TextureName::BytesHeld(), before);
+}
+
+TEST_F(Sprites, AWindowThatGrowsIsShownTheCoarserPictureUntilTheFinerIsAllSent) {
+    Pixels halves(1024, 1024, kRed);
+    std::fill(halves.data.begin() + static_cast<std::ptrdiff_t>(halves.data.size() / 2), halves.data.end(), kBlue);
+    const auto texture = std::make_shared<Texture>(halves);
+    texture->followsWindow = true;
+    Put(root, Sprite::FromTexture(texture, 1024 / 8.0f));
+    EXPECT_EQ(ColorAt({0, 3}), kRed);
+
+    // Several bands of it go a frame; the coarser picture is drawn meanwhile, never a half-sent one.
+    Screen::SetWindowSize({1920, 1080});
+    for (int frame = 0; frame < kMostFrames && texture->Detail() < 1; ++frame) {
+        ASSERT_EQ(ColorAt({0, 3}), kRed) << frame;
+        ASSERT_EQ(ColorAt({0, -3}), kBlue) << frame;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(texture->Detail(), 1.0f);
+    EXPECT_EQ(ColorAt({0, 3}), kRed);
+    EXPECT_EQ(ColorAt({0, -3}), kBlue);
+}
+
+TEST_F(Sprites, ATextureLetGoOfWhileItsFinerPixelsAreOnTheirWayIsFetchedAnewWhole) {
+    const auto texture = std::make_shared<Texture>(Pixels(256, 256, kGreen));
+    texture->followsWindow = true;
+    Put(root, Sprite::FromTexture(texture, 256 / 8.0f));
+    EXPECT_EQ(ColorAt({0, 0}), kGreen);
+    Screen::SetWindowSize({1920, 1080});
+    Shoot();
+    texture->Unload();
+    EXPECT_EQ(ColorAt({0, 0}), kGreen);
+    EXPECT_EQ(texture->Detail(), 1.0f);
 }
 
 TEST(Shrinking, EachPixelIsTheMeanOfWhatItCovers) {
