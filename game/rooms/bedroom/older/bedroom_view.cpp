@@ -162,13 +162,7 @@ void BedroomView::StepOfNight(int step) {
             MyUtils::PlaySound("tg-4");
             OfferLightSwitch();
             break;
-        case 1:
-            EndSlumber();
-            AudioController::PlaySound({"tg-24", "tg-25"}, StreamGroup::VOICE);
-            ShowCloud("Bedcover");
-            SwipeOdialko->Show(true);
-            if (Hints::AreOn()) Hints::Show(kBlanketHint, TutHandOdialko);
-            break;
+        case 1: WakeUnderBlanket(); break;
         case 2:
             MyUtils::PlaySound("tg-5");
             AskFor("Nipple", "Nipple");
@@ -178,6 +172,14 @@ void BedroomView::StepOfNight(int step) {
         case kLastNightStep: FinishNight(); break;
         default: break;
     }
+}
+
+void BedroomView::WakeUnderBlanket() {
+    EndSlumber();
+    AudioController::PlaySound({"tg-24", "tg-25"}, StreamGroup::VOICE);
+    ShowCloud("Bedcover");
+    SwipeOdialko->Show(true);
+    if (Hints::AreOn()) Hints::Show(kBlanketHint, TutHandOdialko);
 }
 
 void BedroomView::FinishNight() {
@@ -216,16 +218,7 @@ void BedroomView::StepOfDay(int step) {
             // A breath between the mobile and the cradle.
             MyUtils::StartTimer(kCradleWait, Bind(this, &BedroomView::CampaignNextStep));
             break;
-        case 4:
-            if (std::exchange(Progress::tutorial().IsCradleSound, true)) {
-                MyUtils::PlaySound("tg-93");
-            } else {
-                AudioController::PlaySound({"tg-93", "tg-94"}, StreamGroup::VOICE);
-            }
-            ShowCloud("Bed");
-            SwipeOdialko->Show(false);
-            cradle->Show(true);
-            break;
+        case 4: OfferCradle(); break;
         case 5: PromptThenRemind("tg-1", "tg-15", "Sharmanka"); break;
         case 6:
             AudioController::PlaySound({"tg-74", "tg-73"}, StreamGroup::VOICE);
@@ -234,6 +227,18 @@ void BedroomView::StepOfDay(int step) {
         case kLastDayStep: MyUtils::StartTimer(kEndingSeconds, Bind(this, &BedroomView::StartNextDay)); break;
         default: break;
     }
+}
+
+void BedroomView::OfferCradle() {
+    // The cradle is explained once for good, and only named after that.
+    if (std::exchange(Progress::tutorial().IsCradleSound, true)) {
+        MyUtils::PlaySound("tg-93");
+    } else {
+        AudioController::PlaySound({"tg-93", "tg-94"}, StreamGroup::VOICE);
+    }
+    ShowCloud("Bed");
+    SwipeOdialko->Show(false);
+    cradle->Show(true);
 }
 
 void BedroomView::StartNextDay() {

@@ -107,7 +107,10 @@ private:
     void StepOfDay(int step);
     void AllowStepAfter(float seconds, void (BedroomView::*step)(int));
     void PromptThenRemind(const std::string& voice, const std::string& reminder, const std::string& wish);
+    /// The night's second step: the blanket is to come off.
+    void WakeUnderBlanket();
     void FinishNight();
+    void OfferCradle();
     void StartNextDay();
 
     // The panels and the baby.
