@@ -101,6 +101,24 @@ TEST(RightPanel, AnItemTappedAsThePanelSlidesOutChoosesNothing) {
     EXPECT_FALSE(RightPanel::instance->IsChoseItem);
 }
 
+// A room closes the list itself once a choice there has opened its toy. The next list closed with nothing chosen is
+// closed empty, and one whose content changes while it stays open keeps its choice.
+TEST(RightPanel, AChoiceCountsOnlyUntilThePanelHasClosed) {
+    OlderKitchen room;
+    RightPanel::OnShowRightPanel().Raise(true, "1");
+    room.Tap("Viewport/1/2");
+    RightPanel::OnShowRightPanel().Raise(false, "1");
+    room.Wait(1);
+    RightPanel::OnShowRightPanel().Raise(true, "1");
+    room.Tap("RightPanel/Tab");
+    room.Wait(1);
+    RightPanel::OnShowRightPanel().Raise(true, "1");
+    room.Tap("Viewport/1/3");
+    RightPanel::OnShowRightPanel().Raise(true, RightPanel::kCookies);
+    room.Tap("RightPanel/Tab");
+    EXPECT_THAT(room.heard, ElementsAre("still", "1/2", "closed empty", "still", "1/3", "still", "closed"));
+}
+
 TEST(RightPanel, TheRestingPulseDoesNotOutliveItsRoom) {
     OlderKitchen room;
     SceneManager::Register({.name = "Elsewhere"});

@@ -117,6 +117,9 @@ void RightPanel::ShowContent(const std::string& type) const {
 }
 
 void RightPanel::ShowRightPanel(bool show, Action action) {
+    // A choice counts until the panel closes, however it closes: a view may close it itself after a choice, and the
+    // next list must not be taken as chosen from.
+    if (show && !IsOpen) IsChoseItem = false;
     IsOpen = show;
     if (show) PlayPanelOpenSound();
     ShowBtnCloseRightPanel(show);
