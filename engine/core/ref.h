@@ -38,7 +38,11 @@ public:
     explicit operator bool() const { return _lifetime.IsAlive(); }
 
     /// The target, or null when there is none any more.
-    T* get() const { return _lifetime.IsAlive() ? _target : nullptr; }
+    T* get() const {
+        // An object's destructor ends its lifetime before its memory is freed, so a freed target is never returned.
+        // The analyzer cannot see into Lifetime::End and guesses that the lifetime may still be alive.
+        return _lifetime.IsAlive() ? _target : nullptr;  // NOLINT(clang-analyzer-cplusplus.NewDelete)
+    }
     Lifetime lifetime() const { return _lifetime; }
 
     T& operator*() const { return *operator->(); }
