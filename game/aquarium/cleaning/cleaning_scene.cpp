@@ -128,9 +128,9 @@ void ClipNet(SceneObject& clip, SceneObject& net) {
     net["Front"].Get<SpriteRenderer>().maskInteraction = MaskInteraction::VisibleInsideMask;
 }
 
-NetMovement& WireNet(Scene& scene, PurchasableItemPanel& panel, const Icons& nets) {
-    SceneObject& place = scene["Net"];
-    ClipNet(scene["NetClip"], place);
+/// The net is drawn in two halves, its bag behind the trash and its rim in front, so that what it scoops rides inside.
+/// Each net has its own pair of pictures; the rim stays where the art puts it.
+void AddNetLooks(SceneObject& place, PurchasableItemPanel& panel, const Icons& nets) {
     auto& look = AddTool<ItemDoubleSpriteRenderer>(place, panel, nets, Vec2(0));
     SceneObject& rim = place["Front"];
     look._secondSpriteRenderer = rim.Get<SpriteRenderer>();
@@ -139,7 +139,10 @@ NetMovement& WireNet(Scene& scene, PurchasableItemPanel& panel, const Icons& net
         look._secondSprites.push_back(Content::GetSprite(fmt::format("{}/NetFront{}", kSheet, i)));
         look._secondSpritePositions.push_back(Vec2(rim.transform().LocalPosition()));
     }
+}
 
+/// The fetch after a tap on trash: to the trash, a scoop at the net's "Scoop", then up and out, and home again.
+NetMovement& AddFetch(SceneObject& place, PurchasableItemPanel& panel) {
     auto& net = place.Add<NetMovement>();
     net._purchasableItemPanel = panel;
     net._centerPointTransform = place["Scoop"].transform();
@@ -151,13 +154,20 @@ NetMovement& WireNet(Scene& scene, PurchasableItemPanel& panel, const Icons& net
     net._eulerAnglesDelta = kLiftTurnDegrees;
     net._returnDuration = kNetReturnSeconds;
     net._returnEase = Ease::OutBack;
+    return net;
+}
 
+/// While the net carries trash, its rim draws over it, so the trash lies in the bag.
+void AddRimOrder(SceneObject& place, PurchasableItemPanel& panel) {
     auto& layering = place.Add<NetLayering>();
     layering._purchasableItemPanel = panel;
-    layering._targetSpriteRenderer = rim.Get<SpriteRenderer>();
+    layering._targetSpriteRenderer = place["Front"].Get<SpriteRenderer>();
     layering._defaultOrderInLayer = kNetRimOrder;
     layering._requiredOrderInLayer = kNetRimOverTrashOrder;
+}
 
+/// The trash beats for a tap once the net is placed, and again each time the net is home; a tap sends the net.
+void WireTrash(Scene& scene, PurchasableItemPanel& panel, SceneObject& place, NetMovement& net) {
     auto& pulser = scene.Create("TrashPulser").Add<ScaleTrashAnimator>();
     pulser._scaleAnimationActivator = place.Get<ItemScaleAnimation>();
     pulser._netMovement = net;
@@ -170,7 +180,37 @@ NetMovement& WireNet(Scene& scene, PurchasableItemPanel& panel, const Icons& net
         pulser._clickableItems.emplace_back(trash);
         net._clickableItems.emplace_back(trash);
     }
+}
+
+NetMovement& WireNet(Scene& scene, PurchasableItemPanel& panel, const Icons& nets) {
+    SceneObject& place = scene["Net"];
+    ClipNet(scene["NetClip"], place);
+    AddNetLooks(place, panel, nets);
+    NetMovement& net = AddFetch(place, panel);
+    AddRimOrder(place, panel);
+    WireTrash(scene, panel, place, net);
     return net;
+}
+
+/// The duckweed beats for a tap once the snail is placed; a tap sends the snail, and the weed fades while it nibbles.
+void WireDuckweed(Scene& scene, PurchasableItemPanel& panel, SceneObject& place, SnailMovement& snail,
+                  std::vector<Ref<DuckweedSpriteRendererFadeAnimation>>& fades) {
+    auto& pulser = scene.Create("DuckweedPulser").Add<ScaleDuckweedAnimator>();
+    pulser._scaleAnimationActivator = place.Get<ItemScaleAnimation>();
+    for (const Ref<SceneObject>& weed : scene["Duckweed"].Children()) {
+        AddPulse(*weed, panel, /*isHint=*/true);
+        auto& duckweed = weed->Add<ClickableDuckweed>();
+        duckweed._purchasableItemPanel = panel;
+        duckweed._scaleAnimator = pulser;
+        auto& fade = weed->Add<DuckweedSpriteRendererFadeAnimation>();
+        fade._snailMovement = snail;
+        fade._purchasableItemPanel = panel;
+        fade._duration = kDuckweedFadeSeconds;
+        fade._targetFadeValue = 0;
+        snail._clickableItems.emplace_back(duckweed);
+        pulser._duckweedFadeAnimations.emplace_back(fade);
+        fades.emplace_back(fade);
+    }
 }
 
 SnailMovement& WireSnail(Scene& scene, PurchasableItemPanel& panel, const Icons& snails,
@@ -192,23 +232,7 @@ SnailMovement& WireSnail(Scene& scene, PurchasableItemPanel& panel, const Icons&
     snail._speedPerUnit = kSnailSpeed;
     snail._ease = Ease::InOutSine;
     place.Add<SnailAnimator>()._purchasableItemPanel = panel;
-
-    auto& pulser = scene.Create("DuckweedPulser").Add<ScaleDuckweedAnimator>();
-    pulser._scaleAnimationActivator = place.Get<ItemScaleAnimation>();
-    for (const Ref<SceneObject>& weed : scene["Duckweed"].Children()) {
-        AddPulse(*weed, panel, /*isHint=*/true);
-        auto& duckweed = weed->Add<ClickableDuckweed>();
-        duckweed._purchasableItemPanel = panel;
-        duckweed._scaleAnimator = pulser;
-        auto& fade = weed->Add<DuckweedSpriteRendererFadeAnimation>();
-        fade._snailMovement = snail;
-        fade._purchasableItemPanel = panel;
-        fade._duration = kDuckweedFadeSeconds;
-        fade._targetFadeValue = 0;
-        snail._clickableItems.emplace_back(duckweed);
-        pulser._duckweedFadeAnimations.emplace_back(fade);
-        fades.emplace_back(fade);
-    }
+    WireDuckweed(scene, panel, place, snail, fades);
     return snail;
 }
 

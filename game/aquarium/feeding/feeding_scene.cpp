@@ -42,6 +42,7 @@ constexpr float kCrumbHideSeconds = 3.2f;
 constexpr int kCrumbsPerGroup = 8;
 constexpr Vec2 kCrumbAreaLeftDown{-0.7f, -0.35f};
 constexpr Vec2 kCrumbAreaRightUp{0.7f, 0.25f};
+constexpr float kFullTurnDegrees = 360;
 constexpr float kCrumbLeastScale = 0.8f;
 constexpr float kCrumbMostScale = 1.3f;
 constexpr Color kCrumbColors[]{{1, 0.62f, 0.72f, 1}, {1, 0.84f, 0.4f, 1},      {0.56f, 0.85f, 0.44f, 1},
@@ -62,13 +63,15 @@ AnimatorController FishClips() {
         .SpeedFrom(ObjectAnimator::kSpeedMultiplier);
 }
 
-FishMovement& WireFish(Scene& scene, PurchasableItemPanel& panel, const Icons& fishes, JarAnimator& jar) {
-    SceneObject& fish = scene["Fish"];
-    fish.Add<Animator>(FishClips());
+/// Which of the five fish swims: the fish icons choose it, and the fish starts as the first.
+void AddFishChoice(SceneObject& fish, const Icons& fishes) {
     auto& choice = fish.Add<ContinuousItem>();
     choice._purchasableItems = fishes;
     choice._currentPurchasableItem = fishes.front();
+}
 
+/// Five fish on three rigs: the first rig draws one of them, the other two rigs two each, as skins.
+void AddFishLooks(SceneObject& fish) {
     auto& look = fish.Add<FishContinuousItemRenderer>();
     look._defaultSkeletonDataAsset = kFishRigs[0];
     look._defaultInitialSkinName = EnumName(ItemType::Fish1);
@@ -78,33 +81,57 @@ FishMovement& WireFish(Scene& scene, PurchasableItemPanel& panel, const Icons& f
     look._thirdSkeletonDataAsset = kFishRigs[2];
     look._firstThirdInitialSkinName = EnumName(ItemType::Fish4);
     look._secondThirdInitialSkinName = EnumName(ItemType::Fish5);
+}
 
+/// The fish swims, idles and eats alike on every rig, so each of the three rigs gets the same clips.
+void AddFishClips(SceneObject& fish, PurchasableItemPanel& panel, JarAnimator& jar) {
     auto& clips = fish.Add<FishAnimator>();
     clips._purchasableItemPanel = panel;
     clips._jarAnimator = jar;
     clips._defaultAnimatorController = FishClips();
     clips._secondAnimatorController = FishClips();
     clips._thirdAnimatorController = FishClips();
+}
 
-    SceneObject& path = scene["FishPath"];
+/// The drawn points of the fish's way, scattered anew over the tank before each swim.
+Randomizing2DPosition& SpreadSwimPoints(SceneObject& path) {
     auto& spread = path.Add<Randomizing2DPosition>();
     spread._leftDownPosition = kSwimAreaLeftDown;
     spread._rightUpPosition = kSwimAreaRightUp;
     for (const Ref<SceneObject>& point : path.Children())
         spread._randomizableTransforms.emplace_back(point->transform());
+    return spread;
+}
 
+/// Every swim passes the scattered points in a new order and ends at `end`, under the jar, where the food falls.
+FishMovement& AddSwim(SceneObject& fish, Randomizing2DPosition& spread, Transform& end) {
     auto& swim = fish.Add<FishMovement>();
     swim._randomizing2DPosition = spread;
     swim._randomizingPathPointTransforms = spread._randomizableTransforms;
-    swim._lastPathPointTransform = scene["UnderJar"].transform();
+    swim._lastPathPointTransform = end;
     swim._pathDuration = kSwimSeconds;
+    return swim;
+}
 
+/// The fish chosen on an earlier visit comes back, and its icon shows the marker.
+void AddFishSave(Scene& scene, SceneObject& fish, const Icons& fishes) {
     // The marker must learn the stored fish before it starts, so it comes after the save.
     auto& save = fish.Add<AquariumFishSave>();
     auto& marker = scene.Create("FishMarker").Add<SelectablePurchasableItemControl>();
     marker._purchasableItems = fishes;
     marker._currentPurchasableItem = fishes.front();
     save._iconMarker = marker;
+}
+
+FishMovement& WireFish(Scene& scene, PurchasableItemPanel& panel, const Icons& fishes, JarAnimator& jar) {
+    SceneObject& fish = scene["Fish"];
+    fish.Add<Animator>(FishClips());
+    AddFishChoice(fish, fishes);
+    AddFishLooks(fish);
+    AddFishClips(fish, panel, jar);
+    Randomizing2DPosition& spread = SpreadSwimPoints(scene["FishPath"]);
+    FishMovement& swim = AddSwim(fish, spread, scene["UnderJar"].transform());
+    AddFishSave(scene, fish, fishes);
     return swim;
 }
 
@@ -132,6 +159,38 @@ JarClickableItem& WireJar(Scene& scene, PurchasableItemPanel& panel, const Icons
     return jar;
 }
 
+/// Each crumb sinks slowly; the first of them fall in one pour, the rest in the next.
+std::vector<Ref<Transform>> AddCrumbs(SceneObject& food, FishFeedController& feed) {
+    std::vector<Ref<Transform>> crumbs;
+    int index = 0;
+    for (const Ref<SceneObject>& crumb : food.Children()) {
+        auto& body = crumb->Add<Rigidbody2D>();
+        body.gravityScale = kCrumbGravity;
+        body.linearDamping = kCrumbDrag;
+        auto& bit = crumb->Add<FishFeed>();
+        bit._fishFeedController = feed;
+        bit._feedGroup =
+            index++ < kCrumbsPerGroup ? FishFeedController::FeedGroup::First : FishFeedController::FeedGroup::Second;
+        crumbs.emplace_back(crumb->transform());
+    }
+    return crumbs;
+}
+
+/// Before each pair of pours the crumbs are strewn, turned and sized anew, so the food never falls the same way.
+void ScatterCrumbs(SceneObject& food, const std::vector<Ref<Transform>>& crumbs) {
+    auto& spread = food.Add<Randomizing2DPosition>();
+    spread._leftDownPosition = kCrumbAreaLeftDown;
+    spread._rightUpPosition = kCrumbAreaRightUp;
+    spread._randomizableTransforms = crumbs;
+    auto& turn = food.Add<Randomizing2DRotation>();
+    turn._maxAngle = kFullTurnDegrees;
+    turn._randomizableTransforms = crumbs;
+    auto& size = food.Add<Randomizing2DScale>();
+    size._minScale = kCrumbLeastScale;
+    size._maxScale = kCrumbMostScale;
+    size._randomizableTransforms = crumbs;
+}
+
 void WireFood(Scene& scene, PurchasableItemPanel& panel, Item& jarPlace, JarAnimator& jar) {
     SceneObject& food = scene["Food"];
     auto& feed = food.Add<FishFeedController>();
@@ -145,30 +204,7 @@ void WireFood(Scene& scene, PurchasableItemPanel& panel, Item& jarPlace, JarAnim
     feed._feed4Sprite = Content::GetSprite(fmt::format("{}/Feed4", kSheet));
     feed._feed5Sprite = Content::GetSprite(fmt::format("{}/Feed5", kSheet));
     feed._colors.assign(std::begin(kCrumbColors), std::end(kCrumbColors));
-
-    std::vector<Ref<Transform>> crumbs;
-    int index = 0;
-    for (const Ref<SceneObject>& crumb : food.Children()) {
-        auto& body = crumb->Add<Rigidbody2D>();
-        body.gravityScale = kCrumbGravity;
-        body.linearDamping = kCrumbDrag;
-        auto& bit = crumb->Add<FishFeed>();
-        bit._fishFeedController = feed;
-        bit._feedGroup =
-            index++ < kCrumbsPerGroup ? FishFeedController::FeedGroup::First : FishFeedController::FeedGroup::Second;
-        crumbs.emplace_back(crumb->transform());
-    }
-    auto& spread = food.Add<Randomizing2DPosition>();
-    spread._leftDownPosition = kCrumbAreaLeftDown;
-    spread._rightUpPosition = kCrumbAreaRightUp;
-    spread._randomizableTransforms = crumbs;
-    auto& turn = food.Add<Randomizing2DRotation>();
-    turn._maxAngle = 360;
-    turn._randomizableTransforms = crumbs;
-    auto& size = food.Add<Randomizing2DScale>();
-    size._minScale = kCrumbLeastScale;
-    size._maxScale = kCrumbMostScale;
-    size._randomizableTransforms = crumbs;
+    ScatterCrumbs(food, AddCrumbs(food, feed));
 }
 
 void WireFeeding(Scene& scene) {
