@@ -48,41 +48,64 @@ BaseMiniGame& AddGameRoomFinale(const RoomKit& kit) {
     return finale;
 }
 
-void WireGameRoom(Scene& scene) {
-    const RoomKit kit = AddRoomKit(scene);
-    ItemSelectionPanel& games = AddItemPanel(kit.hud, "Games");
-    const Babies babies = AddGameRoomBabies(scene);
-    auto& controller = AddRoomController<GameRoomController>(kit, babies);
-    controller._dragAndDropGemesSelectionPanel = games;
-    WireGauge(kit, controller);
+/// The hand's points for the three toys: the games panel's buttons, which hold them in the queue's order.
+GameRoomTutorials& WireToyHints(const RoomKit& kit, ItemSelectionPanel& games) {
     GameRoomTutorials& tutorials = WireTutorials(kit);
     tutorials.objPoints[kTowerItemHint] = AddItemPoint(games.object(), 0);
     tutorials.objPoints[kPyramidItemHint] = AddItemPoint(games.object(), 1);
     tutorials.objPoints[kPuzzleItemHint] = AddItemPoint(games.object(), 2);
+    return tutorials;
+}
 
-    BaseMiniGame& rattles = WireRattles(kit);
-    BaseMiniGame& musicBox = WireMusicBox(kit);
-    const ToyKit toys{.room = kit, .games = games, .tutorials = tutorials, .babies = babies};
-    BaseMiniGame& clothes = WireClothes(kit, babies);
-    // The toys' own wiring. Each answers its minigame with its icon set.
-    BaseMiniGame& tower = WireTower(toys);
-    BaseMiniGame& giftBox = WireGiftBox(toys);
-    BaseMiniGame& pyramid = WirePyramid(toys);
-    BaseMiniGame& puzzle = WirePuzzle(toys);
+/// Every game of the room but its finale.
+struct GameRoomGames {
+    BaseMiniGame& rattles;
+    BaseMiniGame& musicBox;
+    BaseMiniGame& clothes;
+    BaseMiniGame& tower;
+    BaseMiniGame& giftBox;
+    BaseMiniGame& pyramid;
+    BaseMiniGame& puzzle;
+};
+
+// The members are wired in the order they are written, which is the order their components wake in.
+GameRoomGames WireGames(const RoomKit& kit, const ToyKit& toys) {
+    return {.rattles = WireRattles(kit),
+            .musicBox = WireMusicBox(kit),
+            .clothes = WireClothes(kit, toys.babies),
+            .tower = WireTower(toys),
+            .giftBox = WireGiftBox(toys),
+            .pyramid = WirePyramid(toys),
+            .puzzle = WirePuzzle(toys)};
+}
+
+/// The top menu starts four games itself; its last button opens the panel of the three toys that are put together.
+void AddTopMenu(SceneObject& menu, const GameRoomGames& games) {
+    AddStartButton(menu["BtnTopRattle"], games.rattles);
+    AddStartButton(menu["BtnTopSharmanka"], games.musicBox);
+    AddStartButton(menu["BtnTopClothes"], games.clothes);
+    AddStartButton(menu["BtnTopBox"], games.giftBox);
+    AddGamesButton(menu["BtnTopAll"], {games.tower, games.pyramid, games.puzzle});
+}
+
+void WireGameRoom(Scene& scene) {
+    const RoomKit kit = AddRoomKit(scene);
+    ItemSelectionPanel& panel = AddItemPanel(kit.hud, "Games");
+    const Babies babies = AddGameRoomBabies(scene);
+    auto& controller = AddRoomController<GameRoomController>(kit, babies);
+    controller._dragAndDropGemesSelectionPanel = panel;
+    WireGauge(kit, controller);
+    GameRoomTutorials& tutorials = WireToyHints(kit, panel);
+    // Each toy answers its minigame with its icon set.
+    const GameRoomGames games = WireGames(kit, {.room = kit, .games = panel, .tutorials = tutorials, .babies = babies});
 
     scene["Pinwheel/Head"].Add<RotateFanElemens>();
     SwayBalloons(scene);
-
-    SceneObject& menu = kit.hud["Menu"];
-    AddStartButton(menu["BtnTopRattle"], rattles);
-    AddStartButton(menu["BtnTopSharmanka"], musicBox);
-    AddStartButton(menu["BtnTopClothes"], clothes);
-    AddStartButton(menu["BtnTopBox"], giftBox);
-    AddGamesButton(menu["BtnTopAll"], {tower, pyramid, puzzle});
+    AddTopMenu(kit.hud["Menu"], games);
 
     // In the order of `Entry`, which the table's values index.
-    controller._availableMinigames = {rattles, musicBox, clothes, tower,
-                                      giftBox, pyramid,  puzzle,  AddGameRoomFinale(kit)};
+    controller._availableMinigames = {games.rattles, games.musicBox, games.clothes, games.tower,
+                                      games.giftBox, games.pyramid,  games.puzzle,  AddGameRoomFinale(kit)};
     controller._sequenceReadyMinigames = controller._availableMinigames;
 }
 
