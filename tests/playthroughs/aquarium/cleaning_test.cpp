@@ -74,11 +74,7 @@ protected:
     Game game{{.size = GetParam().size, .framesPerSecond = GetParam().framesPerSecond}};
 };
 
-TEST_P(EveryWindow, TheTankIsCleanedAndEveryToolStaysInView) {
-    game.Open("AquariumCleaning");
-    game.Wait(1);
-    game.Look("dirty");
-
+void WipeWithASponge(Game& game) {
     OpenCategory(game, "SpongePanel");
     game.Look("sponges");
     game.Grab("Sponge2");
@@ -87,7 +83,10 @@ TEST_P(EveryWindow, TheTankIsCleanedAndEveryToolStaysInView) {
     game.Release();
     WipeGlass(game, "Sponge2");
     game.Look("clean glass");
+}
 
+/// The can is seen beside the net, in it, and lifted on the way out.
+void FetchWithANet(Game& game) {
     OpenCategory(game, "NetPanel");
     game.Look("nets");
     Place(game, "Net3", "Net");
@@ -101,7 +100,10 @@ TEST_P(EveryWindow, TheTankIsCleanedAndEveryToolStaysInView) {
     game.Look("the can lifted");
     FetchTrash(game, "Net3");
     game.Look("no trash left");
+}
 
+/// The snail faces the weed it crawls to, first ahead and then back the other way.
+void FeedASnailBothWays(Game& game) {
     OpenCategory(game, "SnailPanel");
     Place(game, "Snail5", "Snail");
     game.Look("the snail in its place");
@@ -119,7 +121,15 @@ TEST_P(EveryWindow, TheTankIsCleanedAndEveryToolStaysInView) {
     game.Look("the snail turned round");
     EXPECT_LT(snail.LocalScale().x, 0) << "the duckweed behind it";
     FeedDuckweed(game, "Snail5");
+}
 
+TEST_P(EveryWindow, TheTankIsCleanedAndEveryToolStaysInView) {
+    game.Open("AquariumCleaning");
+    game.Wait(1);
+    game.Look("dirty");
+    WipeWithASponge(game);
+    FetchWithANet(game);
+    FeedASnailBothWays(game);
     game.WaitForSound("hp-137");
     game.Look("clean");
     game.WaitForScene("AquariumDecor");

@@ -4,29 +4,29 @@
 namespace nursery {
 namespace {
 
-TEST(DiaperChange, EachStepIsSpokenAndPointedAt) {
-    DiaperTable game;
-    game.EnterForChange();
-    EXPECT_TRUE(game.IsPlaying("tg-106"));
-    EXPECT_TRUE(game.IsPlaying("Kid lounge 2"));
-    EXPECT_FALSE(game.IsTarget("BtnRight"));
+/// Waits for the step's voice, if it has one, and for the hand on `point`, then taps there.
+void FollowHint(DiaperTable& game, const char* voice, const char* point) {
+    if (voice) game.WaitForSound(voice);
+    game.ExpectHintOn(point);
+    game.Wait(0.4f);
+    game.Look("hint");
+    game.TapAt(game.PlaceOf(point));
+}
 
-    const auto follow = [&game](const char* voice, const char* point) {
-        if (voice) game.WaitForSound(voice);
-        game.ExpectHintOn(point);
-        game.Wait(0.4f);
-        game.Look("hint");
-        game.TapAt(game.PlaceOf(point));
-    };
-    follow("tg-107", "BtnRight/Closed");
-    follow(nullptr, "BtnLeft/Closed");
-    follow("tg-105", "BtnCentre/Closed");
-    follow("tg-108", "BtnCentre/Open");
+/// Undoes the worn diaper; it flies off and drops.
+void TakeOffTheDiaper(DiaperTable& game) {
+    FollowHint(game, "tg-107", "BtnRight/Closed");
+    FollowHint(game, nullptr, "BtnLeft/Closed");
+    FollowHint(game, "tg-105", "BtnCentre/Closed");
+    FollowHint(game, "tg-108", "BtnCentre/Open");
     game.Wait(0.5f);
     game.Look("flight");
     game.Wait(1.15f);
     game.Look("drop");
+}
 
+/// The napkin is pointed at, and flies away once the smudge is wiped.
+void WipeTheBaby(DiaperTable& game) {
     game.WaitForSound("tg-78");
     game.Wait(1);
     game.Look("wipe wish");
@@ -39,11 +39,25 @@ TEST(DiaperChange, EachStepIsSpokenAndPointedAt) {
     EXPECT_TRUE(game.IsPlaying("tg-105"));
     game.Wait(0.2f);
     game.Look("napkin flies");
+}
 
-    follow(nullptr, "BtnDiapers");
-    follow("tg-109", "BtnCentre/Open");
-    follow("tg-107", "BtnRight/Open");
-    follow(nullptr, "BtnLeft/Open");
+void PutOnAFreshDiaper(DiaperTable& game) {
+    FollowHint(game, nullptr, "BtnDiapers");
+    FollowHint(game, "tg-109", "BtnCentre/Open");
+    FollowHint(game, "tg-107", "BtnRight/Open");
+    FollowHint(game, nullptr, "BtnLeft/Open");
+}
+
+TEST(DiaperChange, EachStepIsSpokenAndPointedAt) {
+    DiaperTable game;
+    game.EnterForChange();
+    EXPECT_TRUE(game.IsPlaying("tg-106"));
+    EXPECT_TRUE(game.IsPlaying("Kid lounge 2"));
+    EXPECT_FALSE(game.IsTarget("BtnRight"));
+
+    TakeOffTheDiaper(game);
+    WipeTheBaby(game);
+    PutOnAFreshDiaper(game);
     game.WaitForSound("success");
     game.WaitForSound("tadam6");
     game.Wait(1);
