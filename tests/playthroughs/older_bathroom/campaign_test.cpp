@@ -7,7 +7,7 @@ namespace {
 
 /// Plays on, noting each picture that the cloud shows, until the bathroom has been left.
 std::vector<std::string> PlayToTowelNotingWishes(OlderBath& bath) {
-    const auto wishes = PlayNotingWishes(
+    auto wishes = PlayNotingWishes(
         bath, [] { return !OlderBath::IsInBath(); }, "the towel");
     bath.WaitForScene("Diapers");
     return wishes;

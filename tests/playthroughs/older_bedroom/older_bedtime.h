@@ -36,9 +36,7 @@ public:
             _game.Tap("Cradle");
         } else if (wish == "Bedcover" && _game.IsTarget("NightBlanket")) {
             _game.Drag("NightBlanket", _game.PlaceOf("NightBlanket") + Vec2(300, 0));
-        } else if (wish == "Nipple" && _game.IsActive("TakeBack")) {
-            _game.Wait(kGlance);  // The cloud is on its way out: the baby has the pacifier.
-        } else if (!wish.empty() && _game.IsTarget("LeftPanel/" + wish)) {
+        } else if (!wish.empty() && !IsPacifierGivenBack(wish) && _game.IsTarget("LeftPanel/" + wish)) {
             _game.Tap("LeftPanel/" + wish);
         } else {
             _game.Wait(kGlance);
@@ -60,6 +58,9 @@ public:
 private:
     static constexpr int kMostMoves = 3000;
     static constexpr float kGlance = 0.25f;
+
+    /// The cloud for the pacifier is on its way out: the baby has it already, so its button is left alone.
+    bool IsPacifierGivenBack(const std::string& wish) const { return wish == "Nipple" && _game.IsActive("TakeBack"); }
 
     /// Whichever item of the open list is in view: the list may have been scrolled anywhere.
     void TapShownItem(std::string_view list) {

@@ -27,7 +27,7 @@ int Step() {
 /// Plays a room's step with its child until the cloud names the next room, and follows the top panel there.
 template <class Child>
 Wishes PlayStepAndLeadOn(Game& game, Child& child, std::string_view what) {
-    const Wishes wishes = PlayNotingWishes(game, child, AsksForNextRoom, what);
+    Wishes wishes = PlayNotingWishes(game, child, AsksForNextRoom, what);
     FollowTopPanel(game);
     return wishes;
 }

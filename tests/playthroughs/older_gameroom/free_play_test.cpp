@@ -42,7 +42,9 @@ class OlderGameRoomFreePlayAsking : public testing::TestWithParam<Interrupted> {
 // The rattle, played first, leaves its own way of being cut short behind. Asking for a toy while the next one runs
 // must not use it: the toy asked for waits for its turn and never opens over the one that runs.
 TEST_P(OlderGameRoomFreePlayAsking, AnotherToyWaitsForTheOneThatRuns) {
-    const auto& [running, asked] = GetParam();
+    // Plain references: the analyzer takes names bound by a structured binding for unset once a lambda captures them.
+    const std::string& running = GetParam().running;
+    const std::string& asked = GetParam().asked;
     OlderPlayroom room({.framesPerSecond = 30});
     EnterFreePlay(room, "Tiba", Scenes::GameRoom);
     room.WaitUntil(AreAllButtonsFree, "a free choice");

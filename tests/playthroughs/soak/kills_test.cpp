@@ -60,8 +60,8 @@ std::chrono::milliseconds TimeToTheRoom() {
 }
 
 Life Draw(std::mt19937& chance, std::uint32_t seed, std::chrono::milliseconds timeToTheRoom) {
-    const auto babies = EnumValues<Babyes>();
-    const auto needs = EnumValues<Task>();
+    const auto& babies = EnumValues<Babyes>();
+    const auto& needs = EnumValues<Task>();
     std::uniform_real_distribution<float> mischief(0, kLongestMischief);
     const bool isInTheStay = seed / 2 % 2 == 1;
     const auto latest = isInTheStay ? kLongestStayMs : timeToTheRoom.count();
