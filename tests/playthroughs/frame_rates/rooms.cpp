@@ -47,9 +47,13 @@ void PlayOnFromTheBath(Game& game) {
     PlayDiapers(game);
 }
 
-/// A child with a room's player, who plays until the scene is left and then does what comes after.
+/// Comes into the room for that need, as the hub sends a baby there, with a child who plays it with the room's player
+/// until the scene is left and then does what comes after.
 template <class Player>
-Child WithPlayer(Game& game, const std::string& scene, std::function<void(Game&)> after) {
+Child Visit(Game& game, const std::string& baby, Task need, const std::string& scene,
+            std::function<void(Game&)> after) {
+    game.Enter(baby, static_cast<int>(need));
+    game.WaitForScene(scene);
     auto player = std::make_shared<Player>(game);
     return {
         .isThere = [scene] { return IsIn(scene); },
@@ -71,9 +75,7 @@ void BackInTheHouse(Game& game) {
 
 template <class Player>
 Child YoungerVisit(Game& game, Task need, const std::string& scene, std::function<void(Game&)> after = BackInTheHouse) {
-    game.Enter("Panda", static_cast<int>(need));
-    game.WaitForScene(scene);
-    return WithPlayer<Player>(game, scene, std::move(after));
+    return Visit<Player>(game, "Panda", need, scene, std::move(after));
 }
 
 Child Kitchen(Game& game) {
@@ -210,9 +212,7 @@ void BackInTheHub(Game& game) {
 
 template <class Player>
 Child OlderVisit(Game& game, Task need, const std::string& scene, std::function<void(Game&)> after = BackInTheHub) {
-    game.Enter("Unicorn", static_cast<int>(need));
-    game.WaitForScene(scene);
-    return WithPlayer<Player>(game, scene, std::move(after));
+    return Visit<Player>(game, "Unicorn", need, scene, std::move(after));
 }
 
 Child OlderKitchen(Game& game) {
