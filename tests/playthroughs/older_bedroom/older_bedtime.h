@@ -83,10 +83,11 @@ private:
                 return;
             }
         }
-        if (_game.IsTarget("Toys4")) {
-            _game.Tap("Toys4");
+        // Where it is now: the list may have been scrolled, and may still be gliding.
+        if (IsShown("/Column/Toys4")) {
+            TapShownItem("/Column/Toys4");
         } else if (IsShown("/Column/Toys")) {
-            TapShownItem("/Column/Toys");  // The list has been scrolled away from the fourth.
+            TapShownItem("/Column/Toys");
         } else if (_game.IsTarget("Tops2")) {
             _game.Tap("Tops2");
         } else {
