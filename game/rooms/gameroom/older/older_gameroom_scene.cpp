@@ -6,6 +6,7 @@
 #include "game/rooms/gameroom/older/char_distribution_gameroom.h"
 #include "game/rooms/gameroom/older/gameroom_view.h"
 #include "game/rooms/gameroom/older/older_gameroom_wiring.h"
+#include "game/rooms/gameroom/older/wide_floor.h"
 #include "game/rooms/gameroom/puzzle/puzzle_wiring.h"
 #include "game/rooms/gameroom/pyramid/pyramid_wiring.h"
 #include "game/rooms/gameroom/scene/minigame_wiring.h"
@@ -92,6 +93,35 @@ void WireDistributor(Scene& scene, const Babies& babies, ClothesConstructor& war
     distributor.isDressingTheChosen = true;
 }
 
+/// The baby, its toys and the places they stand, which move together on a wide screen.
+constexpr const char* kFloorParts[]{
+    "Baby",
+    "MusicBoxPosition",
+    "GiftBoxPosition",
+    "PyramidPosition",
+    "PuzzlePosition",
+    "TowerPosition",
+    "Rattles",
+    "MusicBox",
+    "GiftBox",
+    "Pyramid",
+    "Puzzle",
+    "Tower",
+    "GiftBends",
+    "PyramidBounds",
+    "Wish",
+    "PointKick",
+    "PointTwinkl",
+    "PointPazzle",
+    "PointPyramid",
+};
+
+void AddWideFloor(Scene& scene) {
+    auto& floor = scene.Create("Floor").Add<WideFloor>();
+    floor.parts.reserve(std::size(kFloorParts));
+    for (const char* part : kFloorParts) floor.parts.emplace_back(scene[part]);
+}
+
 void WireOlderGameRoom(Scene& scene) {
     const RoomKit kit = AddRoomKit(scene);
     const Babies babies = AddOlderGameRoomBabies(scene);
@@ -111,6 +141,7 @@ void WireOlderGameRoom(Scene& scene) {
         kit.hud[panel].SetSiblingIndex(kit.hud["Wardrobe"].SiblingIndex());
     }
     WireDistributor(scene, babies, *view.ClothesConstructo);
+    AddWideFloor(scene);
 }
 
 }  // namespace
