@@ -103,6 +103,9 @@ void BathView::CallForTowel() {
 }
 
 void BathView::AskForTowel() {
+    // During the call the pistol's "All" was still the button of the step, and a tap on it then may have locked the
+    // panel: the towel must be free to take.
+    UnlockLeft();
     next = CurentBtn = "3";
     ShowCloud(next);
 }
