@@ -46,7 +46,7 @@ void MakeStepButton(SceneObject& button, int step) {
     button.Add<MyGoTosceneCompain>().step = step;
 }
 
-void WireCampaignPanel(SceneObject& hud) {
+ButtonMainMenu& WireCampaignPanel(SceneObject& hud) {
     SceneObject& panel = hud["Campaign"];
     for (int step = 0; step < std::ssize(kSteps); ++step) MakeStepButton(panel[kSteps[step]], step);
 
@@ -55,6 +55,7 @@ void WireCampaignPanel(SceneObject& hud) {
     slider.GoToPosition = panel.Get<RectTransform>().AnchoredPosition() + kHiddenPanelOffset;
     slider.Get<Button>().OnClick += Bind(slider, [&slider] { slider.IsShow ? slider.Hide() : slider.Show(); });
     panel["Close"].Add<Button>().OnClick += Bind(slider, &ButtonMainMenu::Hide);
+    return slider;
 }
 
 void WireEventButtons(SceneObject& set) {
@@ -78,10 +79,11 @@ void WireMainMenu(Scene& scene) {
     SceneObject& hud = scene["Hud"];
     hud["Play"].Add<GoSceneButton>();
     hud["Play"].Add<Pulsing>()._strength = kPlayPulse;
-    WireCampaignPanel(hud);
+    const Ref<ButtonMainMenu> campaign(WireCampaignPanel(hud));
     WireEventButtons(hud["Event"]);
     WireSettings(hud);
     quit.dialogs = hud.AllInChildren<DialoguePanel>();
+    quit.panels.emplace_back([campaign] { return campaign && campaign->HideIfShown(); });
     for (const Ref<Pressable>& control : hud.AllInChildren<Pressable>()) control->object().Add<ButtonClickSound>();
 }
 

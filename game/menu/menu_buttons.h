@@ -42,6 +42,12 @@ public:
 
     void Show() { Slide(true); }
     void Hide() { Slide(false); }
+    /// For the back key: true if the panel was out.
+    bool HideIfShown() {
+        if (!IsShow) return false;
+        Hide();
+        return true;
+    }
     void OnButtonClick() override {}
 
 private:

@@ -25,6 +25,9 @@ void QuitMenu::KeyPressed(Key key) {
         dialog->ShowPannel(false);
         return;
     }
+    for (const auto& hideIfOut : panels) {
+        if (hideIfOut()) return;
+    }
     ShowQuitDialogue();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     std::string defaultMessage = "Do you want to quit ?";
     /// The scene's own dialogs. While one is open the back key closes it instead, as a parent expects of a phone.
     std::vector<Ref<DialoguePanel>> dialogs;
+    /// The scene's other panels that slide out, closed first in the same way: each hides its own if it is out, and
+    /// says whether it did.
+    std::vector<std::function<bool()>> panels;
 
     /// Opens the question, or closes it if it is there.
     void ShowQuitDialogue();

@@ -141,7 +141,7 @@ TEST_F(MainMenu, TheQuitQuestionDoesNotFollowIntoTheNextScene) {
     EXPECT_FALSE(game.ShowsText("Do you want to quit ?"));
 }
 
-/// With the settings or the question before a reset open, the back key closes that first.
+/// With the settings, the question before a reset or the rooms' panel open, the back key closes that first.
 TEST_F(MainMenu, TheBackKeyClosesAnOpenDialogBeforeAskingToQuit) {
     const auto backCloses = [this](const std::string& dialog) {
         game.Wait(0.5f);
@@ -157,6 +157,13 @@ TEST_F(MainMenu, TheBackKeyClosesAnOpenDialogBeforeAskingToQuit) {
     game.Tap("Hud/Settings");
     game.Tap("Panel/Reset");
     backCloses("ResetDialog/Panel");
+    game.Tap("Rooms");
+    game.Wait(1.1f);
+    ASSERT_TRUE(IsOnScreen("Campaign/Porridge"));
+    game.Back();
+    game.Wait(1.1f);
+    EXPECT_FALSE(IsOnScreen("Campaign/Porridge"));
+    EXPECT_FALSE(game.ShowsText("Do you want to quit ?")) << "the rooms' panel";
 
     game.Back();
     game.Wait(1);
