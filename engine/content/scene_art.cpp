@@ -26,6 +26,9 @@ constexpr std::size_t kMostDecoders = 4;
 /// What a frame of the loading screen may spend sending pictures to the GPU. A large page takes a tenth of a second
 /// or more on software GL, which sent whole would stall the fade.
 constexpr auto kUploadBudget = std::chrono::milliseconds(8);
+/// Of the size of art that a scene draws only small: halved, it has texels enough for what was drawn from its
+/// first halving before.
+constexpr float kSmallShare = 0.5f;
 
 void DecodeOne(Texture& texture, float detail) {
     try {
@@ -72,7 +75,7 @@ bool IsReady(const std::future<void>& work) {
 /// yet on the GPU.
 class Needs {
 public:
-    explicit Needs(const SceneDefinition& definition) {
+    explicit Needs(const SceneDefinition& definition) : _drawnSmall(definition.drawnSmall) {
         for (const std::string& name : definition.art) layers.push_back(&Hold(name));
         for (const std::string& name : definition.preload) Hold(name);
     }
@@ -85,7 +88,8 @@ private:
         const auto art = Content::GetArt(name);
         if (std::ranges::count(_held, art) > 0) return *art;
         _held.push_back(art);
-        for (const auto& texture : art->textures) Want(texture);
+        const float share = std::ranges::count(_drawnSmall, name) > 0 ? kSmallShare : 1;
+        for (const auto& texture : art->textures) Want(texture, share);
         for (const baked::Node& node : art->baked.nodes) {
             if (node.rig) Hold(node.rig->name);
             if (node.sprite && !node.sprite->empty()) Want(Content::GetSprite(*node.sprite));
@@ -95,13 +99,19 @@ private:
 
     void Want(const Sprite& sprite) {
         _heldSprites.push_back(sprite);
-        Want(sprite.GetTexture());
+        Want(sprite.GetTexture(), 1);
     }
 
-    void Want(const std::shared_ptr<Texture>& texture) {
-        if (std::ranges::count(toUpload, texture) == 0 && !texture->IsUploaded()) toUpload.push_back(texture);
+    /// A texture asked for twice keeps the share first asked for.
+    void Want(const std::shared_ptr<Texture>& texture, float share) {
+        if (std::ranges::count(_wanted, texture) > 0) return;
+        _wanted.push_back(texture);
+        texture->SetDrawnShare(share);
+        if (!texture->IsUploaded()) toUpload.push_back(texture);
     }
 
+    std::vector<std::string> _drawnSmall;
+    Textures _wanted;
     std::vector<std::shared_ptr<const LoadedArt>> _held;
     std::vector<Sprite> _heldSprites;
 };

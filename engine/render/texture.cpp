@@ -50,9 +50,31 @@ void Texture::BeginFrame() {
     refiningUntil = std::chrono::steady_clock::now() + kRefiningBudget;
 }
 
-void Texture::Prepare(float detail) {
+void Texture::SetDrawnShare(float share) {
     const std::lock_guard lock(_mutex);
-    PrepareLocked(detail);
+    _share = share;
+    // Art seen from afar is seen at many sizes, some smaller still.
+    if (share < 1 && !WantsHalvingsAt(share)) _sharesDrawnShrunk.push_back(share);
+    // Decoded for another share and not yet sent: decoded again.
+    if (!_name.Exists() && _drawnShare != share) _sending = {};
+}
+
+void Texture::Prepare(float detail) {
+    std::unique_lock lock(_mutex);
+    if (!_name.Exists() || _drawnShare == _share) return PrepareLocked(detail);
+    if (_finer && _finer->share == _share) return;
+    // A replacement for another share, decoded unlocked: the scene on the screen goes on drawing this one.
+    const float share = _share;
+    const float kept = (followsWindow ? detail : 1) * share;
+    const bool withHalvings = WantsHalvingsAt(share);
+    lock.unlock();
+    std::vector<Pixels> levels = DecodeLevels(_source, _width, _height, kept, withHalvings);
+    lock.lock();
+    if (_share != share || (_finer && _finer->share == share)) return;
+    _finer = std::make_unique<Finer>();
+    _finer->detail = kept;
+    _finer->share = share;
+    _finer->sending.levels = std::move(levels);
 }
 
 float Texture::Detail() const {
@@ -65,15 +87,20 @@ bool Texture::IsPrepared() const {
     return _name.Exists() || !_sending.IsSent();
 }
 
+bool Texture::HasHalvings() const {
+    const std::lock_guard lock(_mutex);
+    return _name.Exists() && _hasSmallLevels;
+}
+
 bool Texture::HasRoom() const {
     const std::lock_guard lock(_mutex);
-    return _name.Exists();
+    return _name.Exists() && (_drawnShare == _share || (_finer && _finer->name.Exists()));
 }
 
 bool Texture::IsUploaded() const {
     // One that a thread is decoding is not, and a load that asks must not wait for it.
     const std::unique_lock lock(_mutex, std::try_to_lock);
-    return lock && _name.Exists() && _sending.IsSent();
+    return lock && _name.Exists() && _sending.IsSent() && _drawnShare == _share;
 }
 
 void Texture::Unload() {
@@ -82,10 +109,15 @@ void Texture::Unload() {
     _name.Release();
     // Waits for finer pixels still being decoded, which is rare: the window grew just before the scene changed.
     _finer.reset();
+    _share = _drawnShare = 1;
 }
 
 bool Texture::UploadUntil(std::chrono::steady_clock::time_point deadline) {
     const std::lock_guard lock(_mutex);
+    if (_name.Exists() && _drawnShare != _share) {
+        if (!_finer || _finer->share != _share) StartFiner(WantedDetail() * _share, _share);
+        return SendFiner(deadline, true);
+    }
     StartUpload(WantedDetail());
     if (_sending.IsSent()) return true;
     do _sending.SendBand(_name);
@@ -95,14 +127,22 @@ bool Texture::UploadUntil(std::chrono::steady_clock::time_point deadline) {
 
 void Texture::Bind(bool isShrunk) {
     const std::lock_guard lock(_mutex);
-    const float detail = WantedDetail();
+    // What is drawn keeps its own share: the next scene's comes with its load.
+    const float share = _name.Exists() ? _drawnShare : _share;
+    const float detail = WantedDetail() * share;
+    if (isShrunk && !WantsHalvingsAt(share) && gl::CanShrink(KeptTexels(_width, detail), KeptTexels(_height, detail))) {
+        _sharesDrawnShrunk.push_back(share);
+        // Drawn without them, it would sparkle.
+        _name.Release();
+        _sending = {};
+    }
     // A window that has grown needs more texels; one that has shrunk makes do with those there are.
     if (_name.Exists() && _detail < detail) {
         Refine(detail);
-    } else if (_finer && (!_finer->decoding.valid() || IsReady(_finer->decoding))) {
+    } else if (_finer && _finer->share == _drawnShare && (!_finer->decoding.valid() || IsReady(_finer->decoding))) {
         _finer.reset();
     }
-    StartUpload(detail);
+    StartUpload(WantedDetail());
     while (!_sending.IsSent()) _sending.SendBand(_name);
     _name.Bind(isShrunk && _hasSmallLevels);
 }
@@ -111,13 +151,18 @@ float Texture::WantedDetail() const {
     return followsWindow ? DetailFor(Screen::WindowSize()) : 1;
 }
 
+bool Texture::WantsHalvingsAt(float share) const {
+    return std::ranges::count(_sharesDrawnShrunk, share) > 0;
+}
+
 void Texture::PrepareLocked(float detail) {
-    if (!followsWindow) detail = 1;
-    // Once it is being sent, only a draw makes it anew, for a window that has grown.
-    if (_name.Exists() || (!_sending.IsSent() && _detail >= detail)) return;
+    detail = (followsWindow ? detail : 1) * _share;
+    // Once it is being sent, only a draw makes it anew, for a window that has grown, or a load for another share.
+    if (_name.Exists() || (!_sending.IsSent() && _detail >= detail && _drawnShare == _share)) return;
     _sending = {};
-    _sending.levels = DecodeLevels(_source, _width, _height, detail);
+    _sending.levels = DecodeLevels(_source, _width, _height, detail, WantsHalvingsAt(_share));
     _detail = detail;
+    _drawnShare = _share;
 }
 
 void Texture::StartUpload(float detail) {
@@ -127,7 +172,8 @@ void Texture::StartUpload(float detail) {
     } catch (const std::exception& error) {
         Log::Error("Cannot draw a texture of {} x {}: {}", _width, _height, error.what());
         _sending = {.levels = {Pixels(1, 1)}};
-        _detail = detail;
+        _detail = detail * _share;
+        _drawnShare = _share;
         isOpaque = false;
     }
     _sending.Reserve(_name);
@@ -135,26 +181,42 @@ void Texture::StartUpload(float detail) {
 }
 
 void Texture::Refine(float detail) {
-    if (!_finer) {
-        // By value: the thread may outlive neither the texture nor its source, but must not touch its state.
-        _finer = std::make_unique<Finer>();
-        _finer->detail = detail;
-        _finer->decoding = std::async(std::launch::async, DecodeLevels, _source, _width, _height, detail);
-    }
+    if (!_finer || _finer->share != _drawnShare) StartFiner(detail, _drawnShare);
+    SendFiner(refiningUntil, false);
+}
+
+void Texture::StartFiner(float detail, float share) {
+    // By value: the thread may outlive neither the texture nor its source, but must not touch its state.
+    _finer = std::make_unique<Finer>();
+    _finer->detail = detail;
+    _finer->share = share;
+    _finer->decoding =
+        std::async(std::launch::async, DecodeLevels, _source, _width, _height, detail, WantsHalvingsAt(share));
+}
+
+bool Texture::SendFiner(std::chrono::steady_clock::time_point deadline, bool atLeastABand) {
     Finer& finer = *_finer;
-    if (!IsDecoded(finer) || std::chrono::steady_clock::now() >= refiningUntil) return;
+    const bool isDecoded = IsDecoded(finer);
+    if (finer.hasFailed && finer.share != _drawnShare) {
+        // What is there stays, as it does for a window that has grown.
+        _share = _drawnShare;
+        _finer.reset();
+        return true;
+    }
+    if (!isDecoded || (!atLeastABand && std::chrono::steady_clock::now() >= deadline)) return false;
     if (!finer.name.Exists()) {
         finer.sending.Reserve(finer.name);
         finer.hasSmallLevels = finer.sending.levels.size() > 1;
     }
-    while (!finer.sending.IsSent() && std::chrono::steady_clock::now() < refiningUntil) {
-        finer.sending.SendBand(finer.name);
-    }
-    if (!finer.sending.IsSent()) return;
+    do finer.sending.SendBand(finer.name);
+    while (!finer.sending.IsSent() && std::chrono::steady_clock::now() < deadline);
+    if (!finer.sending.IsSent()) return false;
     _name = std::move(finer.name);
     _hasSmallLevels = finer.hasSmallLevels;
     _detail = finer.detail;
+    _drawnShare = finer.share;
     _finer.reset();
+    return true;
 }
 
 bool Texture::IsDecoded(Finer& finer) const {

@@ -48,6 +48,11 @@ public:
     /// before drawing, on the thread that draws.
     static void BeginFrame();
 
+    /// The share of its size, each way, at which the next scene draws it at most: 1, or less for art that it only
+    /// shows small, which then keeps that much fewer texels, with halvings. What is on the GPU now is drawn until a
+    /// replacement, decoded on a thread, has been sent whole by the next load. Main thread.
+    void SetDrawnShare(float share);
+
     /// Decodes ahead of the first draw, so that the frame need not; `detail` is that of the window if it follows
     /// one. Safe on any thread; throws what the source throws.
     void Prepare(float detail);
@@ -66,24 +71,30 @@ public:
     /// Drawing it sends whatever is left first, so that a picture is never drawn half sent. Needs the GL context.
     bool UploadUntil(std::chrono::steady_clock::time_point deadline);
 
-    /// Frees the pixels and the GPU's copy. The next draw fetches them again.
+    /// Frees the pixels and the GPU's copy, and forgets its share. The next draw fetches them again.
     void Unload();
 
-    /// The share of its texels, each way, that it keeps: 1 unless it follows a small window.
+    /// The share of its texels, each way, that it keeps: 1 unless it follows a small window or is shown small.
     float Detail() const;
 
+    /// Whether it keeps halved copies. Only what has been drawn at less than half its size needs them: they hold a
+    /// third as much again.
+    bool HasHalvings() const;
+
     /// For painters: makes it GL's current texture, uploading what is new. `isShrunk` says that it is about to be
-    /// drawn at less than half its size, which needs the slower filter.
+    /// drawn at less than half its size, which needs the slower filter and halved copies; one that has none is made
+    /// again with them there and then, and keeps them from then on.
     virtual void Bind(bool isShrunk);
 
 protected:
     gl::TextureName _name;
 
 private:
-    /// Finer pixels for a window that has grown, decoded on a thread and sent a few bands a frame while the coarser
-    /// ones are still drawn, which they then replace.
+    /// Finer pixels for a window that has grown, or those of another share, decoded on a thread and sent a few bands
+    /// at a time while the old ones are still drawn, which they then replace.
     struct Finer {
         float detail = 1;
+        float share = 1;
         std::future<std::vector<Pixels>> decoding;
         LevelsToSend sending;
         gl::TextureName name;
@@ -95,7 +106,12 @@ private:
     void StartUpload(float detail);
     /// For the window as it is now.
     float WantedDetail() const;
+    bool WantsHalvingsAt(float share) const;
     void Refine(float detail);
+    void StartFiner(float detail, float share);
+    /// Sends what it can of the finer pixels until `deadline`, and at least a band if asked once they are decoded;
+    /// tells whether they have taken the old ones' place.
+    bool SendFiner(std::chrono::steady_clock::time_point deadline, bool atLeastABand);
     /// Whether the finer pixels are there to send; logs it once if they cannot be.
     bool IsDecoded(Finer& finer) const;
 
@@ -105,7 +121,11 @@ private:
     mutable std::mutex _mutex;
     LevelsToSend _sending;  ///< Decoded but not yet uploaded.
     bool _hasSmallLevels = false;
-    float _detail = 1;  ///< Of what is decoded or uploaded.
+    float _detail = 1;      ///< Of what is decoded or uploaded.
+    float _drawnShare = 1;  ///< The same.
+    float _share = 1;       ///< For the next load.
+    /// The shares at which it has been drawn at less than half its size, which from then on keep halvings.
+    std::vector<float> _sharesDrawnShrunk;
     std::unique_ptr<Finer> _finer;
 };
 

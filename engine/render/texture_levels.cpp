@@ -34,23 +34,23 @@ void LevelsToSend::SendBand(gl::TextureName& name) {
     if (++level == levels.size()) levels.clear();
 }
 
-std::vector<Pixels> DecodeLevels(const std::function<Pixels()>& source, int width, int height, float detail) {
+std::vector<Pixels> DecodeLevels(const std::function<Pixels()>& source, int width, int height, float detail,
+                                 bool withHalvings) {
     Pixels full = source();
     const auto count = static_cast<std::size_t>(width) * height;
     if (count == 0 || full.width != width || full.height != height || full.data.size() != count) {
         throw std::runtime_error("its pixels are not of the size promised");
     }
-    if (detail < 1) {
-        const auto kept = [detail](int length) {
-            return static_cast<int>(std::ceil(static_cast<float>(length) * detail));
-        };
-        full = Shrunk(full, kept(width), kept(height));
-    }
+    if (detail < 1) full = Shrunk(full, KeptTexels(width, detail), KeptTexels(height, detail));
     // Software GL takes a tenth of a second to make these itself, on the main thread.
     std::vector<Pixels> levels;
     levels.push_back(std::move(full));
-    while (levels.back().data.size() > 1) levels.push_back(Halved(levels.back()));
+    while (withHalvings && levels.back().data.size() > 1) levels.push_back(Halved(levels.back()));
     return levels;
+}
+
+int KeptTexels(int length, float detail) {
+    return static_cast<int>(std::ceil(static_cast<float>(length) * detail));
 }
 
 }  // namespace nursery

@@ -24,8 +24,12 @@ struct LevelsToSend {
     bool IsSent() const { return levels.empty(); }
 };
 
-/// The pixels of `source`, checked to be `width` x `height`, keeping `detail` of them each way, with their halvings.
-/// Safe on any thread; throws what the source throws, and when the size is not as promised.
-std::vector<Pixels> DecodeLevels(const std::function<Pixels()>& source, int width, int height, float detail);
+/// The pixels of `source`, checked to be `width` x `height`, keeping `detail` of them each way, with their halvings
+/// if asked. Safe on any thread; throws what the source throws, and when the size is not as promised.
+std::vector<Pixels> DecodeLevels(const std::function<Pixels()>& source, int width, int height, float detail,
+                                 bool withHalvings);
+
+/// Texels kept of a side of that length.
+int KeptTexels(int length, float detail);
 
 }  // namespace nursery

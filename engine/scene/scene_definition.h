@@ -18,6 +18,9 @@ struct SceneDefinition {
     std::function<void(Scene&)> wire;
     /// Sheets and rigs that only code asks for, so that they too are decoded behind the loading screen.
     std::vector<std::string> preload;
+    /// Of its art, sheets and rigs, those that it draws only at half their size or less, such as babies seen from
+    /// afar: they are kept with half the texels each way, a quarter of the memory, and look the same.
+    std::vector<std::string> drawnSmall;
 };
 
 /// The art of one scene on its way from the disk.

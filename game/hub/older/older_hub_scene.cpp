@@ -149,7 +149,8 @@ SceneDefinition OlderHubScene(Scenes id) {
                         "sheets/clothes_shirts",
                         "sheets/clothes_glasses",
                         "sheets/clothes_hats",
-                        "sheets/clothes_diapers"}};
+                        "sheets/clothes_diapers"},
+            .drawnSmall = {"rigs/baby"}};
 }
 
 }  // namespace nursery::hub

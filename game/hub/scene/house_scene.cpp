@@ -87,7 +87,8 @@ SceneDefinition HouseScene() {
                     "scenes/house/frame", "scenes/house/interface"},
             .wire = WireHouse,
             .preload = {"rigs/baby", "rigs/hand", "sheets/house", "sheets/needs", "sheets/effects", "sheets/buttons",
-                        "sheets/ui", "sheets/hud", "sheets/reward", "sheets/messages", "sheets/aquarium_decor"}};
+                        "sheets/ui", "sheets/hud", "sheets/reward", "sheets/messages", "sheets/aquarium_decor"},
+            .drawnSmall = {"rigs/baby"}};
 }
 
 }  // namespace nursery::hub

@@ -9,6 +9,7 @@
 #include "engine/content/loaded_art.h"
 #include "engine/platform/offscreen.h"
 #include "engine/platform/scripted_device.h"
+#include "engine/render/gl/texture_name.h"
 #include "tests/support/bakery.h"
 #include "tests/support/expected_log.h"
 #include "tests/support/frames.h"
@@ -36,6 +37,10 @@ protected:
         InstallSceneArt();
         SceneManager::Register({.name = "Room", .art = {"scenes/room"}, .preload = {"sheets/preloaded"}});
         SceneManager::Register({.name = "Hall", .art = {"scenes/hall"}});
+        SceneManager::Register({.name = "Far",
+                                .art = {"scenes/hall"},
+                                .preload = {"sheets/preloaded"},
+                                .drawnSmall = {"sheets/preloaded"}});
     }
 
     static void UseARealDevice() {
@@ -116,6 +121,23 @@ TEST_F(SceneArt, WhatWasPrefetchedForNothingIsFreedByTheNextLoad) {
     SceneManager::Prefetch("Room");
     Load("Hall");
     EXPECT_EQ(Decoded(), "scenes/hall ");
+}
+
+TEST_F(SceneArt, ArtDrawnSmallIsKeptSmallThereAndWholeElsewhereAndNothingIsKeptTwice) {
+    UseARealDevice();
+    const auto& preloaded = *Content::GetArt("sheets/preloaded")->textures.at(0);
+    Load("Room");
+    const float detail = preloaded.Detail();
+    const std::size_t held = gl::TextureName::BytesHeld();
+
+    Load("Far");
+    EXPECT_EQ(preloaded.Detail(), detail / 2);
+    EXPECT_TRUE(IsAllUploaded("sheets/preloaded"));
+
+    Load("Room");
+    EXPECT_EQ(preloaded.Detail(), detail);
+    for (const char* art : {"scenes/room", "sheets/placed", "sheets/preloaded"}) EXPECT_TRUE(IsAllUploaded(art)) << art;
+    EXPECT_EQ(gl::TextureName::BytesHeld(), held) << "what the other scene held must have gone, and nothing twice";
 }
 
 TEST_F(SceneArt, ALostPictureIsLoggedAndTheSceneStillOpens) {

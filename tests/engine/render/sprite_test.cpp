@@ -112,13 +112,15 @@ TEST_F(Sprites, AHalfSentTextureIsSentWholeBeforeItIsDrawn) {
     EXPECT_EQ(ColorAt({0, -3}), kBlue);
     EXPECT_TRUE(texture->UploadUntil(kAlreadyLate));
 
-    // Shrunk, it is drawn from the halved copies, which are sent last.
-    texture->Unload();
+    // Shrunk, it is drawn from halved copies, which are sent last; the first such draw makes them.
     parent.transform().SetLocalScale(0.25f);
+    EXPECT_EQ(ColorAt({0, 0.75f}), kRed);
+    texture->Unload();
     UseOffscreenSurface();
     EXPECT_FALSE(texture->UploadUntil(kAlreadyLate));
     EXPECT_EQ(ColorAt({0, 0.75f}), kRed);
     EXPECT_EQ(ColorAt({0, -0.75f}), kBlue);
+    EXPECT_TRUE(texture->HasHalvings());
 }
 
 /// Frames enough for a thread to decode a small picture, even on a busy machine.
@@ -137,10 +139,10 @@ TEST_F(Sprites, ArtForTheWholeFrameKeepsWhatTheWindowShowsAndIsMadeAnewOffTheFra
     texture->followsWindow = true;
     Put(root, Sprite::FromTexture(texture, 8));
 
-    // A window of 320 x 180 shows a quarter of the frame's art pixels each way: 8 x 8 and its halvings.
+    // A window of 320 x 180 shows a quarter of the frame's art pixels each way: 8 x 8, drawn full size.
     EXPECT_EQ(ColorAt({0, 0}), kRed);
     EXPECT_EQ(texture->Detail(), 0.25f);
-    EXPECT_EQ(gl::TextureName::BytesHeld() - before, (64 + 16 + 4 + 1) * sizeof(Color32));
+    EXPECT_EQ(gl::TextureName::BytesHeld() - before, 64 * sizeof(Color32));
 
     Screen::SetWindowSize({1920, 1080});
     for (int frame = 0; frame < kMostFrames && texture->Detail() < 1; ++frame) {
@@ -151,7 +153,7 @@ TEST_F(Sprites, ArtForTheWholeFrameKeepsWhatTheWindowShowsAndIsMadeAnewOffTheFra
     EXPECT_EQ(ColorAt({0, 0}), kRed);
     ASSERT_EQ(decodedOn.size(), 2);
     EXPECT_NE(decodedOn[1], std::this_thread::get_id()) << "the frame decoded it again";
-    EXPECT_EQ(gl::TextureName::BytesHeld() - before, (1024 + 256 + 64 + 16 + 4 + 1) * sizeof(Color32));
+    EXPECT_EQ(gl::TextureName::BytesHeld() - before, 1024 * sizeof(Color32));
 
     Screen::SetWindowSize({320, 180});
     Shoot();

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/render/gl/texture_name.h"
+#include "tests/engine/render/stage.h"
+
+namespace nursery {
+namespace {
+
+using Textures = Stage;
+
+constexpr auto kAlreadyLate = std::chrono::steady_clock::time_point::min();
+
+/// Red stripes on black, one texel wide: drawn shrunk without halvings, they come out red or black, not between.
+Pixels Stripes(int side) {
+    Pixels stripes(side, side, kNothing);
+    for (std::size_t i = 0; i < stripes.data.size(); i += 2) stripes.data[i] = kRed;
+    return stripes;
+}
+
+/// Red above, blue below.
+Pixels Halves(int width, int height) {
+    Pixels halves(width, height, kRed);
+    std::fill(halves.data.begin() + static_cast<std::ptrdiff_t>(halves.data.size() / 2), halves.data.end(), kBlue);
+    return halves;
+}
+
+std::size_t BytesOf(int width, int height) {
+    return static_cast<std::size_t>(width) * height * sizeof(Color32);
+}
+
+std::size_t BytesOf(int side) {
+    return BytesOf(side, side);
+}
+
+/// Of a square and all its halvings.
+std::size_t BytesWithHalvings(int side) {
+    std::size_t bytes = 0;
+    for (; side >= 1; side /= 2) bytes += BytesOf(side);
+    return bytes;
+}
+
+TEST_F(Textures, GetHalvingsOnlyOnceDrawnShrunkAndKeepThemFromThen) {
+    Shoot();
+    const std::size_t before = gl::TextureName::BytesHeld();
+    int decodes = 0;
+    const auto texture = std::make_shared<Texture>(128, 128, [&] { return ++decodes, Stripes(128); });
+    SceneObject& parent = root.AddChild("Parent");
+    Put(parent, Sprite::FromTexture(texture, 128 / 4.0f));
+
+    Shoot();
+    EXPECT_FALSE(texture->HasHalvings());
+    EXPECT_EQ(gl::TextureName::BytesHeld() - before, BytesOf(128));
+
+    parent.transform().SetLocalScale(0.25f);
+    const Pixels shrunk = Shoot();
+    for (int x = 155; x < 165; ++x) EXPECT_NEAR(shrunk.At(x, 90).r, 128, 8) << "the stripes must blend, not sparkle";
+    EXPECT_TRUE(texture->HasHalvings());
+    EXPECT_EQ(gl::TextureName::BytesHeld() - before, BytesWithHalvings(128));
+    EXPECT_EQ(decodes, 2);
+
+    parent.transform().SetLocalScale(1);
+    texture->Unload();
+    Shoot();
+    EXPECT_TRUE(texture->HasHalvings()) << "what was drawn shrunk once will be again";
+    EXPECT_EQ(decodes, 3);
+}
+
+TEST_F(Textures, ShownSmallKeepAQuarterWithHalvingsAndWhatWasThereIsDrawnUntilTheReplacementIsWhole) {
+    Shoot();
+    const std::size_t before = gl::TextureName::BytesHeld();
+    int decodes = 0;
+    const auto texture = std::make_shared<Texture>(1024, 1024, [&] { return ++decodes, Halves(1024, 1024); });
+    Put(root, Sprite::FromTexture(texture, 1024 / 4.0f));
+    EXPECT_EQ(ColorAt({0, 1}), kRed);
+
+    texture->SetDrawnShare(0.5f);
+    std::thread([&] { texture->Prepare(1); }).join();
+    EXPECT_FALSE(texture->UploadUntil(kAlreadyLate)) << "the replacement goes in several bands";
+    EXPECT_EQ(ColorAt({0, 1}), kRed);
+    EXPECT_EQ(ColorAt({0, -1}), kBlue);
+    EXPECT_EQ(texture->Detail(), 1.0f) << "until it is whole, the replacement is not drawn";
+    EXPECT_EQ(decodes, 2) << "nor is anything decoded again for the draws meanwhile";
+
+    while (!texture->UploadUntil(kAlreadyLate)) {
+    }
+    EXPECT_EQ(texture->Detail(), 0.5f);
+    EXPECT_TRUE(texture->HasHalvings());
+    EXPECT_EQ(gl::TextureName::BytesHeld() - before, BytesWithHalvings(512)) << "the old one must go once replaced";
+    EXPECT_EQ(ColorAt({0, 1}), kRed);
+    EXPECT_EQ(ColorAt({0, -1}), kBlue);
+
+    // Let go of, it forgets that it was shown small.
+    texture->Unload();
+    EXPECT_EQ(gl::TextureName::BytesHeld(), before);
+    EXPECT_EQ(ColorAt({0, -1}), kBlue);
+    EXPECT_EQ(texture->Detail(), 1.0f);
+}
+
+}  // namespace
+}  // namespace nursery
