@@ -19,6 +19,11 @@ struct Released {
     std::vector<GLuint> names;
 };
 
+/// Bytes of a texel of coverage: luminance and alpha.
+constexpr int kCoverageTexel = 2;
+/// GL's own, which the other uploads keep to.
+constexpr int kDefaultAlignment = 4;
+
 /// Names are made on the main thread but may be let go on any.
 std::atomic<std::size_t> bytesHeld = 0;
 
@@ -41,13 +46,17 @@ void TextureName::Reserve(std::span<const Pixels> levels) {
     Make(levels, false);
 }
 
-void TextureName::Make(std::span<const Pixels> levels, bool sendsPixels) {
+void TextureName::Generate() {
     Release();
     glGenTextures(1, &_name);
     _usesSmallLevels = false;
     glBindTexture(GL_TEXTURE_2D, _name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void TextureName::Make(std::span<const Pixels> levels, bool sendsPixels) {
+    Generate();
     // Told beforehand that halvings will follow, the driver makes room for them all at once.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (GLint level = 0; const Pixels& pixels : levels) {
@@ -57,6 +66,27 @@ void TextureName::Make(std::span<const Pixels> levels, bool sendsPixels) {
     }
     bytesHeld += _bytes;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+void TextureName::CreateCoverage(int width, int height) {
+    const std::vector<std::uint8_t> clear(static_cast<std::size_t>(width) * height * kCoverageTexel, 0);
+    Generate();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 clear.data());
+    _bytes = clear.size();
+    bytesHeld += _bytes;
+}
+
+void TextureName::WriteCoverage(IVec2 corner, IVec2 size, std::span<const std::uint8_t> coverage) {
+    // Luminance and alpha both the coverage: premultiplied white, as the painter blends it.
+    std::vector<std::uint8_t> texels;
+    texels.reserve(coverage.size() * kCoverageTexel);
+    for (const std::uint8_t each : coverage) texels.insert(texels.end(), {each, each});
+    glPixelStorei(GL_UNPACK_ALIGNMENT, kCoverageTexel);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                    texels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, kDefaultAlignment);
 }
 
 void TextureName::Bind(bool usesSmallLevels) {

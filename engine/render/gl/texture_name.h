@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
+#include "engine/core/math.h"
 #include "engine/render/pixels.h"
 
 namespace nursery::gl {
@@ -25,10 +27,14 @@ public:
     void Create(std::span<const Pixels> levels);
     /// As `Create`, but makes room for the levels without sending their pixels, for `WriteRows` to send later.
     void Reserve(std::span<const Pixels> levels);
+    /// As `Create`, but white, each texel's alpha its coverage, and two bytes a texel; all clear at first.
+    void CreateCoverage(int width, int height);
     void Bind(bool usesSmallLevels);
 
     /// Replaces whole rows of one level of the bound texture, from `firstRow` on, in the order of GL's rows.
     void WriteRows(int firstRow, int width, std::span<const Color32> rows, int level = 0);
+    /// Replaces a rectangle of the bound one that `CreateCoverage` made, a byte a texel, in the order of GL's rows.
+    void WriteCoverage(IVec2 corner, IVec2 size, std::span<const std::uint8_t> coverage);
 
     void Release();
 
@@ -40,6 +46,8 @@ public:
     static std::size_t BytesHeld();
 
 private:
+    /// A new name, bound, that clamps at its edges.
+    void Generate();
     void Make(std::span<const Pixels> levels, bool sendsPixels);
 
     unsigned _name = 0;

@@ -19,12 +19,8 @@ PlacedGlyph GlyphAtlas::Add(const GlyphImage& image) {
     const int height = pixels.height + 2 * kRim;
     MakeRoom(width, height);
 
-    WritableTexture& page = *_pages.back();
-    for (int y = 0; y < pixels.height; ++y) {
-        for (int x = 0; x < pixels.width; ++x) {
-            page.SetPixel(_x + kRim + x, kPageSize - 1 - (_y + kRim + y), {255, 255, 255, pixels.At(x, y).a});
-        }
-    }
+    GlyphPage& page = *_pages.back();
+    page.Put({_x + kRim, _y + kRim}, pixels);
     const Vec2 corner(_x, _y);
     const Vec2 size(width, height);
     const Vec2 bottomLeft(image.left - kRim, image.top + kRim - height);
@@ -39,7 +35,7 @@ void GlyphAtlas::MakeRoom(int width, int height) {
         _x = _rowHeight = 0;
     }
     if (_pages.empty() || _y + height > kPageSize) {
-        _pages.push_back(std::make_unique<WritableTexture>(kPageSize, kPageSize));
+        _pages.push_back(std::make_unique<GlyphPage>(kPageSize));
         _x = _y = _rowHeight = 0;
     }
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/text/glyph_page.h"
 #include "engine/render/text/typeface.h"
-#include "engine/render/writable_texture.h"
 
 namespace nursery {
 
@@ -24,7 +24,7 @@ public:
 private:
     void MakeRoom(int width, int height);
 
-    std::vector<std::unique_ptr<WritableTexture>> _pages;
+    std::vector<std::unique_ptr<GlyphPage>> _pages;
     int _x = 0;
     int _y = 0;
     int _rowHeight = 0;
