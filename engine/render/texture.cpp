@@ -61,7 +61,7 @@ void Texture::SetDrawnShare(float share) {
 
 void Texture::Prepare(float detail) {
     std::unique_lock lock(_mutex);
-    if (!_name.Exists() || _drawnShare == _share) return PrepareLocked(detail);
+    if (!_name.Exists() || _drawnShare == _share) return PrepareLocked(detail, _share);
     if (_finer && _finer->share == _share) return;
     // A replacement for another share, decoded unlocked: the scene on the screen goes on drawing this one.
     const float share = _share;
@@ -118,7 +118,7 @@ bool Texture::UploadUntil(std::chrono::steady_clock::time_point deadline) {
         if (!_finer || _finer->share != _share) StartFiner(WantedDetail() * _share, _share);
         return SendFiner(deadline, true);
     }
-    StartUpload(WantedDetail());
+    StartUpload(WantedDetail(), _share);
     if (_sending.IsSent()) return true;
     do _sending.SendBand(_name);
     while (!_sending.IsSent() && std::chrono::steady_clock::now() < deadline);
@@ -142,7 +142,8 @@ void Texture::Bind(bool isShrunk) {
     } else if (_finer && _finer->share == _drawnShare && (!_finer->decoding.valid() || IsReady(_finer->decoding))) {
         _finer.reset();
     }
-    StartUpload(WantedDetail());
+    // Made again for halvings, it keeps the share that is drawn.
+    StartUpload(WantedDetail(), share);
     while (!_sending.IsSent()) _sending.SendBand(_name);
     _name.Bind(isShrunk && _hasSmallLevels);
 }
@@ -155,25 +156,25 @@ bool Texture::WantsHalvingsAt(float share) const {
     return std::ranges::count(_sharesDrawnShrunk, share) > 0;
 }
 
-void Texture::PrepareLocked(float detail) {
-    detail = (followsWindow ? detail : 1) * _share;
+void Texture::PrepareLocked(float detail, float share) {
+    detail = (followsWindow ? detail : 1) * share;
     // Once it is being sent, only a draw makes it anew, for a window that has grown, or a load for another share.
-    if (_name.Exists() || (!_sending.IsSent() && _detail >= detail && _drawnShare == _share)) return;
+    if (_name.Exists() || (!_sending.IsSent() && _detail >= detail && _drawnShare == share)) return;
     _sending = {};
-    _sending.levels = DecodeLevels(_source, _width, _height, detail, WantsHalvingsAt(_share));
+    _sending.levels = DecodeLevels(_source, _width, _height, detail, WantsHalvingsAt(share));
     _detail = detail;
-    _drawnShare = _share;
+    _drawnShare = share;
 }
 
-void Texture::StartUpload(float detail) {
+void Texture::StartUpload(float detail, float share) {
     if (_name.Exists()) return;
     try {
-        PrepareLocked(detail);
+        PrepareLocked(detail, share);
     } catch (const std::exception& error) {
         Log::Error("Cannot draw a texture of {} x {}: {}", _width, _height, error.what());
         _sending = {.levels = {Pixels(1, 1)}};
-        _detail = detail * _share;
-        _drawnShare = _share;
+        _detail = detail * share;
+        _drawnShare = share;
         isOpaque = false;
     }
     _sending.Reserve(_name);

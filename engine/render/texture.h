@@ -102,8 +102,8 @@ private:
         bool hasFailed = false;
     };
 
-    void PrepareLocked(float detail);
-    void StartUpload(float detail);
+    void PrepareLocked(float detail, float share);
+    void StartUpload(float detail, float share);
     /// For the window as it is now.
     float WantedDetail() const;
     bool WantsHalvingsAt(float share) const;

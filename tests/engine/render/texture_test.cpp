@@ -98,5 +98,18 @@ TEST_F(Textures, ShownSmallKeepAQuarterWithHalvingsAndWhatWasThereIsDrawnUntilTh
     EXPECT_EQ(texture->Detail(), 1.0f);
 }
 
+TEST_F(Textures, MadeAgainForHalvingsWhileTheNextSceneLoadsKeepTheShareThatIsDrawn) {
+    const auto texture = std::make_shared<Texture>(128, 128, [] { return Stripes(128); });
+    SceneObject& parent = root.AddChild("Parent");
+    Put(parent, Sprite::FromTexture(texture, 128 / 4.0f));
+    Shoot();
+    texture->SetDrawnShare(0.5f);
+    parent.transform().SetLocalScale(0.25f);
+    Shoot();
+    EXPECT_TRUE(texture->HasHalvings());
+    EXPECT_EQ(texture->Detail(), 1.0f) << "the scene on the screen shows it whole until the next one loads";
+    EXPECT_FALSE(texture->IsUploaded()) << "the next load must still send it at its own share";
+}
+
 }  // namespace
 }  // namespace nursery
