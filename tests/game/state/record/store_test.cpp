@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/loop/application.h"
@@ -5,6 +6,7 @@
 #include "engine/storage/temporary_folder.h"
 #include "game/state/record/progress.h"
 #include "game/state/record/store/stored_fields.h"
+#include "game/state/record/store/xml_element.h"
 #include "tests/support/expected_log.h"
 #include "tests/support/frames.h"
 
@@ -56,6 +58,94 @@ TEST_F(Store, WritesTheAgreedShape) {
         Preferences::GetString(kPricesKey),
         HasSubstr("<sequence_PuzzlesArray><int>0</int><int>1</int><int>2</int><int>4</int></sequence_PuzzlesArray>"));
     EXPECT_THAT(Preferences::GetString(kPricesKey), HasSubstr("<is_BlanketUnlocked><boolean>true</boolean>"));
+}
+
+/// The names of the top elements of a stored record, in their order.
+std::vector<std::string> ElementNames(const char* key) {
+    std::vector<std::string> names;
+    for (const XmlElement& child : XmlElement::Parse(Preferences::GetString(key)).children) names.push_back(child.name);
+    return names;
+}
+
+// Saves written by earlier versions of the game are read by these names and in this order, so a member that is
+// renamed or moved loses what players have saved in it.
+TEST_F(Store, EveryStoredNameStaysAsSavesKnowIt) {
+    Progress::game().NextEvent = EventNotif();
+    MolloRecord& mollo = Progress::mollo();
+    mollo.HClothes = mollo.TClothes = mollo.GClothes = mollo.WeaponL = mollo.Shoes = "Crown";
+    Progress::Save();
+
+    EXPECT_THAT(
+        ElementNames(kGameKey),
+        ElementsAre("CurentCampaignStep", "CurentCampaignStepOnScene", "season", "preScene", "CurentScene", "typeGame",
+                    "IndicatorVivacity", "MolloStanBedRoom", "Bedcover", "BibName", "IndicatorSatiety",
+                    "ISResetProgres", "isActiveAllgame", "isActivePettoro", "eventNotifs", "DateSaveEvent",
+                    "seasonPettoro", "NextEvent", "newDay", "ChoosedBabyes", "ChoosedTask", "isWinWithoutBonus",
+                    "Score_Global", "Score_Task", "Score_Bonus", "PriceWathcedVideoForGoods", "PriceForTG_To_wake",
+                    "PriceForTG_Change_the_diaper", "PriceForTG_Feed_a_bottle", "PriceForTG_To_play",
+                    "PriceForTG_Feed_with_pap", "PriceForTG_Preform_swimming", "PriceForTG_Put_to_sleep",
+                    "isOnceTaskToWake", "isFirstLaunch", "isChooseMenuMode", "isCompletedSomeOneTask",
+                    "quantityCompletedTasks", "Tasks", "QuantityCtrlBabyesArray", "CompletedTaskControlArray",
+                    "ChildTaskControl", "ChildOdejalkaControl", "OccupancyBonusArrays", "currentTaskPuppy",
+                    "currentTaskKitty", "currentTaskTiba", "currentTaskPanda", "currentTaskGiraffe",
+                    "currentTaskUnicorn", "_degreeCryingPuppy", "_degreeCryingKitty", "_degreeCryingTiba",
+                    "_degreeCryingPanda", "_degreeCryingGiraffe", "_degreeCryingUnicorn", "savedStepsPuppy",
+                    "savedStepsKitty", "savedStepsTiba", "savedStepsPanda", "savedStepsGiraffe", "savedStepsUnicorn",
+                    "KitchenMGCounter_Porridge", "KitchenMGCounter_Bottle", "BathsRoomMGCounter", "GameRoomMGCounter",
+                    "BedroomMGCounter_Day", "BedroomMGCounter_Night", "_isRandomForArrays_Night",
+                    "_isRandomForArrays_Day", "_isRandomForArrays_Porrige", "_isRandomForArrays_Bottle",
+                    "_isRandomForArrays_BathRoom", "_isRandomForArrays_GameRoom"));
+    EXPECT_THAT(
+        ElementNames(kTutorialKey),
+        ElementsAre("delayTutorial", "isTutorialsEnable", "IsLampTutorial", "IsNippleButtonTutorial_Night",
+                    "IsBlanketButtonTutorial_Night", "IsMobileButtonTutorial_Night", "IsSharmankaButtonTutorial_Night",
+                    "IsNippleButtonTutorial_Day", "IsBlanketButtonTutorial_Day", "IsMobileButtonTutorial_Day",
+                    "IsSharmankaButtonTutorial_Day", "IsMobilTutorial", "IsTutorialOdialko", "IsTutorialOdialkoPanel",
+                    "IsSharmankaTutorial", "IsArrowTutorial", "IsPuzzleTutorial", "IsRattleTutorial",
+                    "IsMusicBoxGameroomTutorial", "IsTowerBlockTutorial", "IsTutorialBathShapmoo", "IsTutorialTowel",
+                    "IsTutorialPistol", "IsDiapersTutorial", "IsBootleTutorial", "IsBlenderTutorial", "IsPlateTutorial",
+                    "IsNipleSound", "IsBibSound", "IsPiramidSound", "IsPlateSound", "IsShowerSound", "IsWashclothSound",
+                    "IsCradleSound"));
+    EXPECT_THAT(ElementNames(kMolloKey),
+                ElementsAre("OnClothes", "HClothes", "TClothes", "GClothes", "WeaponL", "Tail", "Shoes", "BClothes"));
+
+    std::vector<std::string> prices;
+    for (const char* group :
+         {"Blanket", "Nipples", "Mobiles", "HangingToys", "Bibs", "Cookies", "Paps", "Mixes", "Juices", "Beanbags",
+          "Puzzles", "Boots", "Costumes", "Shirts", "Glasses", "Hats", "Diapers", "BathToys"}) {
+        prices.insert(prices.end(), {fmt::format("sequence_{}Array", group), fmt::format("prc_{}Array", group),
+                                     fmt::format("is_{}Unlocked", group)});
+    }
+    EXPECT_EQ(ElementNames(kPricesKey), prices);
+}
+
+// Each baby's values are saved under its own name; in memory they stand in the order of the older hub's places.
+TEST_F(Store, AnOldSaveGivesEachBabyItsOwnValues) {
+    Preferences::SetString(kGameKey,
+                           "<Game><currentTaskPanda>4</currentTaskPanda><_degreeCryingKitty>55</_degreeCryingKitty>"
+                           "<savedStepsUnicorn><int>6</int><int>5</int><int>1</int></savedStepsUnicorn>"
+                           "<ChildOdejalkaControl><int>1</int><int>2</int><int>3</int><int>4</int><int>5</int>"
+                           "<int>0</int></ChildOdejalkaControl></Game>");
+    Preferences::SetString(kPricesKey,
+                           "<Prices><is_BlanketUnlocked><boolean>true</boolean><boolean>true</boolean>"
+                           "</is_BlanketUnlocked><prc_NipplesArray><int>0</int><int>35</int></prc_NipplesArray>"
+                           "</Prices>");
+
+    const GameRecord& game = Progress::game();
+    EXPECT_EQ(game.GetBabyCurrentTask(Babyes::Panda), 4);
+    EXPECT_EQ(game.GetBabyCurrentTask(Babyes::Tiba), 0);
+    EXPECT_EQ(game._degreeCrying[Babyes::Kitty], 55);
+    EXPECT_EQ(game._degreeCrying[Babyes::Tiba], 30);
+    EXPECT_EQ(game.GetSavedStepByBabyType(Babyes::Unicorn, 0), 6);
+    EXPECT_EQ(game.GetSavedStepByBabyType(Babyes::Unicorn, 2), 1);
+    EXPECT_EQ(game.GetBlanketByType(Babyes::Puppy), 1);
+    EXPECT_EQ(game.GetBlanketByType(Babyes::Tiba), 3);
+
+    PricesRecord& prices = Progress::prices();
+    EXPECT_THAT(*prices.GetUnlockedProductsArrayByType(GameProductType::Blanket),
+                ElementsAre(true, true, false, false, false, false));
+    EXPECT_EQ(prices.GetGroupProductsPricesByType(GameProductType::Nipple)->at(1), 35);
+    EXPECT_EQ(prices.GetGroupProductsPricesByType(GameProductType::Mobile)->at(1), 20);
 }
 
 TEST_F(Store, EveryKindOfFieldComesBackButNotTheResumePoint) {
