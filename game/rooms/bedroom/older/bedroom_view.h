@@ -120,9 +120,8 @@ private:
     void OnClosePanelNoChoseItem() override;
     void CampaignNipple();
     void CampaignBedcover();
+    /// Free play's bedcover: the list of blankets, or, with one on, the blanket comes off.
     void FreeBedcover();
-    /// Free play's bedcover: opens the blanket list while its button is still pressed in, else closes the pacifiers'.
-    void OfferBlankets();
     void ChooseNipple(const std::string& name);
     /// The pacifier that the mosquito's bite asked for.
     void SootheBite(const std::string& skin);

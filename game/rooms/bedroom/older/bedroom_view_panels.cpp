@@ -72,7 +72,7 @@ void BedroomView::CampaignBedcover() {
 
 void BedroomView::FreeBedcover() {
     if (!IsBlanketOn()) {
-        RandomGameA.StartMiniGame("Bedcover", Bind(this, &BedroomView::OfferBlankets));
+        RandomGameA.StartMiniGame("Bedcover", Bind(this, [this] { BrowseList(kBlankets); }));
         return;
     }
     // The same button takes the blanket off again.
@@ -80,18 +80,6 @@ void BedroomView::FreeBedcover() {
     RandomGameA.EndMiniGame(kBlanketOffSeconds);
     SetMolloAnimInRandomGame({"1_Yawn"});
     for (const auto& blanket : odijalkos) blanket->SetActive(false);
-}
-
-void BedroomView::OfferBlankets() {
-    if (!IsLeftPressed()) {
-        ShowList(false, kPacifiers);
-        return;
-    }
-    ShowList(true, kBlankets);
-    RandomGameA.EndGameAction = Bind(this, [this] {
-        ShowList(false, kBlankets);
-        RandomGameA.EndMiniGame(kListSlideSeconds);
-    });
 }
 
 void BedroomView::StartSharmanka() {
