@@ -82,7 +82,9 @@ void WireMainMenu(Scene& scene) {
     const Ref<ButtonMainMenu> campaign(WireCampaignPanel(hud));
     WireEventButtons(hud["Event"]);
     WireSettings(hud);
-    quit.dialogs = hud.AllInChildren<DialoguePanel>();
+    for (const Ref<DialoguePanel>& dialog : hud.AllInChildren<DialoguePanel>()) {
+        quit.panels.emplace_back([dialog] { return dialog && dialog->HideIfShown(); });
+    }
     quit.panels.emplace_back([campaign] { return campaign && campaign->HideIfShown(); });
     for (const Ref<Pressable>& control : hud.AllInChildren<Pressable>()) control->object().Add<ButtonClickSound>();
 }

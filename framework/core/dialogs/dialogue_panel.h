@@ -29,6 +29,12 @@ public:
 
     virtual void ShowPannel(bool param, bool use_tween = true);
     void TogglePannel() { ShowPannel(!_isOpen); }
+    /// For the back key: true if the panel was open.
+    bool HideIfShown() {
+        if (!_isOpen) return false;
+        ShowPannel(false);
+        return true;
+    }
     void OpenSettingsPannel() { TogglePannel(); }
 
     void BlockerClick();

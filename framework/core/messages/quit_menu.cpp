@@ -1,7 +1,6 @@
 #include "framework/core/messages/quit_menu.h"
 
 #include "engine/loop/application.h"
-#include "framework/core/dialogs/dialogue_panel.h"
 #include "framework/core/localization/localization_manager.h"
 #include "framework/core/messages/warning_panel.h"
 #include "framework/core/screen/key_listener.h"
@@ -20,11 +19,6 @@ void QuitMenu::OnDisable() {
 
 void QuitMenu::KeyPressed(Key key) {
     if (key != Key::Escape) return;
-    for (const Ref<DialoguePanel>& dialog : dialogs) {
-        if (!dialog || !dialog->isVisible()) continue;
-        dialog->ShowPannel(false);
-        return;
-    }
     for (const auto& hideIfOut : panels) {
         if (hideIfOut()) return;
     }

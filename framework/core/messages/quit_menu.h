@@ -9,7 +9,6 @@
 
 namespace nursery {
 
-class DialoguePanel;
 class WarningPanel;
 
 /// Answers the back key by asking whether to quit.
@@ -17,10 +16,8 @@ class QuitMenu final : public Component {
 public:
     std::string localizationKey = "quit_dialogue";
     std::string defaultMessage = "Do you want to quit ?";
-    /// The scene's own dialogs. While one is open the back key closes it instead, as a parent expects of a phone.
-    std::vector<Ref<DialoguePanel>> dialogs;
-    /// The scene's other panels that slide out, closed first in the same way: each hides its own if it is out, and
-    /// says whether it did.
+    /// The scene's dialogs and panels that slide out, in the order they are closed. While one is out the back key
+    /// closes it instead, as a parent expects of a phone: each hides its own if it is out, and says whether it did.
     std::vector<std::function<bool()>> panels;
 
     /// Opens the question, or closes it if it is there.
