@@ -1,7 +1,5 @@
 #include "game/state/room/babies.h"
 
-#include "game/state/record/progress.h"
-
 namespace nursery {
 
 Skeleton& AddBabyRig(SceneObject& seat, Babyes baby, const BabySetup& setup) {
@@ -12,14 +10,6 @@ Skeleton& AddBabyRig(SceneObject& seat, Babyes baby, const BabySetup& setup) {
     skeleton.SetSkin(EnumName(baby));
     skeleton.SetClip(setup.clip, true);
     return skeleton;
-}
-
-BaseMiniGamePerson& ShowChosenBaby(const Babies& babies) {
-    const auto found =
-        std::ranges::find(babies, Progress::game().ChosenBaby(), [](const auto& baby) { return baby->BabyType(); });
-    const Ref<BaseMiniGamePerson> chosen = found == babies.end() ? babies.at(0) : *found;
-    for (const auto& baby : babies) baby->object().SetActive(baby == chosen);
-    return *chosen;
 }
 
 }  // namespace nursery

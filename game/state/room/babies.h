@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/state/minigames/base_mini_game_person.h"
+#include "game/state/record/progress.h"
 
 namespace nursery {
 
@@ -36,7 +38,15 @@ Babies AddBabies(SceneObject& seat, const BabySetup& setup, Dress dress) {
     return babies;
 }
 
-/// Activates the baby that the child has brought, or else the first, and deactivates the others.
-BaseMiniGamePerson& ShowChosenBaby(const Babies& babies);
+/// Activates the baby that the child has brought, or else the first, and deactivates the others. The older rooms
+/// keep their babies by a component of their own.
+template <class Person>
+Person& ShowChosenBaby(const std::vector<Ref<Person>>& babies) {
+    const auto found =
+        std::ranges::find(babies, Progress::game().ChosenBaby(), [](const auto& baby) { return baby->BabyType(); });
+    const Ref<Person> chosen = found == babies.end() ? babies.at(0) : *found;
+    for (const auto& baby : babies) baby->object().SetActive(baby == chosen);
+    return *chosen;
+}
 
 }  // namespace nursery

@@ -1,10 +1,9 @@
 #include "game/rooms/bathroom/older/bath_view.h"
 
-#include <algorithm>
-
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/bathroom/bath_baby_habits.h"
 #include "game/state/campaign/game_manager.h"
+#include "game/state/room/babies.h"
 #include "game/state/utils/my_utils.h"
 
 namespace nursery::bathroom {
@@ -37,10 +36,7 @@ void BathView::Wake() {
 void BathView::InitBaby() {
     GameRecord& game = Progress::game();
     game.isCompletedSomeOneTask = false;
-    const auto found = std::ranges::find(_babies, game.ChosenBaby(), [](const auto& baby) { return baby->BabyType(); });
-    // Tiba, for a record without a baby of the six; the first, for a scene without that baby.
-    _selectedBaby = found == _babies.end() ? _babies.at(0) : *found;
-    for (const auto& baby : _babies) baby->object().SetActive(baby == _selectedBaby);
+    _selectedBaby = ShowChosenBaby(_babies);
     _selectedBaby->Initialize(*_shampooOnHeadAnimation);
     if (isTestMode) game.FinishTypeOfTask_AddScore(_selectedBaby->BabyType(), TasksNames::TG_Preform_swimming);
 }

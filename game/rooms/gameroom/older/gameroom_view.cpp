@@ -1,10 +1,9 @@
 #include "game/rooms/gameroom/older/gameroom_view.h"
 
-#include <algorithm>
-
 #include "game/rooms/gameroom/older/gameroom_script.h"
 #include "game/rooms/gameroom/scene/baby_wiring.h"
 #include "game/state/campaign/game_manager.h"
+#include "game/state/room/babies.h"
 #include "game/state/utils/my_utils.h"
 
 // Waking and starting, what the panels report, and the baby's answers. The script's steps, free play and the toys
@@ -27,11 +26,8 @@ void GameRoomView::Wake() {
 }
 
 void GameRoomView::InitBaby() {
-    GameRecord& game = Progress::game();
-    game.isCompletedSomeOneTask = false;
-    const auto found = std::ranges::find(_babies, game.ChosenBaby(), [](const auto& baby) { return baby->BabyType(); });
-    _selectedBaby = found == _babies.end() ? _babies.at(0) : *found;
-    for (const auto& baby : _babies) baby->object().SetActive(baby == _selectedBaby);
+    Progress::game().isCompletedSomeOneTask = false;
+    _selectedBaby = ShowChosenBaby(_babies);
 }
 
 void GameRoomView::Start() {
