@@ -42,12 +42,15 @@ inline constexpr int kLastStep = static_cast<int>(std::size(kSteps)) + 1;
 inline constexpr const char* kCheers[]{"tg-110", "tg-111", "tg-112"};
 inline constexpr char kLastCheer[] = "tg-113";
 
-/// A game of the list that "All" opens, and what is said of it as the list opens for its step.
+/// A game of the list that "All" opens, in the order of its buttons: its toy, which names its button, what is said
+/// of it as the list opens for its step, and its picture there and in the cloud.
 struct ListedGame {
     std::string_view toy;
     const char* voice;
+    const char* icon;
 };
-inline constexpr ListedGame kListedGames[]{{"Tower", "tg-87"}, {"Piramid", "tg-60"}, {"Puzzle", "tg-75"}};
+inline constexpr ListedGame kListedGames[]{
+    {"Tower", "tg-87", "Tower"}, {"Piramid", "tg-60", "Pyramid"}, {"Puzzle", "tg-75", "Puzzle"}};
 
 /// A stored step that the script does not have, which a bad record could hold, starts it again.
 inline int ResumedStep(int saved) {

@@ -4,6 +4,7 @@
 #include "game/rooms/gameroom/gameroom_scene.h"
 #include "game/rooms/gameroom/gift_box/gift_box_wiring.h"
 #include "game/rooms/gameroom/older/char_distribution_gameroom.h"
+#include "game/rooms/gameroom/older/gameroom_script.h"
 #include "game/rooms/gameroom/older/gameroom_view.h"
 #include "game/rooms/gameroom/older/older_gameroom_wiring.h"
 #include "game/rooms/gameroom/older/wide_floor.h"
@@ -16,9 +17,6 @@
 
 namespace nursery::gameroom::older {
 namespace {
-
-/// The games of the list that "All" opens, in the order of its buttons.
-constexpr const char* kGames[]{"Tower", "Piramid", "Puzzle"};
 
 struct Toys {
     Rattles& rattle;
@@ -33,20 +31,28 @@ OlderPanels Panels(const Toys& toys) {
     std::vector<Sprite> pictures;
     pictures.reserve(toys.puzzle.PazzleGameItems.size());
     for (const auto& picture : toys.puzzle.PazzleGameItems) pictures.push_back(picture.GetProductIcon());
+    std::vector<Sprite> games;
+    std::vector<NamedPicture> wishes;
+    for (const ListedGame& game : kListedGames) {
+        games.push_back(Icon(game.icon));
+        wishes.push_back({std::string(game.toy), Icon(game.icon)});
+    }
     return {.activities = {{"Rattle", Icon("Rattle")},
                            {"Sharmanka", Icon("MusicBox")},
                            {"Clothes", Icon("Clothes")},
                            {"Box", Icon("GiftBox")},
                            {"All", Icon("Games")}},
-            .lists = {{"1", "1", GameProductType::Beanbag, Content::GetSprites("sheets/rattles")},
-                      {"2", "2", GameProductType::Puzzles, pictures},
-                      {"3", "3", GameProductType::None, {Icon("Tower"), Icon("Pyramid"), Icon("Puzzle")}}},
-            .wishes = {{"Tower", Icon("Tower")}, {"Piramid", Icon("Pyramid")}, {"Puzzle", Icon("Puzzle")}}};
+            .lists = {{kRattles, kRattles, GameProductType::Beanbag, Content::GetSprites("sheets/rattles")},
+                      {kPictures, kPictures, GameProductType::Puzzles, pictures},
+                      {kGames, kGames, GameProductType::None, games}},
+            .wishes = wishes};
 }
 
 void NameGames(RightPanel& panel) {
     const auto& games = panel.btnsRightPanel.at(2).buttons;
-    for (std::size_t game = 0; game < games.size(); ++game) games[game]->object().SetName(kGames[game]);
+    for (std::size_t game = 0; game < games.size(); ++game) {
+        games[game]->object().SetName(std::string(kListedGames[game].toy));
+    }
 }
 
 Toys WireToys(const RoomKit& kit, const Babies& babies) {
