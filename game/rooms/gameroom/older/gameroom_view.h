@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,13 @@ private:
     void FreePlayListClosed();
 
     // The toys, as the room opens them, and their ends, in gameroom_view_toys.cpp.
+    /// A toy that reports its end to the room, and its name in the script, as `next` holds it.
+    struct ScriptToy {
+        BaseMiniGame* toy;
+        const char* name;
+    };
+    /// The wardrobe, which the room dresses the baby with itself, is not among them.
+    std::array<ScriptToy, 6> ScriptToys() const;
     void ListenToToys();
     void OpenClothes();
     void OpenMusicBox();
@@ -103,7 +111,7 @@ private:
     /// Readies it for a turn of its own.
     void Prepare(BaseMiniGame& toy);
     void ToyFinished(BaseMiniGame& toy, bool isWon);
-    /// The toy's name in the script, as `next` holds it.
+    /// Its name in the script; empty for any other.
     std::string NameOf(const BaseMiniGame& toy) const;
 
     // The rattle, which has its own column of rattles besides the list of the right panel.

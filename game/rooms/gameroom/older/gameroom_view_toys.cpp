@@ -8,11 +8,17 @@
 
 namespace nursery::gameroom::older {
 
+std::array<GameRoomView::ScriptToy, 6> GameRoomView::ScriptToys() const {
+    return {{{&*Rattle, "Rattle"},
+             {&*MusicBox, "Sharmanka"},
+             {&*GiftBox, "Box"},
+             {&*Pyramids, "Piramid"},
+             {&*Pazzle, "Puzzle"},
+             {&*TowerBloc, "Tower"}}};
+}
+
 void GameRoomView::ListenToToys() {
-    for (BaseMiniGame* toy :
-         std::initializer_list<BaseMiniGame*>{&*Rattle, &*MusicBox, &*GiftBox, &*Pyramids, &*Pazzle, &*TowerBloc}) {
-        toy->OnMinigameFinished += Bind(this, &GameRoomView::ToyFinished);
-    }
+    for (const ScriptToy& toy : ScriptToys()) toy.toy->OnMinigameFinished += Bind(this, &GameRoomView::ToyFinished);
 }
 
 void GameRoomView::ToyFinished(BaseMiniGame& toy, bool) {
@@ -27,12 +33,9 @@ void GameRoomView::ToyFinished(BaseMiniGame& toy, bool) {
 }
 
 std::string GameRoomView::NameOf(const BaseMiniGame& toy) const {
-    const std::pair<const BaseMiniGame*, const char*> names[]{
-        {&*Rattle, "Rattle"},    {&*MusicBox, "Sharmanka"}, {&*GiftBox, "Box"},
-        {&*Pyramids, "Piramid"}, {&*Pazzle, "Puzzle"},      {&*TowerBloc, "Tower"},
-    };
-    const auto found = std::ranges::find(names, &toy, [](const auto& name) { return name.first; });
-    return found == std::end(names) ? "" : found->second;
+    const auto toys = ScriptToys();
+    const auto found = std::ranges::find(toys, &toy, &ScriptToy::toy);
+    return found == toys.end() ? "" : found->name;
 }
 
 PanelToy* GameRoomView::ListedToy(const std::string& name) const {
