@@ -42,6 +42,9 @@ public:
     /// "Duck" (the toys) or "Pistol", from the choice until the list closes.
     std::optional<std::string> choseGame;
 
+    /// The toys of the tub, whose buttons are "1" to "5" in this order; their clips bear these names.
+    static constexpr const char* kToyNames[]{"Duck", "Ball", "Mask", "Bubbles", "Ship"};
+
     MolloControllerBath& SelectedBaby() const { return *_selectedBaby; }
 
     /// A washing activity is over: the script goes on, or in free play the child picks again.

@@ -1,7 +1,5 @@
 // The toys in the tub, which the view plays on the baby itself.
 
-#include <map>
-
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/bathroom/older/bath_view.h"
 #include "game/state/utils/my_utils.h"
@@ -16,9 +14,13 @@ constexpr float kThrowSeconds = 1.833f;
 constexpr float kDuckSoundDelay = 1.2f;
 constexpr float kDuckSoundSeconds = 10;
 
-/// The toys' buttons, "1" to "5".
-const std::map<std::string, std::string> kToyOfButton{
-    {"1", "Duck"}, {"2", "Ball"}, {"3", "Mask"}, {"4", "Bubbles"}, {"5", "Ship"}};
+/// The toy of a button, or none.
+const char* ToyOfButton(const std::string& btn) {
+    for (std::size_t toy = 0; toy < std::size(BathView::kToyNames); ++toy) {
+        if (btn == std::to_string(toy + 1)) return BathView::kToyNames[toy];
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -43,8 +45,7 @@ void BathView::ChooseToy(const std::string& btn) {
 void BathView::PlayToy(const std::string& btn) {
     HideCloud();
     // Another name keeps the toy before.
-    const auto toy = kToyOfButton.find(btn);
-    if (toy != kToyOfButton.end()) nameAnim = toy->second;
+    if (const char* toy = ToyOfButton(btn)) nameAnim = toy;
     if (nameAnim.empty()) return;
     const std::string clip = "6_" + nameAnim;
     _selectedBaby->animMollo->SetClip(clip, false);

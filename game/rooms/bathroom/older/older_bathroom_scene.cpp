@@ -10,7 +10,6 @@
 namespace nursery::bathroom {
 namespace {
 
-constexpr const char* kToys[]{"Duck", "Ball", "Mask", "Bubbles", "Ship"};
 /// The list of games, whose buttons are known by these names.
 constexpr const char* kGames[]{"Duck", "Pistol"};
 
@@ -20,7 +19,7 @@ Sprite Icon(std::string_view name) {
 
 OlderPanels Panels() {
     std::vector<Sprite> toys;
-    for (const char* toy : kToys) toys.push_back(Icon(toy));
+    for (const char* toy : BathView::kToyNames) toys.push_back(Icon(toy));
     return {.activities = {{"All", Icon("Toys")},
                            {"2", Icon("Sponge")},
                            {"5", Icon("Shampoo")},
