@@ -163,10 +163,7 @@ void BedroomView::StepOfNight(int step) {
             OfferLightSwitch();
             break;
         case 1: WakeUnderBlanket(); break;
-        case 2:
-            MyUtils::PlaySound("tg-5");
-            AskFor("Nipple", "Nipple");
-            break;
+        case 2: AskForPacifier(); break;
         case 3: PromptThenRemind("tg-1", "tg-52", "Mobil"); break;
         case 4: PromptThenRemind("tg-1", "tg-15", "Sharmanka"); break;
         case kLastNightStep: FinishNight(); break;
@@ -198,10 +195,7 @@ void BedroomView::FinishNight() {
 
 void BedroomView::StepOfDay(int step) {
     switch (step) {
-        case 0:
-            MyUtils::PlaySound("tg-5");
-            AskFor("Nipple", "Nipple");
-            break;
+        case 0: AskForPacifier(); break;
         case 1:
             Prompt("tg-26", "tg-27");
             next = "Bedcover";

@@ -135,6 +135,8 @@ private:
     bool IsBlanketOn() const;
     void ShowBlanket(int index) const;
     void AskFor(const std::string& wish, const std::string& button);
+    /// By voice and in the cloud: at the night's third step, the day's first, and when a second press took it out.
+    void AskForPacifier();
 
     // Free play.
     void RandomNextStep() override;

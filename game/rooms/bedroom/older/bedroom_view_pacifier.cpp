@@ -71,10 +71,7 @@ void BedroomView::NipleThrow() {
     Baby().SetAnims("1_NipleThrow", false);
     btnSpitOutNipple->object().SetActive(false);
     Left().OffChooseAll();
-    MyUtils::StartTimer(kPromptAgainSeconds, Bind(this, [this] {
-                            MyUtils::PlaySound("tg-5");
-                            AskFor("Nipple", "Nipple");
-                        }));
+    MyUtils::StartTimer(kPromptAgainSeconds, Bind(this, &BedroomView::AskForPacifier));
 }
 
 void BedroomView::OnBtnOffNipple(const std::string&) {
@@ -109,6 +106,11 @@ void BedroomView::EndNippleGame() {
     }
     Left().OffChooseAll();
     CampaignNextStep();
+}
+
+void BedroomView::AskForPacifier() {
+    MyUtils::PlaySound("tg-5");
+    AskFor("Nipple", "Nipple");
 }
 
 void BedroomView::ShowNippleBtn() {
