@@ -13,15 +13,30 @@ namespace {
 constexpr float kIdleAfterStep = 0.7f;
 constexpr float kSulkSeconds = 2;
 
-/// The towel's second step, the last that the script writes.
-constexpr int kLastStep = 7;
-constexpr int kTowelStep = 6;
+/// The shower's left button.
+constexpr std::string_view kShower = "4";
+
+/// What a step of the script asks for: its voice, its left button and the picture in the cloud.
+struct Step {
+    /// None for the shower, which reminds the child.
+    const char* voice;
+    const char* button;
+    const char* wish;
+};
+/// The toys, the shampoo, the shower, the sponge, the shower again and the pistol.
+constexpr Step kSteps[]{
+    {"tg-14", "All", "Duck"}, {"tg-21", "5", "5"}, {nullptr, "4", "4"},
+    {"tg-63", "2", "2"},      {nullptr, "4", "4"}, {"tg-14", "All", "Pistol"},
+};
+/// Then the towel is called for, and asked for at the last step that the script writes.
+constexpr int kTowelStep = std::ssize(kSteps);
+constexpr int kLastStep = kTowelStep + 1;
 
 /// The step that a visit resumes at: a shower goes back to the wash before it. One beyond the script, which another
 /// room may have left, or a bad record, would leave the child with nothing to do; it starts the script again.
 int ResumedStep(int saved) {
     if (saved < 0 || saved > kLastStep) return 0;
-    if (saved == 2 || saved == 4) return saved - 1;
+    if (saved < kTowelStep && kSteps[saved].button == kShower) return saved - 1;
     return saved;
 }
 
@@ -62,21 +77,11 @@ void BathView::NextStepCampaign() {
 }
 
 void BathView::AnnounceStep(int step) {
-    struct Step {
-        /// None for the shower, which reminds the child.
-        const char* voice;
-        const char* button;
-        const char* wish;
-    };
-    static constexpr Step kSteps[]{
-        {"tg-14", "All", "Duck"}, {"tg-21", "5", "5"}, {nullptr, "4", "4"},
-        {"tg-63", "2", "2"},      {nullptr, "4", "4"}, {"tg-14", "All", "Pistol"},
-    };
     if (step == kTowelStep) {
         CallForTowel();
     } else if (step == kLastStep) {
         AskForTowel();
-    } else if (step >= 0 && step < std::ssize(kSteps)) {
+    } else if (step >= 0 && step < kTowelStep) {
         const Step& row = kSteps[step];
         if (row.voice) {
             MyUtils::PlaySound(row.voice);
