@@ -153,13 +153,7 @@ void BathView::CloseRightPanel() {
 }
 
 void BathView::PutToysAway() {
-    const Action goOn = Bind(this, [this] {
-        if (IsCampaign()) {
-            NextStepGame();
-        } else {
-            RandomGameA.EndMiniGame(kListSlideSeconds);
-        }
-    });
+    const Action goOn = Bind(this, [this] { ActivityDone(kListSlideSeconds); });
     if (IsCampaign() && !oneGame) {
         // Nothing has been played yet: the step asks again.
         UnlockLeft();
@@ -186,12 +180,9 @@ void BathView::OnClosePanelNoChoseItem() {
 // The washing, which the scene plays.
 
 void BathView::EndActivity() {
-    if (IsCampaign()) {
-        NextStepGame();
-        return;
-    }
-    RandomGameA.EndGameAction = [] {};
-    RandomGameA.EndMiniGame(kListSlideSeconds);
+    // In free play the washing had nothing to cut short any more.
+    RandomGameA.EndGameAction = nullptr;
+    ActivityDone(kListSlideSeconds);
 }
 
 void BathView::EndPistolGame() {

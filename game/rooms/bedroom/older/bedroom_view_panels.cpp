@@ -91,11 +91,7 @@ void BedroomView::StartSharmanka() {
 }
 
 void BedroomView::SharmankaPlayed() {
-    if (IsCampaign()) {
-        CampaignNextStep();
-    } else {
-        RandomGameA.EndMiniGame(kListSlideSeconds);
-    }
+    ActivityDone(kListSlideSeconds);
 }
 
 void BedroomView::CloseMobilConstructor(const std::string& NameTopAnim, const std::string& NameTopSkin,

@@ -29,6 +29,8 @@ constexpr Vec2 kDirtArea{1.6f, 0.7f};
 constexpr float kDummyPulseScale = 1.45f;
 constexpr Vec2 kCancelPlace{-70, 60};
 constexpr float kCancelScale = 0.7f;
+/// Free play goes on this soon once the face is clean.
+constexpr float kAfterWipeSeconds = 0.1f;
 /// The left panel takes the edge where the newer kitchen's gauge stands, and moves the gauge beside it, over the
 /// cooking table. What is cooked there stands this far right on the table, so that the gauge does not hide it.
 constexpr float kWorktopShift = 60;
@@ -150,11 +152,7 @@ void WireNapkin(Scene& scene, KitchenView& view) {
     napkin.OnWiped += Bind(view, [&view] {
         // The face is clean, so the baby stops thinking of the napkin.
         OlderRoomView::HideCloud();
-        if (view.IsFreePlay()) {
-            view.RandomGameA.EndMiniGame(0.1f);
-        } else if (view.IsCampaign()) {
-            view.NextStepGame();
-        }
+        view.ActivityDone(kAfterWipeSeconds);
     });
 }
 

@@ -52,6 +52,14 @@ void OlderRoomView::NextStepGame() {
     }
 }
 
+void OlderRoomView::ActivityDone(float freePlayPause) {
+    if (IsCampaign()) {
+        NextStepGame();
+    } else if (IsFreePlay()) {
+        RandomGameA.EndMiniGame(freePlayPause);
+    }
+}
+
 void OlderRoomView::ScailingCloseButton(bool isScale) {
     CancelInvoke(&OlderRoomView::AnimScaling);
     if (isScale) InvokeRepeating(&OlderRoomView::AnimScaling, 0, kPulsePeriod);

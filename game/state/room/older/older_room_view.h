@@ -26,6 +26,8 @@ public:
     /// runs out. A room whose steps tell the modes apart themselves takes this over.
     virtual void NextStepGame();
     void ScailingCloseButton(bool isScale) override;
+    /// An activity is over: the script's next step in the campaign, or free play's next choice after `freePlayPause`.
+    void ActivityDone(float freePlayPause);
 
     bool IsCampaign() const { return typeGame == TypeGame::Campaign; }
     bool IsFreePlay() const { return typeGame == TypeGame::Random; }
