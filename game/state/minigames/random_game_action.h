@@ -18,7 +18,7 @@ public:
 
     /// Play has run out.
     Event<> EndAllGame;
-    /// Set while an activity runs: how to cut it short when another is asked for.
+    /// Set while an activity runs: how to cut it short when another is asked for. Empty for one that cannot be.
     Action EndGameAction;
     Action NextGameAction;
     /// The activity that was asked for last.

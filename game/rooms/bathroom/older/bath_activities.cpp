@@ -20,7 +20,7 @@ void BathActivities::Start() {
 
 void BathActivities::Begin(const std::string& activity) {
     // In free play another button waits for the washing to end, except that it turns the shower off.
-    view->RandomGameA.EndGameAction = [] {};
+    view->RandomGameA.EndGameAction = nullptr;
     if (activity == "5") {
         shampoo->BeginAndShow();
     } else if (activity == "2") {

@@ -92,7 +92,7 @@ void BedroomView::OnBtnOffNipple(const std::string&) {
 void BedroomView::EndNippleGame() {
     btnSpitOutNipple->object().SetActive(false);
     if (!IsCampaign()) {
-        RandomGameA.EndGameAction = [] {};
+        RandomGameA.EndGameAction = nullptr;
         Vivacity().StopIndicator();
         SetMolloAnimInRandomGame({"1_NipleThrowSlow"});
         RandomGameA.EndMiniGame(kAfterPacifierSeconds);

@@ -86,7 +86,7 @@ void BedroomView::StartSharmanka() {
     // Once a turn: a second press would start it over and leave the music muted twice.
     if (sharmanka->object().IsActiveSelf()) return;
     if (IsCampaign()) LockLeft();
-    RandomGameA.EndGameAction = [] {};
+    RandomGameA.EndGameAction = nullptr;
     sharmanka->BeginAndShow();
 }
 

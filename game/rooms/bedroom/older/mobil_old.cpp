@@ -143,7 +143,7 @@ void MobilOld::EndGame() {
     BedroomView& view = *BedroomView::instance;
     if (IsFreePlay()) {
         Vivacity().StopIndicator();
-        view.RandomGameA.EndGameAction = [] {};
+        view.RandomGameA.EndGameAction = nullptr;
         StartAnim(false);
         view.RandomGameA.EndMiniGame(kRestSeconds);
         view.SetMolloAnimInRandomGame();
