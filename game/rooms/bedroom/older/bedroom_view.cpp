@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kNightPause = 1.3f;
 constexpr float kDayPause = 1.5f;
-constexpr float kTestPause = 0.2f;
 constexpr float kCradleWait = 2.165f;
 constexpr float kEndingSeconds = 2.5f;
 constexpr float kNextRoomSeconds = 4;
@@ -127,11 +126,11 @@ void BedroomView::CampaignNextStep() {
 }
 
 void BedroomView::NextNight() {
-    AllowStepAfter(test ? kTestPause : kNightPause, &BedroomView::StepOfNight);
+    AllowStepAfter(test ? kTestStepPause : kNightPause, &BedroomView::StepOfNight);
 }
 
 void BedroomView::NextDay() {
-    AllowStepAfter(test ? kTestPause : kDayPause, &BedroomView::StepOfDay);
+    AllowStepAfter(test ? kTestStepPause : kDayPause, &BedroomView::StepOfDay);
 }
 
 void BedroomView::AllowStepAfter(float seconds, void (BedroomView::*step)(int)) {

@@ -11,7 +11,6 @@ namespace {
 
 /// Between two steps, for the baby to finish what it is doing.
 constexpr float kStepPause = 2;
-constexpr float kTestStepPause = 0.2f;
 
 }  // namespace
 

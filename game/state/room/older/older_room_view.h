@@ -47,6 +47,8 @@ protected:
     static constexpr int kFramesForPanelsToStart = 3;
     /// Free play goes on this long after a list has slid shut.
     static constexpr float kListSlideSeconds = 0.3f;
+    /// Between two steps of a script, for a room whose scene has its switch for trying the script out on.
+    static constexpr float kTestStepPause = 0.2f;
 
     explicit OlderRoomView(Scenes scene) : _scene(scene) {}
 
