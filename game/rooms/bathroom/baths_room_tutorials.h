@@ -31,12 +31,6 @@ public:
                          {"RPanelDuck", Hand::Ui},
                          {"RPanelPistol", Hand::Ui},
                          {"RPanelDuckDuck", Hand::Ui}}) {}
-
-    /// Asks for the hint, if hints are on.
-    static void Offer(std::string_view name) {
-        if (Hints::AreOn()) ShowTutorial.Raise(true, name);
-    }
-    static void Hide(std::string_view name) { ShowTutorial.Raise(false, name); }
 };
 
 }  // namespace nursery::bathroom

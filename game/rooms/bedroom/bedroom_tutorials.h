@@ -30,12 +30,6 @@ public:
                          {.name = "BtnTopMobil", .hand = Hand::Ui},
                          {.name = "BtnTopSharmanka", .hand = Hand::Ui},
                          {.name = "Bed"}}) {}
-
-    /// Asks for that hint, unless hints are off.
-    static void Offer(std::string_view name) {
-        if (Hints::AreOn()) ShowTutorial.Raise(true, name);
-    }
-    static void Hide(std::string_view name) { ShowTutorial.Raise(false, name); }
 };
 
 }  // namespace nursery::bedroom

@@ -51,12 +51,6 @@ public:
     bool isRepeatTutPuzzle = true;
     std::array<int, 4> arrPuzzleItems{};
 
-    /// Asks for that hint, unless hints are off.
-    static void Offer(std::string_view name) {
-        if (Hints::AreOn()) ShowTutorial.Raise(true, name);
-    }
-    static void Hide(std::string_view name) { ShowTutorial.Raise(false, name); }
-
 private:
     /// Only one hand at a time: every request, for either hand, takes the one over the interface away first.
     void OnRequest() override {

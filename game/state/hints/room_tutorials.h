@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/state/hints/hints.h"
 
 namespace nursery {
 
@@ -56,7 +57,7 @@ private:
 ///         KitchenTutorials() : RoomTutorials({{"BtnTopBibs", Hand::Ui}, {"Spoon", Hand::World}}) {}
 ///     };
 ///
-///     KitchenTutorials::ShowTutorial.Raise(true, "Spoon");
+///     KitchenTutorials::Offer("Spoon");
 template <class Room>
 class RoomTutorials : public NamedHints {
 public:
@@ -65,6 +66,12 @@ public:
     static inline Event<bool, std::string_view> ShowTutorial;
 
     explicit RoomTutorials(std::vector<Hint> hints) : NamedHints(std::move(hints)) {}
+
+    /// Asks for the hint, unless hints are off.
+    static void Offer(std::string_view name) {
+        if (Hints::AreOn()) ShowTutorial.Raise(true, name);
+    }
+    static void Hide(std::string_view name) { ShowTutorial.Raise(false, name); }
 
 protected:
     void Wake() override { instance = static_cast<Room*>(this); }

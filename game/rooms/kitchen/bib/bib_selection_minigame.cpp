@@ -44,7 +44,7 @@ void BibSelectionMinigame::ShowMinigame() {
     if (!AcceptShow() || _isMinigameSelected) return;
     _isMinigameSelected = true;
     if (Hints::AreOn()) Hints::Show(kBibHint, _slectionTutorial);
-    KitchenTutorials::ShowTutorial.Raise(false, "BtnTopBibs");
+    KitchenTutorials::Hide("BtnTopBibs");
     _bibsSelectionPanel->Show(true, Bind(this, [] { AudioController::PlayVoice("tg-9"); }), true);
 }
 

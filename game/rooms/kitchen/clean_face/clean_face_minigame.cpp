@@ -15,12 +15,12 @@ constexpr float kThrowSeconds = 2;
 constexpr int kBinOrder = 70;
 
 void PointAtNapkin() {
-    if (Hints::AreOn()) KitchenTutorials::ShowTutorial.Raise(true, "Napkin");
+    KitchenTutorials::Offer("Napkin");
 }
 
 void StopPointing() {
     Hints::Cancel(kNapkinHint);
-    KitchenTutorials::ShowTutorial.Raise(false, "Napkin");
+    KitchenTutorials::Hide("Napkin");
 }
 
 }  // namespace

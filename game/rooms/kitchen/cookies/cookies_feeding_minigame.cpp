@@ -45,7 +45,7 @@ void CookiesFeedingMinigame::ShowMinigame() {
     if (!AcceptShow() || _isMinigameSelected) return;
     _isMinigameSelected = true;
     if (Hints::AreOn()) Hints::Show(kFirstCookieHint, _selectionTutorial);
-    KitchenTutorials::ShowTutorial.Raise(false, kCookiesButtonHint);
+    KitchenTutorials::Hide(kCookiesButtonHint);
     _cookiesPanel->Show();
 }
 

@@ -45,7 +45,7 @@ void CookingMinigame::BeginMinigameSelection() {
 void CookingMinigame::ShowMinigame() {
     if (!AcceptShow() || _isMinigameSelected) return;
     _isMinigameSelected = true;
-    KitchenTutorials::ShowTutorial.Raise(false, _recipe.buttonHint);
+    KitchenTutorials::Hide(_recipe.buttonHint);
     // The start button may have cut the wish short.
     AudioController::StopSound(_recipe.wishVoice);
     MyUtils::PlaySound(_recipe.chooseVoice);

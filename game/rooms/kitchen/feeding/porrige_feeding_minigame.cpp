@@ -6,7 +6,6 @@
 #include "game/rooms/kitchen/kitchen_person.h"
 #include "game/rooms/kitchen/kitchen_tutorials.h"
 #include "game/rooms/kitchen/plate_flight.h"
-#include "game/state/hints/hints.h"
 #include "game/state/record/progress.h"
 
 namespace nursery::kitchen {
@@ -42,7 +41,7 @@ void PorrigeFeedingMinigame::BeginMinigameSelection() {
         kitchen->isSpoon = true;
         _indicator_step = kitchen->DynamicPercent() / static_cast<float>(_targetTakenFoodCount * 100);
     }
-    if (Hints::AreOn()) KitchenTutorials::ShowTutorial.Raise(true, "Spoon");
+    KitchenTutorials::Offer("Spoon");
     BaseMiniGame::BeginMinigameSelection();
     _countOfTakenFood = 0;
     ExplainOnce();
@@ -85,7 +84,7 @@ void PorrigeFeedingMinigame::PutFoodIntoMouthHandler() {
         baby.AddAnim(std::vector<std::string>{"3_Eat3", "3_Idle"}, true);
         return;
     }
-    KitchenTutorials::ShowTutorial.Raise(false, "Spoon");
+    KitchenTutorials::Hide("Spoon");
     baby.AddAnim({"3_Eat3", "3_Like", "3_Idle"}, true);
     StartRoutine(TakePlateAway());
     Invoke([this] { ReportFinished(); }, kFinishDelay);

@@ -16,8 +16,8 @@ constexpr float kScoopVolume = 0.5f;
 void ClearHints() {
     Hints::Cancel(kPlateHint);
     Hints::Cancel(kSpoonHint);
-    KitchenTutorials::ShowTutorial.Raise(false, "Plate");
-    KitchenTutorials::ShowTutorial.Raise(false, "Spoon");
+    KitchenTutorials::Hide("Plate");
+    KitchenTutorials::Hide("Spoon");
 }
 
 /// Replaces the hint, for as long as spoonfuls are awaited.
