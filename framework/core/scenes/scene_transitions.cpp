@@ -22,13 +22,13 @@ constexpr float kViaEmptyProgressShift = 0.6f;
 }  // namespace
 
 TransitionHandler& SceneTransition::AllowSceneActivation(bool allow) {
-    if (_operation) _operation->allowActivation = allow;
+    if (operation) operation->allowActivation = allow;
     return TransitionHandler::AllowSceneActivation(allow);
 }
 
 Routine SceneTransition::LoadTarget(float progressScale, float progressShift) {
     const double startTime = Time::UnscaledNow();
-    if (_handleLoadables) {
+    if (handle_loadables) {
         Routine loadables = SceneLoaderBase::LoadResourcesAction();
         if (loadables.HasEnded()) co_await NextFrame();
         co_await std::move(loadables);
@@ -36,13 +36,13 @@ Routine SceneTransition::LoadTarget(float progressScale, float progressShift) {
     if (!BeginLoad()) co_return;
 
     // The progress comes before the least duration: sound is refused until it has passed one half.
-    while (!_operation->IsDone()) {
-        SceneLoaderBase::ChangeLoadProgress(std::min(_operation->Progress() * progressScale + progressShift, 1.0f));
+    while (!operation->IsDone()) {
+        SceneLoaderBase::ChangeLoadProgress(std::min(operation->Progress() * progressScale + progressShift, 1.0f));
         co_await NextFrame();
     }
     co_await WaitMinimumDuration(startTime);
     SceneLoaderBase::ChangeLoadProgress(1);
-    while (!_allowDoneTransition || !SceneLoaderBase::IsSceneActive(target_scene)) co_await NextFrame();
+    while (!allow_done_transition || !SceneLoaderBase::IsSceneActive(target_scene)) co_await NextFrame();
     Complete();
 }
 
@@ -52,18 +52,18 @@ bool SceneTransition::BeginLoad() {
         kSceneLoaderLog.Warning("There is no scene {}; the first scene is loaded instead.", target_scene);
         target_scene = SceneLoaderBase::first_scene();
     }
-    _operation = SceneManager::LoadAsync(target_scene);
-    if (!_operation) {
+    operation = SceneManager::LoadAsync(target_scene);
+    if (!operation) {
         kSceneLoaderLog.Error("First scene {} are not found.", target_scene);
         WarningPanel::ShowNoConnection(true, false);
         return false;
     }
-    _operation->allowActivation = _allowDoneTransition;
+    operation->allowActivation = allow_done_transition;
     return true;
 }
 
 void TransitionHandlerMain::PrepareTransition() {
-    kSceneLoaderLog.Log("Prepare default transition {}", EnumName(_fadeType));
+    kSceneLoaderLog.Log("Prepare default transition {}", EnumName(fade_type));
     SceneManager::Prefetch(target_scene);
     FadeIn();
 }
@@ -94,7 +94,7 @@ void TransitionViaEmpty::OnDark() {
 
 Routine TransitionViaEmpty::LoadEmptyScene() {
     kSceneLoaderLog.Log("Load empty scene");
-    const std::string currentScene = SceneLoaderBase::GetCurrentSceneName();
+    const std::string current_scene = SceneLoaderBase::GetCurrentSceneName();
     SceneManager::CreateEmpty(kNoneScene);
     const auto unload = SceneManager::UnloadAsync(SceneManager::Active());
     while (unload && !unload->IsDone()) {
@@ -102,7 +102,7 @@ Routine TransitionViaEmpty::LoadEmptyScene() {
         co_await NextFrame();
     }
     // An ad shows over a clear screen.
-    if (FollowOffers(SceneLoaderBase::CheckAllOffers(currentScene, target_scene))) ServiceFade::SetAlpha(0);
+    if (FollowOffers(SceneLoaderBase::CheckAllOffers(current_scene, target_scene))) ServiceFade::SetAlpha(0);
 }
 
 Routine TransitionViaEmpty::LoadAction() {

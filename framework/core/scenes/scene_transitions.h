@@ -22,7 +22,7 @@ protected:
 private:
     bool BeginLoad();
 
-    std::shared_ptr<SceneOperation> _operation;
+    std::shared_ptr<SceneOperation> operation;
 };
 
 /// Dark, offers, loadables, the target, bright.

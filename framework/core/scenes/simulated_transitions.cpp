@@ -12,9 +12,9 @@ namespace nursery {
 
 SimulatedTransition::SimulatedTransition(std::string name, Action screen_changed, float override_duration,
                                          FadeType fade_type)
-    : TransitionHandler(std::move(name), override_duration, fade_type), _screenChanged(std::move(screen_changed)) {
-    _visibleLoadingUI = false;
-    _fadeColor = Color{0, 0, 0, 1};
+    : TransitionHandler(std::move(name), override_duration, fade_type), screen_changed(std::move(screen_changed)) {
+    visible_loading_ui = false;
+    fade_color = Color{0, 0, 0, 1};
 }
 
 void SimulatedTransition::PrepareTransition() {
@@ -23,31 +23,31 @@ void SimulatedTransition::PrepareTransition() {
 }
 
 Routine SimulatedTransition::WaitInTheDark(double startTime) {
-    if (_handleLoadables && SceneLoaderBase::IsResourcesAreWaiting()) {
+    if (handle_loadables && SceneLoaderBase::IsResourcesAreWaiting()) {
         ShowLoadingUI();
         co_await SceneLoaderBase::LoadResourcesAction();
     }
     co_await WaitMinimumDuration(startTime);
-    while (!_allowDoneTransition) co_await NextFrame();
+    while (!allow_done_transition) co_await NextFrame();
 }
 
 void SimulatedTransition::CompleteAndCallBack() {
     Complete();
     kSceneLoaderLog.Log("Simulation call Screen Changed event");
-    kSceneLoaderLog.Attempt("On Screen Changed", _screenChanged);
+    kSceneLoaderLog.Attempt("On Screen Changed", screen_changed);
 }
 
 SimulationTransitionHandler::SimulationTransitionHandler(Action screen_changed, Action show_ads,
                                                          float override_duration, FadeType fade_type)
     : SimulatedTransition(kTransitionSimulation, std::move(screen_changed), override_duration, fade_type),
-      _showAds(std::move(show_ads)) {}
+      show_ads(std::move(show_ads)) {}
 
 void SimulationTransitionHandler::OnDark() {
     ScreenObscured();
-    if (!_showAds || AdsInterop::isFullscreenAdVisible()) return ContinueLoading();
+    if (!show_ads || AdsInterop::isFullscreenAdVisible()) return ContinueLoading();
     ContinueAfterAd();
     // An ad that could not even be asked for will never report its end.
-    if (!kSceneLoaderLog.Attempt("Show Ads", _showAds) && !AdsInterop::isFullscreenAdVisible()) ContinueLoading();
+    if (!kSceneLoaderLog.Attempt("Show Ads", show_ads) && !AdsInterop::isFullscreenAdVisible()) ContinueLoading();
 }
 
 Routine SimulationTransitionHandler::LoadAction() {
@@ -58,11 +58,11 @@ Routine SimulationTransitionHandler::LoadAction() {
 SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string transition_name, Action screen_changed,
                                                                      float override_duration, FadeType fade_type)
     : SimulatedTransition(transition_name, std::move(screen_changed), override_duration, fade_type),
-      _transitionName(std::move(transition_name)) {}
+      transition_name(std::move(transition_name)) {}
 
 void SimulationTransitionOffersHandler::OnDark() {
     ScreenObscured();
-    const OfferReply reply = SceneLoaderBase::CheckAllOffers(_transitionName, kTransitionSimulation);
+    const OfferReply reply = SceneLoaderBase::CheckAllOffers(transition_name, kTransitionSimulation);
     if (reply == OfferReply::ShownNoAds) {
         ShowLoadingUI();
         kSceneLoaderLog.Log("Load Offer scene: {}", target_scene);
@@ -90,13 +90,13 @@ void SimulationTransitionOffersHandler::CompleteOffer(ISceneOffer& /*sceneOffer*
 
 Routine SimulationTransitionOffersHandler::LoadAction() {
     const double startTime = Time::UnscaledNow();
-    if (target_scene != _transitionName) {
+    if (target_scene != transition_name) {
         // There is no operation, and so no wait, when the offer's scene never loaded.
         co_await SceneManager::UnloadAsync(SceneManager::FindLoaded(target_scene));
-        target_scene = _transitionName;
+        target_scene = transition_name;
     }
     co_await WaitInTheDark(startTime);
-    AnalyticsManager::Log(AnalyticsEvents::LogScreen, _transitionName);
+    AnalyticsManager::Log(AnalyticsEvents::LogScreen, transition_name);
     CompleteAndCallBack();
 }
 

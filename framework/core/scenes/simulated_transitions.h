@@ -17,7 +17,7 @@ protected:
     void CompleteAndCallBack();
 
 private:
-    Action _screenChanged;
+    Action screen_changed;
 };
 
 /// A fade during which the caller may show a full-screen ad.
@@ -29,7 +29,7 @@ private:
     void OnDark() override;
     Routine LoadAction() override;
 
-    Action _showAds;
+    Action show_ads;
 };
 
 /// A fade that tries the offers. An offer's scene is shown on top of the current one.
@@ -45,7 +45,7 @@ private:
     Routine LoadAction() override;
     Routine ShowOfferScene(std::shared_ptr<SceneOperation> load);
 
-    std::string _transitionName;
+    std::string transition_name;
 };
 
 }  // namespace nursery

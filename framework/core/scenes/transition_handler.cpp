@@ -20,48 +20,48 @@ float OrSettings(float duration) {
 
 TransitionHandler::TransitionHandler(std::string scene, float duration, FadeType fade_type)
     : target_scene(std::move(scene)),
-      _fadeType(fade_type),
-      _fadeInDuration(OrSettings(duration)),
-      _fadeOutDuration(_fadeInDuration) {}
+      fade_type(fade_type),
+      fade_out_duration(OrSettings(duration)),
+      fade_in_duration(fade_out_duration) {}
 
 TransitionHandler& TransitionHandler::VisibleLoading(bool visible_loading_ui) {
-    _visibleLoadingUI = visible_loading_ui;
+    this->visible_loading_ui = visible_loading_ui;
     return *this;
 }
 
 TransitionHandler& TransitionHandler::FadeColor(Color fade_color) {
-    _fadeColor = fade_color;
+    this->fade_color = fade_color;
     return *this;
 }
 
 TransitionHandler& TransitionHandler::HandleILoadable(bool handle_all_resources) {
-    _handleLoadables = handle_all_resources;
+    handle_loadables = handle_all_resources;
     return *this;
 }
 
 TransitionHandler& TransitionHandler::AnimationDuration(float duration) {
-    _animationDuration = duration;
+    animation_duration = duration;
     return *this;
 }
 
 TransitionHandler& TransitionHandler::FadeInDuration(float in_fade) {
-    _fadeInDuration = OrSettings(in_fade);
+    fade_in_duration = OrSettings(in_fade);
     return *this;
 }
 
 TransitionHandler& TransitionHandler::FadeOutDuration(float out_fade) {
-    _fadeOutDuration = OrSettings(out_fade);
+    fade_out_duration = OrSettings(out_fade);
     return *this;
 }
 
 TransitionHandler& TransitionHandler::AllowScreenObscuredEvent(bool allow) {
-    _allowScreenObscuredEvent = allow;
+    allow_screen_obscured_event = allow;
     return *this;
 }
 
 TransitionHandler& TransitionHandler::AllowSceneActivation(bool allow) {
     kSceneLoaderLog.Log("Allow scene activation state changed to {}", TrueOrFalse(allow));
-    _allowDoneTransition = allow;
+    allow_done_transition = allow;
     return *this;
 }
 
@@ -69,8 +69,8 @@ void TransitionHandler::Stop() {
     if (!SceneLoaderBase::IsLoadingLevel()) return;
     kSceneLoaderLog.Log("Stop transition action");
     const auto running = SceneLoaderBase::GetTransitionHandler()->shared_from_this();
-    running->_loadAction.Stop();
-    running->_fadeOutDuration = 0;
+    running->loadAction.Stop();
+    running->fade_out_duration = 0;
     running->Complete();
 }
 
@@ -83,7 +83,7 @@ bool TransitionHandler::IsValid() {
         kSceneLoaderLog.Error("The current transition is considered completed and cannot be reused.");
         return false;
     }
-    _loadState = LoadState::WaitOfPrepare;
+    loadState = loadStateWaitOfPrepare;
     NextFrameCall::Add(Bind(this, &TransitionHandler::NextFrameInit));
     return true;
 }
@@ -94,16 +94,16 @@ bool TransitionHandler::IsRunning() const {
 
 void TransitionHandler::NextFrameInit() {
     if (!IsRunning()) return;
-    if (_loadState != LoadState::WaitOfPrepare) {
+    if (loadState != loadStateWaitOfPrepare) {
         kSceneLoaderLog.Log("The call init the scene transition, was ignored since init already started.");
         return;
     }
-    _loadState = LoadState::Prepare;
+    loadState = loadStatePrepare;
     PrepareTransition();
 }
 
 void TransitionHandler::Complete() {
-    if (_visibleLoadingUI) ServiceFade::HideLoadingUI();
+    if (visible_loading_ui) ServiceFade::HideLoadingUI();
     // The loader lets go first: fading out ends an unfinished fade in, whose callback must find this transition over.
     const auto self = shared_from_this();
     SceneLoaderBase::CompleteTransition();
@@ -111,29 +111,29 @@ void TransitionHandler::Complete() {
 }
 
 void TransitionHandler::FadeIn(void (TransitionHandler::*then)()) {
-    Fade(1, _fadeInDuration, Unowned([self = shared_from_this(), then] {
+    Fade(1, fade_in_duration, Unowned([self = shared_from_this(), then] {
              if (self->IsRunning()) (*self.*then)();
          }));
 }
 
 void TransitionHandler::FadeOut() {
-    Fade(0, _fadeOutDuration, nullptr);
+    Fade(0, fade_out_duration, nullptr);
 }
 
 void TransitionHandler::Fade(float target, float duration, Action callback) const {
-    if (_fadeType == FadeType::Standard) {
-        ServiceFade::FadeScreen(target, duration, std::move(callback), _fadeColor);
+    if (fade_type == FadeType::Standard) {
+        ServiceFade::FadeScreen(target, duration, std::move(callback), fade_color);
     } else {
-        ServiceFade::FadeScreenFillAmount(target, duration, std::move(callback), _visibleLoadingUI);
+        ServiceFade::FadeScreenFillAmount(target, duration, std::move(callback), visible_loading_ui);
     }
 }
 
 void TransitionHandler::ScreenObscured() const {
-    if (_allowScreenObscuredEvent) SceneLoaderBase::ScreenObscured();
+    if (allow_screen_obscured_event) SceneLoaderBase::ScreenObscured();
 }
 
 void TransitionHandler::ShowLoadingUI() const {
-    if (_visibleLoadingUI) ServiceFade::ShowLoadingUI();
+    if (visible_loading_ui) ServiceFade::ShowLoadingUI();
 }
 
 bool TransitionHandler::FollowOffers(OfferReply reply) {
@@ -169,7 +169,7 @@ void TransitionHandler::ContinueLoading() {
 void TransitionHandler::StartRoutine(Routine routine) {
     const RoutineHandle started = CoroutineHandler::Start(KeepAlive(shared_from_this(), std::move(routine)));
     // One that ended in its first step may have started the next, whose handle must stay.
-    if (started.IsRunning()) _loadAction = started;
+    if (started.IsRunning()) loadAction = started;
 }
 
 Routine TransitionHandler::KeepAlive(std::shared_ptr<TransitionHandler> /*handler*/, Routine routine) {
@@ -177,7 +177,7 @@ Routine TransitionHandler::KeepAlive(std::shared_ptr<TransitionHandler> /*handle
 }
 
 Routine TransitionHandler::WaitMinimumDuration(double startTime) const {
-    const float rest = _animationDuration - static_cast<float>(Time::UnscaledNow() - startTime);
+    const float rest = animation_duration - static_cast<float>(Time::UnscaledNow() - startTime);
     if (rest > 0) co_await RealSeconds(rest);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,7 +38,7 @@ public:
 
     /// While this is false the loaded scene does not wake, and the transition does not complete.
     virtual TransitionHandler& AllowSceneActivation(bool allow = true);
-    bool IsSceneActivationAllowed() const { return _allowDoneTransition; }
+    bool IsSceneActivationAllowed() const { return allow_done_transition; }
 
     /// Ends the running transition, if any, where it is, and clears the screen at once.
     static void Stop();
@@ -72,16 +73,19 @@ protected:
     /// What is left of the least duration, for a phase that began at that unscaled time.
     Routine WaitMinimumDuration(double startTime) const;
 
-    float _animationDuration = 0;
-    bool _visibleLoadingUI = true;
-    bool _handleLoadables = true;
-    bool _allowDoneTransition = true;
-    Color _fadeColor = kClear;
-    FadeType _fadeType;
+    float animation_duration = 0;
+    bool visible_loading_ui = true;
+    bool handle_loadables = true;
+    Color fade_color = kClear;
+    bool allow_done_transition = true;
+    FadeType fade_type;
     bool _hasLoadStarted = false;
 
 private:
-    enum class LoadState { Awake, WaitOfPrepare, Prepare };
+    static constexpr std::uint8_t loadStateAwake = 0;
+    /// Accepted by the loader, its start queued for the next frame.
+    static constexpr std::uint8_t loadStateWaitOfPrepare = 1;
+    static constexpr std::uint8_t loadStatePrepare = 2;
 
     static Routine KeepAlive(std::shared_ptr<TransitionHandler> handler, Routine routine);
     bool IsRunning() const;
@@ -89,11 +93,11 @@ private:
     void Fade(float target, float duration, Action callback) const;
     void OnAdVisibilityChanged(bool visible);
 
-    float _fadeInDuration;
-    float _fadeOutDuration;
-    bool _allowScreenObscuredEvent = true;
-    LoadState _loadState = LoadState::Awake;
-    RoutineHandle _loadAction;
+    float fade_out_duration;
+    float fade_in_duration;
+    bool allow_screen_obscured_event = true;
+    std::uint8_t loadState = loadStateAwake;
+    RoutineHandle loadAction;
 };
 
 }  // namespace nursery
