@@ -18,15 +18,17 @@ public:
     using OperationPtr = std::shared_ptr<Operation>;
 
     explicit LoadableAsyncOperation(OperationPtr operation)
-        : _operation(std::move(operation)), _disposed(!_operation) {}
+        : operation(std::move(operation)),
+          disposed(!this->operation),
+          hashCode(this->operation ? std::to_string(std::hash<OperationPtr>()(this->operation)) : "") {}
 
     /// The callback gets the operation, or null; once this is disposed, at once. Throws for an empty callback.
     LoadableAsyncOperation& OnComplete(Callback<Operation*> onComplete) {
         if (onComplete.IsEmpty()) throw std::invalid_argument("onComplete cannot be empty");
         if (isDone()) {
-            onComplete(_operation.get());
+            onComplete(operation.get());
         } else {
-            _operation->OnCompleted += Unowned([onComplete, operation = _operation.get()] { onComplete(operation); });
+            operation->OnCompleted += Unowned([onComplete, done = operation.get()] { onComplete(done); });
         }
         return *this;
     }
@@ -36,21 +38,21 @@ public:
         return *this;
     }
 
-    void Reset() { _disposed = !_operation; }
+    void Reset() { disposed = !operation; }
 
-    std::string identifier() const override {
-        return _operation ? std::to_string(std::hash<OperationPtr>()(_operation)) : "";
-    }
-    bool isDone() const override { return _disposed || _operation->IsDone(); }
-    float progress() const override { return _operation ? _operation->Progress() : 1; }
+    std::string identifier() const override { return hashCode; }
+    bool isDone() const override { return disposed || operation->IsDone(); }
+    float progress() const override { return operation ? operation->Progress() : 1; }
     Routine GetEnumerator() override {
         while (!isDone()) co_await NextFrame();
     }
-    void Dispose() override { _disposed = true; }
+    void Dispose() override { disposed = true; }
 
 private:
-    OperationPtr _operation;
-    bool _disposed;
+    OperationPtr operation;
+    bool disposed;
+    /// The operation's hash as text, which is the identifier.
+    std::string hashCode;
 };
 
 namespace LoadableExtensions {

@@ -28,8 +28,8 @@ LoadableObject& LoadableObject::LoadForNextScene() {
 }
 
 LoadableObject& LoadableObject::LoadAsync() {
-    if (_isDone || _loadPrepared) return *this;
-    _loadMode = Mode::LoadAsync;
+    if (_isDone || loadPrepared) return *this;
+    _loadMode = modeLoadAsync;
     CoroutineHandler::Start(RunDefaultLoader(shared_from_this()));
     return *this;
 }
@@ -45,11 +45,11 @@ LoadableObject& LoadableObject::SetNecessaryFor(SceneNames necessary_for_scenes)
     if (_isDone) return *this;
     if (SceneLoaderBase::IsLoadingLevel() && Covers(necessary_for_scenes, SceneLoaderBase::GetTargetSceneName())) {
         SceneLoaderBase::AddLoadable(shared_from_this());
-        if (_dependentScenes) SceneLoaderBase::RemoveOffer(shared_from_this());
-    } else if (!_dependentScenes) {
+        if (dependent_scenes) SceneLoaderBase::RemoveOffer(shared_from_this());
+    } else if (!dependent_scenes) {
         SceneLoaderBase::AddOffer(shared_from_this());
     }
-    _dependentScenes = std::move(necessary_for_scenes);
+    dependent_scenes = std::move(necessary_for_scenes);
     return *this;
 }
 
@@ -58,7 +58,7 @@ LoadableObject& LoadableObject::ClearNecessaryAll() {
     const auto self = shared_from_this();
     SceneLoaderBase::RemoveOffer(self);
     SceneLoaderBase::RemoveLoadable(self);
-    _dependentScenes.reset();
+    dependent_scenes.reset();
     return *this;
 }
 
@@ -92,19 +92,19 @@ std::string LoadableObject::BytesToString(std::int64_t current, std::int64_t tot
 }
 
 std::string LoadableObject::GetProgressBytesString() const {
-    if (_contentLength == 0) return {};
-    return BytesToString(static_cast<std::int64_t>(progress() * static_cast<double>(_contentLength)), _contentLength);
+    if (content_length == 0) return {};
+    return BytesToString(static_cast<std::int64_t>(progress() * static_cast<double>(content_length)), content_length);
 }
 
 Routine LoadableObject::GetEnumerator() {
-    _loadMode = Mode::LoadForNextScene;
-    return _loadPrepared ? WaitUntilDone(shared_from_this()) : RunDefaultLoader(shared_from_this());
+    _loadMode = modeLoadForNextScene;
+    return loadPrepared ? WaitUntilDone(shared_from_this()) : RunDefaultLoader(shared_from_this());
 }
 
 Routine LoadableObject::RunDefaultLoader(std::shared_ptr<LoadableObject> self) {
     const auto run = ++self->_runs;
     self->_isDone = false;
-    self->_loadPrepared = true;
+    self->loadPrepared = true;
     try {
         co_await self->GetInstruction();
     } catch (const std::exception& e) {
@@ -112,7 +112,7 @@ Routine LoadableObject::RunDefaultLoader(std::shared_ptr<LoadableObject> self) {
         kSceneLoaderLog.Exception("Loadable", e);
     }
     // A run that was overtaken by a restart leaves the newer run to say when it is done.
-    if (self->_loadPrepared && self->_runs == run) self->_isDone = true;
+    if (self->loadPrepared && self->_runs == run) self->_isDone = true;
 }
 
 Routine LoadableObject::WaitUntilDone(LoadablePtr loadable) {

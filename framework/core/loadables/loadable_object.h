@@ -12,7 +12,7 @@ namespace nursery {
 /// into certain scenes. Make it with `std::make_shared`; whoever runs it shares it.
 class LoadableObject : public ILoadable, public ISceneOffer, public std::enable_shared_from_this<LoadableObject> {
 public:
-    enum class Mode { NotLoad, LoadAsync, LoadForNextScene };
+    enum Mode : std::uint8_t { modeNotLoad = 0, modeLoadAsync = 1, modeLoadForNextScene = 2 };
 
     class LoadableEnumerator;
 
@@ -44,11 +44,11 @@ public:
     void Dispose() override { _isDone = true; }
 
     bool IsEmpty() override { return false; }
-    bool IsValid() override { return !_isDone && _dependentScenes; }
+    bool IsValid() override { return !_isDone && dependent_scenes; }
     int priority() const override { return kOfferPriority; }
     OfferReply TryShow(const std::string& current_scene, const std::string& target_scene) override;
     bool CanBeShown(const std::string&, const std::string&) override { return false; }
-    SceneNames ScenesList() const override { return _dependentScenes.value_or(SceneNames()); }
+    SceneNames ScenesList() const override { return dependent_scenes.value_or(SceneNames()); }
     std::string OfferScene() const override { return {}; }
     bool type() const override { return false; }
 
@@ -56,12 +56,14 @@ protected:
     /// The work. If it throws, that is logged and it counts as done.
     virtual Routine GetInstruction() = 0;
 
-    // To load again, a subclass clears `_isDone` and `_loadPrepared`.
+    // To load again, a subclass clears `_isDone` and `loadPrepared`.
     std::string _identifier;
     bool _isDone = false;
-    bool _loadPrepared = false;
+    Mode _loadMode = modeNotLoad;
+    bool loadPrepared = false;
+    std::optional<SceneNames> dependent_scenes;
     /// 0 until the size of the download is known.
-    std::int64_t _contentLength = 0;
+    std::int64_t content_length = 0;
 
 private:
     static constexpr int kOfferPriority = 40;
@@ -69,8 +71,6 @@ private:
     static Routine RunDefaultLoader(std::shared_ptr<LoadableObject> self);
     static Routine WaitUntilDone(LoadablePtr loadable);
 
-    Mode _loadMode = Mode::NotLoad;
-    std::optional<SceneNames> _dependentScenes;
     /// Counts the starts, so that only the latest run marks the work done.
     std::uint64_t _runs = 0;
 };
@@ -79,14 +79,14 @@ private:
 class LoadableObject::LoadableEnumerator final : public LoadableObject {
 public:
     LoadableEnumerator(Routine instruction, std::string identifier)
-        : LoadableObject(std::move(identifier)), _instruction(std::move(instruction)) {}
+        : LoadableObject(std::move(identifier)), instruction(std::move(instruction)) {}
 
     float progress() const override;
 
 private:
-    Routine GetInstruction() override { return std::move(_instruction); }
+    Routine GetInstruction() override { return std::move(instruction); }
 
-    Routine _instruction;
+    Routine instruction;
 };
 
 }  // namespace nursery

@@ -88,7 +88,7 @@ LoadAssetBundle& LoadAssetBundle::SetURL(std::string url) {
 LoadAssetBundle& LoadAssetBundle::Reset() {
     ++_generation;
     _isDone = false;
-    _loadPrepared = false;
+    loadPrepared = false;
     load_operation.reset();
     return *this;
 }
@@ -108,7 +108,7 @@ bool LoadAssetBundle::IsCached() const {
 }
 
 BundlePtr LoadAssetBundle::Load() {
-    _loadPrepared = true;
+    loadPrepared = true;
     const auto bytes = ReadFile(_identifier);
     std::string error;
     BundlePtr content = bytes ? OpenContent(*bytes, error) : nullptr;
@@ -206,7 +206,7 @@ Routine LoadAssetBundle::Watch(std::shared_ptr<WebRequest> request, std::uint64_
             co_return;
         }
         if (cached_version) continue;
-        if (_contentLength == 0) _contentLength = ContentLengthOf(*request);
+        if (content_length == 0) content_length = ContentLengthOf(*request);
         HandleNotReachableMessage();
     }
 }
@@ -240,9 +240,9 @@ LoadAssetBundle::Next LoadAssetBundle::Conclude(const WebRequest& request) {
 LoadAssetBundle::Next LoadAssetBundle::ConcludeSuccess(const WebRequest& request) {
     kAssetBundlesLog.Log("Complete: {} Cached: {}", request.Url(), cached_version);
     const auto received = static_cast<std::int64_t>(request.Body().size());
-    if (_contentLength > 0 && received != _contentLength) {
+    if (content_length > 0 && received != content_length) {
         SendEvent("Not fully downloaded");
-        kAssetBundlesLog.Log("Bundle was loaded not fully: {}:{}/{}", request.Url(), received, _contentLength);
+        kAssetBundlesLog.Log("Bundle was loaded not fully: {}:{}/{}", request.Url(), received, content_length);
         ClearAllCachedVersions();
         return HandleError("Not fully downloaded");
     }

@@ -84,7 +84,7 @@ std::string LoadAssetBundle::AlternativeAddress() const {
 }
 
 bool LoadAssetBundle::StillShowDialog() const {
-    return loadMode() == Mode::LoadForNextScene && SceneLoaderBase::IsLoadingLevel();
+    return loadMode() == modeLoadForNextScene && SceneLoaderBase::IsLoadingLevel();
 }
 
 void LoadAssetBundle::HandleNotReachableMessage() {

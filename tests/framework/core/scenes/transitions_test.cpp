@@ -16,7 +16,7 @@ class Chore final : public LoadableObject {
 public:
     Chore(std::string name, Action atEnd, std::int64_t size = 0)
         : LoadableObject(std::move(name)), _atEnd(std::move(atEnd)) {
-        _contentLength = size;
+        content_length = size;
     }
     float progress() const override { return 0.5f; }
 
