@@ -25,7 +25,7 @@ void WarningPanelWithClicks(SceneObject& root) {
 }  // namespace
 
 void RegisterTemplates() {
-    Templates::Register(ServiceFade::kPrefabPath, FadeScreenTemplate);
+    Templates::Register(ServiceFade::prefab_path, FadeScreenTemplate);
     Templates::Register(ServiceMessage::kPrefabPath, ServiceMessageTemplate);
     Templates::Register(WarningPanel::kPrefabPath, WarningPanelWithClicks);
     Templates::Register(RateMeModule::kPrefabPath, RateMeCanvasTemplate);

@@ -17,16 +17,24 @@ void LoadingWidget::OnDisable() {
     SceneLoaderBase::OnLoadProgressChange() -= Bind(this, &LoadingWidget::Show);
 }
 
+void LoadingIndicator::Wake() {
+    indicator = Get<Image>();
+}
+
 void LoadingIndicator::Show(float progress) {
-    Get<Image>().fillAmount = progress;
+    indicator->fillAmount = progress;
+}
+
+void LoadingPercent::Wake() {
+    percent_field = Get<Text>();
 }
 
 void LoadingPercent::Reset() {
-    Get<Text>().text.clear();
+    percent_field->text.clear();
 }
 
 void LoadingPercent::Show(float progress) {
-    Get<Text>().text = fmt::format("{:.1f}%", progress * 100);
+    percent_field->text = fmt::format("{:.1f}%", progress * 100);
 }
 
 void LoadingProgressRect::Show(float progress) {

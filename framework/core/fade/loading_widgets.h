@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
 namespace nursery {
@@ -15,15 +16,24 @@ private:
     void OnDisable() override;
 };
 
+class Image;
+class Text;
+
 /// Fills the image on its object.
 class LoadingIndicator final : public LoadingWidget {
+    void Wake() override;
     void Show(float progress) override;
+
+    Ref<Image> indicator;
 };
 
 /// Writes a percentage into the text on its object.
 class LoadingPercent final : public LoadingWidget {
+    void Wake() override;
     void Reset() override;
     void Show(float progress) override;
+
+    Ref<Text> percent_field;
 };
 
 /// Stretches its rectangle from its left anchor over that share of its parent.

@@ -35,11 +35,11 @@ Routine MoveField(Ref<Owner> owner, float Owner::*field, float target, float dur
 
 void ServiceFade::Wake() {
     if (!IsAgent()) return;
-    _children = object().Children();
-    _fadeGroup = Get<CanvasGroup>();
-    _background = Get<Graphic>();
-    _imageFillAmount = object().Child(0).Get<Image>();
-    _defaultColor = _background->color;
+    children = object().Children();
+    fade_group = Get<CanvasGroup>();
+    background = Get<Graphic>();
+    imageFillAmount = object().Child(0).Get<Image>();
+    default_color = background->color;
     object().SetActive(false);
 }
 
@@ -59,14 +59,14 @@ void ServiceFade::SceneTransition(bool open, Action callback, float fade_time) {
 }
 
 void ServiceFade::SetAlpha(float target_alpha) {
-    if (!CheckUIAgent(kPrefabPath, true) || !agent->_imageFillAmount) return;
-    Interrupt(agent->_fadeJob);
-    agent->_fadeGroup->alpha = target_alpha;
+    if (!CheckUIAgent(prefab_path, true) || !agent->imageFillAmount) return;
+    FinishJob(agent->fadeJob);
+    agent->fade_group->alpha = target_alpha;
 }
 
 bool ServiceFade::CheckFader(float target, const Action& callback) {
     // A template that lacks a part is as good as none.
-    if (CheckUIAgent(kPrefabPath, true) && agent->_imageFillAmount) return true;
+    if (CheckUIAgent(prefab_path, true) && agent->imageFillAmount) return true;
     if (target > kUnseenDarkAbove) CallEventBeganToGetDark();
     if (target < kUnseenClearBelow) CallEventBecameFullyVisible();
     CallBack(callback);
@@ -75,65 +75,65 @@ bool ServiceFade::CheckFader(float target, const Action& callback) {
 
 void ServiceFade::SetLoadingUI(bool isShown) {
     if (!agent) return;
-    for (const auto& child : agent->_children) child->SetActive(isShown);
+    for (const auto& child : agent->children) child->SetActive(isShown);
 }
 
-void ServiceFade::Interrupt(JobPtr& slot) {
+void ServiceFade::FinishJob(JobPtr& slot) {
     const JobPtr job = std::exchange(slot, nullptr);
     if (!job || std::exchange(job->isOver, true)) return;
     kSceneLoaderLog.Warning("ServieFade ► The current dimming operation is interrupted to start a new one.");
-    job->routine.Stop();
+    job->job.Stop();
     CallBack(std::exchange(job->callback, nullptr));
 }
 
-void ServiceFade::InterruptAll() {
+void ServiceFade::FinishAllJobs() {
     // The callback of an interrupted fade may itself start one.
-    while (_fadeJob || _fadeJobFillAmount) {
-        Interrupt(_fadeJob);
-        Interrupt(_fadeJobFillAmount);
+    while (fadeJob || fadeJobFillAmount) {
+        FinishJob(fadeJob);
+        FinishJob(fadeJobFillAmount);
     }
 }
 
 RoutineHandle ServiceFade::FadeAction(float target, float duration, Action callback, Color color) {
-    InterruptAll();
-    _fadeGroup->SetEnabled(true);
-    _background->SetEnabled(true);
-    _background->color = color == kClear ? _defaultColor : color;
-    _imageFillAmount->fillAmount = 1;
-    _imageFillAmount->object().SetActive(false);
+    FinishAllJobs();
+    fade_group->SetEnabled(true);
+    background->SetEnabled(true);
+    background->color = color == kClear ? default_color : color;
+    imageFillAmount->fillAmount = 1;
+    imageFillAmount->object().SetActive(false);
     if (target > kDarkAbove) {
         CallEventBeganToGetDark();
         object().SetActive(true);
     }
-    return StartJob(_fadeJob, MoveField(_fadeGroup, &CanvasGroup::alpha, target, duration), target,
-                    std::move(callback));
+    return StartJob(fadeJob, MoveField(fade_group, &CanvasGroup::alpha, target, duration), target, std::move(callback));
 }
 
-RoutineHandle ServiceFade::FadeActionFillAmount(float target, float duration, Action callback, bool showsWidgets) {
-    InterruptAll();
+RoutineHandle ServiceFade::FadeActionFillAmount(float target, float duration, Action callback,
+                                                bool visible_loading_ui) {
+    FinishAllJobs();
     object().SetActive(true);
-    _fadeGroup->SetEnabled(false);
-    _background->SetEnabled(false);
+    fade_group->SetEnabled(false);
+    background->SetEnabled(false);
     if (target > kDarkAbove) {
         CallEventBeganToGetDark();
-        _imageFillAmount->fillAmount = 1 - target;
+        imageFillAmount->fillAmount = 1 - target;
     }
-    _imageFillAmount->object().SetActive(true);
-    return StartJob(_fadeJobFillAmount, MoveFill(_imageFillAmount, target, duration, showsWidgets), target,
+    imageFillAmount->object().SetActive(true);
+    return StartJob(fadeJobFillAmount, MoveFill(imageFillAmount, target, duration, visible_loading_ui), target,
                     std::move(callback));
 }
 
-Routine ServiceFade::MoveFill(Ref<Image> image, float target, float duration, bool showsWidgets) {
+Routine ServiceFade::MoveFill(Ref<Image> image, float target, float duration, bool visible_loading_ui) {
     const float half = duration / 2;
     co_await MoveField(image, &Image::fillAmount, target, half);
-    if (showsWidgets && target > 0.5f) ShowLoadingUI();
+    if (visible_loading_ui && target > 0.5f) ShowLoadingUI();
     if (target > 0 && half > 0) co_await RealSeconds(half);
 }
 
 RoutineHandle ServiceFade::StartJob(JobPtr& slot, Routine motion, float target, Action callback) {
     const JobPtr job = slot = std::make_shared<FadeJob>(FadeJob{.callback = std::move(callback)});
-    job->routine = CoroutineHandler::Start(RunJob(job, std::move(motion), target));
-    return job->routine;
+    job->job = CoroutineHandler::Start(RunJob(job, std::move(motion), target));
+    return job->job;
 }
 
 Routine ServiceFade::RunJob(JobPtr job, Routine motion, float target) {
@@ -141,7 +141,7 @@ Routine ServiceFade::RunJob(JobPtr job, Routine motion, float target) {
     job->isOver = true;
     if (target < kClearBelow) {
         // A filled-image fade leaves the alpha alone, and the next colour fade must start from a clear screen.
-        agent->_fadeGroup->alpha = target;
+        agent->fade_group->alpha = target;
         agent->object().SetActive(false);
         CallEventBecameFullyVisible();
     }

@@ -22,7 +22,7 @@ class Image;
 /// first of them is a full-screen filled image.
 class ServiceFade final : public AgentObject<ServiceFade>, public FadeReceivers {
 public:
-    static constexpr char kPrefabPath[] = "FadeScreen";
+    static constexpr char prefab_path[] = "FadeScreen";
 
     /// Fades the root. `kClear` means the template's own colour.
     static RoutineHandle FadeScreen(float target_alpha, float duration, Action callback = nullptr,
@@ -40,7 +40,7 @@ public:
 private:
     struct FadeJob {
         Action callback;
-        RoutineHandle routine;
+        RoutineHandle job;
         bool isOver = false;
     };
     using JobPtr = std::shared_ptr<FadeJob>;
@@ -49,22 +49,23 @@ private:
 
     static bool CheckFader(float target, const Action& callback);
     static void SetLoadingUI(bool isShown);
-    static void Interrupt(JobPtr& slot);
-    void InterruptAll();
+    static void FinishJob(JobPtr& slot);
+    void FinishAllJobs();
 
     RoutineHandle FadeAction(float target, float duration, Action callback, Color color);
-    RoutineHandle FadeActionFillAmount(float target, float duration, Action callback, bool showsWidgets);
+    RoutineHandle FadeActionFillAmount(float target, float duration, Action callback, bool visible_loading_ui);
     RoutineHandle StartJob(JobPtr& slot, Routine motion, float target, Action callback);
     static Routine RunJob(JobPtr job, Routine motion, float target);
-    static Routine MoveFill(Ref<Image> image, float target, float duration, bool showsWidgets);
+    static Routine MoveFill(Ref<Image> image, float target, float duration, bool visible_loading_ui);
 
-    Ref<CanvasGroup> _fadeGroup;
-    Ref<Graphic> _background;
-    Ref<Image> _imageFillAmount;
-    std::vector<Ref<SceneObject>> _children;
-    Color _defaultColor;
-    JobPtr _fadeJob;
-    JobPtr _fadeJobFillAmount;
+    Ref<CanvasGroup> fade_group;
+    /// The loading widgets.
+    std::vector<Ref<SceneObject>> children;
+    Ref<Graphic> background;
+    Ref<Image> imageFillAmount;
+    Color default_color;
+    JobPtr fadeJob;
+    JobPtr fadeJobFillAmount;
 };
 
 }  // namespace nursery
