@@ -11,7 +11,7 @@
 namespace nursery {
 
 LoadableQueue::LoadResources::LoadResources()
-    : _loadingMessage(Languages::GetLanguage() == Language::Russian ? " Пожалуйста, подождите, скачивается обновление."
+    : loading_message(Languages::GetLanguage() == Language::Russian ? " Пожалуйста, подождите, скачивается обновление."
                                                                     : " Please wait, the update is downloading.") {}
 
 Routine LoadableQueue::LoadResources::Run() {
@@ -27,7 +27,7 @@ LoadablePtr LoadableQueue::LoadResources::TakeUpNext() {
     const auto& queue = loaddable_list();
     const auto next = std::find_if_not(queue.begin(), queue.end(), std::mem_fn(&ILoadable::isDone));
     if (next == queue.end()) return nullptr;
-    _donePercent = static_cast<float>(next - queue.begin()) / static_cast<float>(queue.size());
+    done_percent = static_cast<float>(next - queue.begin()) / static_cast<float>(queue.size());
     return *next;
 }
 
@@ -48,21 +48,21 @@ Routine LoadableQueue::LoadResources::HandleLoadable(LoadablePtr loadable) {
 void LoadableQueue::LoadResources::UpdateProgress(float progress) {
     // The queue may have been emptied under the loadable in hand.
     const auto length = static_cast<float>(std::max<std::size_t>(loaddable_list().size(), 1));
-    _loadPercent = MoveTowards(_loadPercent, _donePercent + progress / length, Time::Delta());
-    SceneLoaderBase::ChangeLoadProgress(_loadPercent);
+    load_percent = MoveTowards(load_percent, done_percent + progress / length, Time::Delta());
+    SceneLoaderBase::ChangeLoadProgress(load_percent);
 }
 
 void LoadableQueue::LoadResources::ShowBytes(const std::string& bytes) {
     if (bytes.empty()) {
-        if (std::exchange(_serviceMes, nullptr)) ServiceMessage::Hide();
+        if (std::exchange(service_mes, nullptr)) ServiceMessage::Hide();
         return;
     }
-    if (!_serviceMes) {
-        _serviceMes = ServiceMessage::Show(_loadingMessage)
+    if (!service_mes) {
+        service_mes = ServiceMessage::Show(loading_message)
                           .SetPosition(TextAnchor::LowerCenter)
                           .SetAlligment(TextAnchor::UpperRight);
     }
-    _serviceMes->SetMessage(bytes + _loadingMessage);
+    service_mes->SetMessage(bytes + loading_message);
 }
 
 }  // namespace nursery

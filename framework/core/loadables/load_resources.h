@@ -23,11 +23,14 @@ private:
     void UpdateProgress(float progress);
     void ShowBytes(const std::string& bytes);
 
-    float _loadPercent = 0;
+    /// The progress last reported.
+    float load_percent = 0;
+    /// Shown after the byte count of a download.
+    std::string loading_message;
+    /// The download message while it is shown.
+    Ref<ServiceMessage> service_mes;
     /// The share of the queue that lies before the loadable in hand.
-    float _donePercent = 0;
-    std::string _loadingMessage;
-    Ref<ServiceMessage> _serviceMes;
+    float done_percent = 0;
 };
 
 }  // namespace nursery
