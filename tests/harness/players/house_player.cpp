@@ -5,11 +5,15 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "game/hub/beds/characters_panel_holder.h"
+#include "game/hub/zones/btn_go_to_scene.h"
 
 namespace nursery::house_player {
 namespace {
 
 constexpr int kMostSwipes = 20;
+constexpr std::string_view kStretchesWithRooms[] = {"Kitchen", "Bedroom", "Bathroom", "ChangingCorner", "Playroom"};
+/// A go button grows for a second and its ring fills for five more.
+constexpr float kRingStartsTheRoom = 8;
 
 /// In shares of the window: the bare floor at its very bottom, where nothing else takes a drag.
 constexpr float kSwipeHeight = 0.995f;
@@ -106,6 +110,18 @@ void SendToRoom(Game& game, const std::string& baby, const std::string& stretch)
     Carry(game, baby, stretch + "/Zone");
     SetBedPanel(game, false);
     game.Tap(stretch + "/Zone/Sign/Go");
+}
+
+void AwaitRoomSetGoing(Game& game) {
+    const auto isRingFilling = [&game] {
+        return probe::SceneName() == kHouse && !probe::IsLoading() &&
+               std::ranges::any_of(kStretchesWithRooms, [&game](std::string_view stretch) {
+                   return game.Find(fmt::format("{}/Zone/Sign/Go", stretch))
+                       .Get<hub::Btn_GoToScene>()
+                       .IsTakingTouches();
+               });
+    };
+    game.WaitUntil([&] { return !isRingFilling(); }, "the ring to start its room", kRingStartsTheRoom);
 }
 
 void TapCloud(Game& game, const std::string& baby) {

@@ -33,6 +33,10 @@ void Carry(Game& game, const std::string& baby, std::string_view to);
 /// button. The room is loading when this returns.
 void SendToRoom(Game& game, const std::string& baby, const std::string& stretch);
 
+/// Waits while a baby sits in a room's zone, whose ring then fills and starts that room by itself: until the room is
+/// loading. Whoever put it there, a child does not pick up another baby while a ring fills.
+void AwaitRoomSetGoing(Game& game);
+
 /// Gets the baby out of bed if need be, and taps its cloud. Its room starts by itself a little later.
 void TapCloud(Game& game, const std::string& baby);
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "tests/harness/older_rooms.h"
 #include "tests/playthroughs/frame_rates/rooms.h"
@@ -31,7 +32,9 @@ const Room& RoomNamed(std::string_view name) {
 std::vector<Pace> CasesThatStuck() {
     // A toy picked during a throw played after the list had been shut, and the pistol's button then locked the rest.
     const Room& bath = RoomNamed("OlderBathroom");
-    return {{&bath, 20, "English", 13}, {&bath, 30, "Russian", 13}};
+    // The monkey left a baby in the changing table's zone, whose ring started that room under the child's finger.
+    const Room& house = RoomNamed("House");
+    return {{&bath, 20, "English", 13}, {&bath, 30, "Russian", 13}, {&house, 20, "English", 139}};
 }
 
 int FromEnvironment(const char* name, int otherwise) {
@@ -39,15 +42,25 @@ int FromEnvironment(const char* name, int otherwise) {
     return value ? std::atoi(value) : otherwise;
 }
 
-/// NURSERY_PACE_SEEDS=N plays every room at 20 and 30 frames a second in both languages, on N seeds from
-/// NURSERY_PACE_FROM (1 unless told). Without it only the cases that once stuck are played.
+/// The frame rates in NURSERY_PACE_RATES, a list such as "20,144"; the slowest and the fastest that the game meets,
+/// and 30, unless told.
+std::vector<int> FrameRates() {
+    const char* listed = std::getenv("NURSERY_PACE_RATES");
+    std::vector<int> rates;
+    std::istringstream list(listed ? listed : "20,30,144");
+    for (std::string rate; std::getline(list, rate, ',');) rates.push_back(std::stoi(rate));
+    return rates;
+}
+
+/// NURSERY_PACE_SEEDS=N plays every room at each frame rate in both languages, on N seeds from NURSERY_PACE_FROM
+/// (1 unless told). Without it only the cases that once stuck are played.
 std::vector<Pace> Paces() {
     const int seeds = FromEnvironment("NURSERY_PACE_SEEDS", 0);
     const int first = FromEnvironment("NURSERY_PACE_FROM", 1);
     std::vector<Pace> paces;
     if (seeds == 0) return CasesThatStuck();
     for (const Room& room : Rooms()) {
-        for (const int framesPerSecond : {20, 30}) {
+        for (const int framesPerSecond : FrameRates()) {
             for (const char* language : {"English", "Russian"}) {
                 for (int seed = first; seed < first + seeds; ++seed)
                     paces.push_back({&room, framesPerSecond, language, static_cast<std::uint32_t>(seed)});

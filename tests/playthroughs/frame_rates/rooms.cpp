@@ -30,7 +30,6 @@ const std::string kDiapers = "Diapers";
 constexpr int kBouts = 15;
 /// Eight stay clear of the skip button, which leads out of a tank after half a minute.
 constexpr int kTankBouts = 8;
-constexpr float kCloudLeadsOn = 4;
 
 bool IsIn(std::string_view scene) {
     return probe::SceneName() == scene && !probe::IsLoading();
@@ -194,8 +193,9 @@ Child House(Game& game) {
         .act = [&game] { game.Wait(kGlance); },
         .finish =
             [&game] {
-                // A baby whose cloud the monkey tapped goes to its room a little later.
-                game.Wait(kCloudLeadsOn);
+                // A baby that the monkey put in a room's zone, or whose cloud it tapped, goes to its room a little
+                // later.
+                house_player::AwaitRoomSetGoing(game);
                 if (!IsIn(kHouse)) PlayWhereTheMonkeyWent(game);
                 house_player::SendToRoom(game, "Panda", "Kitchen");
                 game.WaitForScene("Kitchen");
