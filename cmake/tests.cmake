@@ -23,7 +23,8 @@ nursery_test_sources(test_support tests/support engine)
 add_library(test_harness STATIC)
 nursery_test_sources(test_harness tests/harness test_support driver)
 
-# One program for each tests/<area>/<subject>. The game has process-wide state, so CTest runs each test alone.
+# One program for each tests/<area>/<subject>. The game has process-wide state, so CTest runs each test alone, and a
+# program run directly runs each of its tests in a process of its own (tests/support/each_test_alone.h).
 file(GLOB_RECURSE test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*.cpp)
 list(FILTER test_folders INCLUDE REGEX "^[^/]+/[^/]+/")
 list(FILTER test_folders EXCLUDE REGEX "^(support|harness)/")
