@@ -86,6 +86,38 @@ void AddBabies(Scene& scene, CharDistibutionKitchen& seats) {
     }
 }
 
+/// What is cooked on the worktop stands clear of the gauge, which the left panel has moved beside it.
+void ClearWorktopOfGauge(SceneObject& worktop) {
+    for (const auto& thing : worktop.Children()) {
+        thing->transform().SetLocalPosition(thing->transform().LocalPosition() + Vec3(kWorktopShift, 0, 0));
+    }
+}
+
+/// The tray's column of one kind, with a button for each of its tastes; it shows when that kind is cooked.
+void AddTrayColumn(ItemTray& tray, Constructor& constructor, const Cooking& cooking) {
+    SceneObject& column = tray.Viewport().AddChild(cooking.type);
+    constructor.scrollContents.emplace_back(FillTrayColumn(column));
+    const auto tastes = FoodConstructorSkin::Load(cooking.goods, cooking.tastes);
+    ItemBtnConstructor group{.type = cooking.type};
+    for (int item = 0; item < std::ssize(tastes); ++item) {
+        group.buttons.emplace_back(AddGoodsButton(column, cooking.goods, item, tastes[item].GetProductIcon()));
+    }
+    constructor.btnsConstructor.push_back(std::move(group));
+    column.SetActive(false);
+}
+
+/// The kind's rig on the worktop, named after it, with the button that shakes what it has made.
+void WireShaker(SceneObject& worktop, Constructor& constructor, KitchenView& view, const Cooking& cooking) {
+    SceneObject& rig = worktop[cooking.rig];
+    SceneObject& button = rig["ShakeButton"];
+    button.SetName(cooking.type);
+    button.Add<Button>();
+    button.Add<Shake>().Type = cooking.shaker;
+    view.shakeObjects.emplace_back(button.Get<Shake>());
+    rig.SetName(cooking.type);
+    constructor.anims.emplace_back(rig.Get<Skeleton>());
+}
+
 Constructor& WireConstructor(const RoomKit& kit, KitchenView& view) {
     ItemTray& tray = AddItemTray(kit.hud, "Constructor");
     tray.object().SetActive(false);
@@ -93,28 +125,10 @@ Constructor& WireConstructor(const RoomKit& kit, KitchenView& view) {
     constructor.Content = tray.object();
     constructor.ScrollReck = tray.scroll;
     SceneObject& worktop = kit.scene["Worktop"];
-    for (const auto& thing : worktop.Children()) {
-        thing->transform().SetLocalPosition(thing->transform().LocalPosition() + Vec3(kWorktopShift, 0, 0));
-    }
+    ClearWorktopOfGauge(worktop);
     for (const Cooking& cooking : kCookings) {
-        SceneObject& column = tray.Viewport().AddChild(cooking.type);
-        constructor.scrollContents.emplace_back(FillTrayColumn(column));
-        const auto tastes = FoodConstructorSkin::Load(cooking.goods, cooking.tastes);
-        ItemBtnConstructor group{.type = cooking.type};
-        for (int item = 0; item < std::ssize(tastes); ++item) {
-            group.buttons.emplace_back(AddGoodsButton(column, cooking.goods, item, tastes[item].GetProductIcon()));
-        }
-        constructor.btnsConstructor.push_back(std::move(group));
-        column.SetActive(false);
-
-        SceneObject& rig = worktop[cooking.rig];
-        SceneObject& button = rig["ShakeButton"];
-        button.SetName(cooking.type);
-        button.Add<Button>();
-        button.Add<Shake>().Type = cooking.shaker;
-        view.shakeObjects.emplace_back(button.Get<Shake>());
-        rig.SetName(cooking.type);
-        constructor.anims.emplace_back(rig.Get<Skeleton>());
+        AddTrayColumn(tray, constructor, cooking);
+        WireShaker(worktop, constructor, view, cooking);
     }
     SceneObject& cancel = AddHudPiece(tray.object(), "Cancel", "sheets/buttons/Cross", hud::kTopLeft, kCancelPlace);
     cancel.transform().SetLocalScale(kCancelScale);
