@@ -21,11 +21,11 @@ void BathActivities::Start() {
 void BathActivities::Begin(const std::string& activity) {
     // In free play another button waits for the washing to end, except that it turns the shower off.
     view->RandomGameA.EndGameAction = nullptr;
-    if (activity == "5") {
+    if (activity == buttons::kShampoo) {
         shampoo->BeginAndShow();
-    } else if (activity == "2") {
+    } else if (activity == buttons::kSponge) {
         sponge->BeginAndShow();
-    } else if (activity == "4") {
+    } else if (activity == buttons::kShower) {
         view->RandomGameA.EndGameAction = Bind(shower, [this] { shower->EndGame(); });
         shower->BeginAndShow();
     } else if (activity == "Pistol") {

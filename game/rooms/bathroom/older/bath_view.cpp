@@ -13,9 +13,6 @@ namespace {
 constexpr float kIdleAfterStep = 0.7f;
 constexpr float kSulkSeconds = 2;
 
-/// The shower's left button.
-constexpr std::string_view kShower = "4";
-
 /// What a step of the script asks for: its voice, its left button and the picture in the cloud.
 struct Step {
     /// None for the shower, which reminds the child.
@@ -25,8 +22,12 @@ struct Step {
 };
 /// The toys, the shampoo, the shower, the sponge, the shower again and the pistol.
 constexpr Step kSteps[]{
-    {"tg-14", "All", "Duck"}, {"tg-21", "5", "5"}, {nullptr, "4", "4"},
-    {"tg-63", "2", "2"},      {nullptr, "4", "4"}, {"tg-14", "All", "Pistol"},
+    {"tg-14", buttons::kGames, "Duck"},
+    {"tg-21", buttons::kShampoo, buttons::kShampoo},
+    {nullptr, buttons::kShower, buttons::kShower},
+    {"tg-63", buttons::kSponge, buttons::kSponge},
+    {nullptr, buttons::kShower, buttons::kShower},
+    {"tg-14", buttons::kGames, "Pistol"},
 };
 /// Then the towel is called for, and asked for at the last step that the script writes.
 constexpr int kTowelStep = std::ssize(kSteps);
@@ -36,7 +37,7 @@ constexpr int kLastStep = kTowelStep + 1;
 /// room may have left, or a bad record, would leave the child with nothing to do; it starts the script again.
 int ResumedStep(int saved) {
     if (saved < 0 || saved > kLastStep) return 0;
-    if (saved < kTowelStep && kSteps[saved].button == kShower) return saved - 1;
+    if (saved < kTowelStep && kSteps[saved].button == std::string_view(buttons::kShower)) return saved - 1;
     return saved;
 }
 
@@ -107,7 +108,7 @@ void BathView::AskForTowel() {
     // During the call the pistol's "All" was still the button of the step, and a tap on it then may have locked the
     // panel: the towel must be free to take.
     UnlockLeft();
-    next = CurentBtn = "3";
+    next = CurentBtn = buttons::kTowel;
     ShowCloud(next);
 }
 

@@ -9,6 +9,15 @@
 
 namespace nursery::bathroom {
 
+/// The older bath's left buttons: the list of games, and the washing and the towel, which go by numbers.
+namespace buttons {
+inline constexpr char kGames[] = "All";
+inline constexpr char kSponge[] = "2";
+inline constexpr char kTowel[] = "3";
+inline constexpr char kShower[] = "4";
+inline constexpr char kShampoo[] = "5";
+}  // namespace buttons
+
 /// Runs the older bathroom. In the campaign a voice and the cloud name the left button for each step: the toys, the
 /// shampoo, the shower, the sponge, the shower again, the water pistol and the towel. In free play the child picks
 /// them in any order. The view plays the toys itself; for the washing it asks the scene, through `OnActivityChosen`,
@@ -25,7 +34,7 @@ public:
     /// Books the bath on entry.
     bool isTestMode = false;
 
-    /// "5" (shampoo), "2" (sponge), "4" (shower) or "Pistol": the scene starts that activity.
+    /// The shampoo's, the sponge's or the shower's button, or "Pistol": the scene starts that activity.
     Event<const std::string&> OnActivityChosen;
 
     /// The next step of the script.

@@ -15,7 +15,7 @@ constexpr float kTowelSeconds = 1;
 // The left panel.
 
 void BathView::OnBtnLeftPanelClick(const std::string& btn) {
-    if (typeGame == TypeGame::Pettoro && btn != "3") return;
+    if (typeGame == TypeGame::Pettoro && btn != buttons::kTowel) return;
     if (IsCampaign()) {
         CampaignLeftClick(btn);
     } else {
@@ -29,15 +29,15 @@ void BathView::CampaignLeftClick(const std::string& btn) {
         WrongButton();
         return;
     }
-    if (btn == "All") {
+    if (btn == buttons::kGames) {
         OpenGamesForStep();
-    } else if (btn == "3") {
+    } else if (btn == buttons::kTowel) {
         GoToTowel();
     } else {
         Left().ChooseButton(btn);
         HideCloud();
         // The shower's own clips keep the baby as it is.
-        if (btn != "4") _selectedBaby->AddAnim("6_Idle");
+        if (btn != buttons::kShower) _selectedBaby->AddAnim("6_Idle");
         OnActivityChosen.Raise(btn);
     }
     // The next step unlocks them.
@@ -49,19 +49,19 @@ void BathView::OpenGamesForStep() {
         Left().OffChooseAll();
         return;
     }
-    Left().ChooseButton("All");
+    Left().ChooseButton(buttons::kGames);
     if (next == "Duck") MyUtils::PlaySound("tg-115");
     if (next == "Pistol") MyUtils::PlaySound("tg-79");
     ShowList(true, kGames);
 }
 
 void BathView::FreePlayLeftClick(const std::string& btn) {
-    if (btn == "3") {
+    if (btn == buttons::kTowel) {
         GoToTowel();
         return;
     }
-    if (btn == "All") {
-        RandomGameA.StartMiniGame("All", Bind(this, &BathView::OpenGames));
+    if (btn == buttons::kGames) {
+        RandomGameA.StartMiniGame(buttons::kGames, Bind(this, &BathView::OpenGames));
         return;
     }
     const auto begin = [this, btn] {
@@ -72,7 +72,7 @@ void BathView::FreePlayLeftClick(const std::string& btn) {
 }
 
 void BathView::GoToTowel() {
-    Left().ChooseButton("3");
+    Left().ChooseButton(buttons::kTowel);
     Progress::game().preScene = Scenes::BathsRoom;
     MyUtils::StartTimer(kTowelSeconds, Bind(this, [] { MyUtils::NextScene(Scenes::Diapers); }));
 }
@@ -130,7 +130,7 @@ void BathView::ChoosePistol() {
     _selectedBaby->AddAnim("6_Idle");
     choseGame = "Pistol";
     ShowList(false, kGames);
-    if (IsCampaign()) Left().BlockButton("All");
+    if (IsCampaign()) Left().BlockButton(buttons::kGames);
     OnActivityChosen.Raise("Pistol");
 }
 

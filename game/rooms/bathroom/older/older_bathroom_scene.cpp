@@ -20,11 +20,11 @@ Sprite Icon(std::string_view name) {
 OlderPanels Panels() {
     std::vector<Sprite> toys;
     for (const char* toy : BathView::kToyNames) toys.push_back(Icon(toy));
-    return {.activities = {{"All", Icon("Toys")},
-                           {"2", Icon("Sponge")},
-                           {"5", Icon("Shampoo")},
-                           {"4", Icon("Shower")},
-                           {"3", Icon("Towel")}},
+    return {.activities = {{buttons::kGames, Icon("Toys")},
+                           {buttons::kSponge, Icon("Sponge")},
+                           {buttons::kShampoo, Icon("Shampoo")},
+                           {buttons::kShower, Icon("Shower")},
+                           {buttons::kTowel, Icon("Towel")}},
             .lists = {{"1", "1", GameProductType::BathToy, toys},
                       {"2", "2", GameProductType::None, {Icon("Toys"), Icon("Pistol")}}},
             .wishes = {{"Duck", Icon("Duck")}, {"Pistol", Icon("Pistol")}}};
