@@ -41,13 +41,14 @@ Image& MakeFillable(SceneObject& ring) {
 
 Btn_GoToScene& WireSign(SceneObject& sign, const RoomZone& room) {
     Content::Build(sign, "sheets/house/Sign");
-    sign["Icon"].Add<MinigameIcon>();
+    auto& icon = sign["Icon"].Add<MinigameIcon>();
     sign["Icon/Need"].Get<SpriteRenderer>().sprite = Content::GetSprite("sheets/needs/" + room.icon);
 
     auto& button = sign["Go"].Add<Btn_GoToScene>();
     button._targetScene = BabyNeedController::GetTargetScene(room.tasks.front());
     button._targetTask = room.tasks;
     button._progresSwitch = MakeFillable(sign["Go/Ring"]);
+    button._icon = icon;
     button.transform().SetLocalScale(0);
     button.object().SetLayer("Default");
     Meet(button.object(), {});

@@ -18,6 +18,7 @@ constexpr float kWaitSeconds = 5;
 void Btn_GoToScene::Show(BabySelectMenu& babyes) {
     if (std::exchange(_characterInZone, true)) return;
     _currentBabyes = babyes;
+    _icon->MakeWay();
     _autoSwitchCoroutine = StartRoutine(GrowAndWait());
 }
 
@@ -27,6 +28,7 @@ void Btn_GoToScene::Hide() {
     _progresSwitch->fillAmount = 0;
     _scaleTween.Kill();
     _scaleTween = Tween::Scale(transform(), 0, kGrowSeconds);
+    _icon->ComeBack();
 }
 
 bool Btn_GoToScene::IsTakingTouches() const {

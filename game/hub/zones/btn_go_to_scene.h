@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "framework/services/scenes/scenes.h"
 #include "game/hub/needs/baby_select_menu.h"
+#include "game/hub/zones/minigame_icon.h"
 
 namespace nursery::hub {
 
@@ -15,6 +16,8 @@ public:
     /// One of these is played with a baby that needs nothing from this room.
     std::vector<Task> _targetTask;
     Ref<Image> _progresSwitch;
+    /// The zone's badge, which makes way while the button is out.
+    Ref<MinigameIcon> _icon;
 
     void Show(BabySelectMenu& babyes);
     void Hide();

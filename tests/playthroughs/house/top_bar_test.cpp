@@ -1,0 +1,80 @@
+// The room badges ride along with the house; the buttons and the coins along the top stay put. None may hide another.
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "game/hub/zones/minigame_icon.h"
+#include "tests/playthroughs/house/house_visit.h"
+
+namespace nursery::hub {
+namespace {
+
+const std::vector<std::string> kStretches = {"Kitchen", "Bedroom", "Bathroom", "ChangingCorner", "Playroom"};
+const std::vector<std::string> kTopBar = {"Hud/Home", "CoinCounter", "BedPanel/Panel/Switch"};
+
+/// Where the badge is on the screen at the top of its swell.
+Rect SwollenBadge(const Game& game, const std::string& stretch) {
+    const SceneObject& icon = game.Find(stretch + "/Zone/Sign/Icon");
+    const Rect now = icon.Get<SpriteRenderer>().Bounds();
+    const float growth = MinigameIcon::kSwollenScale / icon.transform().LocalScale().x;
+    const Camera& camera = *Camera::Main();
+    const Vec2 corner = camera.WorldToScreen(now.min);
+    const Vec2 middle = camera.WorldToScreen(now.Center());
+    return Rect::Around(middle, glm::abs(middle - corner) * 2.0f * growth);
+}
+
+float CameraX() {
+    return Camera::Main()->transform().Position().x;
+}
+
+class TopBar : public testing::TestWithParam<IVec2> {};
+
+TEST_P(TopBar, NoBadgePassesUnderItWhileTheHouseScrolls) {
+    HouseVisit game({.size = GetParam()});
+    game.BeginQuietly();
+    PanTo(game, "LeftEnd");
+    const Vec2 window(GetParam());
+    int views = 0;
+    for (float before = CameraX() - 1; before != CameraX(); ++views) {
+        before = CameraX();
+        for (const std::string& stretch : kStretches) {
+            const Rect badge = SwollenBadge(game, stretch);
+
+            for (const std::string& piece : kTopBar) {
+                EXPECT_FALSE(badge.Overlaps(game.Find(piece).Get<RectTransform>().ScreenRect()))
+                    << stretch << "'s badge under " << piece << " with the camera at " << CameraX();
+            }
+        }
+        game.GrabAt(window * Vec2(0.7f, 0.995f));
+        game.SlideTo(window * Vec2(0.5f, 0.995f), 0.1f);
+        game.Wait(0.15f);
+        game.Release();
+        game.Wait(0.3f);
+    }
+    EXPECT_GT(views, 10) << "the house did not scroll";
+}
+
+INSTANTIATE_TEST_SUITE_P(House, TopBar, testing::Values(IVec2(1024, 768), IVec2(1280, 720), IVec2(2520, 1080)),
+                         [](const auto& size) { return std::to_string(size.param.x); });
+
+/// The badge hangs lower than the go button, over the seat: it must not show over the baby's head.
+TEST(HouseBadges, MakeWayForTheGoButtonAndComeBackWhenTheBabyLeaves) {
+    HouseVisit game;
+    game.BeginQuietly();
+    const SceneObject& icon = game.Find("Kitchen/Zone/Sign/Icon");
+    Carry(game, "Tiba", "Kitchen/Zone");
+    game.Wait(0.6f);
+    game.Look("the go button out");
+    EXPECT_EQ(icon.transform().LocalScale().x, 0);
+    Carry(game, "Tiba", "Bedroom/Zone");
+    game.Wait(0.6f);
+    float least = MinigameIcon::kSwollenScale, most = 0;
+    for (int frame = 0; frame < 60; ++frame, game.Wait(1.0f / 60)) {
+        least = std::min(least, icon.transform().LocalScale().x);
+        most = std::max(most, icon.transform().LocalScale().x);
+    }
+    EXPECT_GT(least, 1) << "still away";
+    EXPECT_NEAR(most, MinigameIcon::kSwollenScale, 0.05f) << "no longer pulsing";
+}
+
+}  // namespace
+}  // namespace nursery::hub
