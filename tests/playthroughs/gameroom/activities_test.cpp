@@ -101,6 +101,9 @@ TEST_P(GameRoomScreen, ShowsTheWholeWardrobe) {
     // On a wide screen the stage and the closet keep together, as they stand at 16:9, not at its two edges.
     const float apart = game.PlaceOf("Wardrobe/Closet").x - game.PlaceOf("Wardrobe/Stage").x;
     EXPECT_LT(apart / static_cast<float>(GetParam().y), 1.1f);
+    // And on a tall one they grow into the spare height rather than float small in the middle of the room.
+    const float closet = game.Find("Wardrobe/Closet").Get<RectTransform>().ScreenRect().Size().y;
+    EXPECT_GT(closet / static_cast<float>(GetParam().y), 0.74f);
 }
 
 /// The lowest edge, in window pixels, of the targets whose names hold `part`.

@@ -1,3 +1,5 @@
+#include "engine/platform/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "game/state/record/progress.h"
 #include "tests/playthroughs/older_gameroom/older_playroom.h"
 
@@ -14,6 +16,13 @@ const Outfit kOutfits[]{
     {"Tiba", {"2/2", "1/7"}},  {"Kitty", {"2/11", "1/5"}},          {"Puppy", {"2/7", "1/9"}},
     {"Panda", {"2/9", "1/3"}}, {"Giraffe", {"2/8", "4/_4", "1/6"}}, {"Unicorn", {"3/_13", "4/_3", "5/_12", "1/2"}},
 };
+
+/// Of the screen's height: the wardrobe takes as much on a tall screen as at 16:9.
+constexpr float kFilledHeight = 0.74f;
+
+float ShareOfHeight(const OlderPlayroom& room, std::string_view card) {
+    return room.Find(card).Get<RectTransform>().ScreenRect().Size().y / Screen::Height();
+}
 
 /// 4:3, 16:9 and 21:9.
 class OlderWardrobeScreen : public testing::TestWithParam<IVec2> {};
@@ -37,6 +46,7 @@ TEST_P(OlderWardrobeScreen, DressesEachBabyAsItsDoubleShows) {
         }
         room.Wait(2.5f);
         room.Look(outfit.baby + " in the wardrobe");
+        EXPECT_GT(ShareOfHeight(room, "Wardrobe/Closet"), kFilledHeight) << "the wardrobe floats small on this screen";
         room.Tap("Wardrobe/Stage/Confirm");
         room.Wait(0.5f);
         room.Look(outfit.baby + " in the room");

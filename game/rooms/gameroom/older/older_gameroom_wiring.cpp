@@ -4,6 +4,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/mask.h"
 #include "game/rooms/gameroom/clothes/constructor_buttons.h"
+#include "game/rooms/gameroom/clothes/tall_screen.h"
 #include "game/rooms/gameroom/older/mollo_controller_gameroom.h"
 #include "game/rooms/gameroom/scene/baby_wiring.h"
 #include "game/state/scene_kit/particles_system.h"
@@ -87,9 +88,11 @@ ClothesConstructor& WireOlderWardrobe(const RoomKit& kit) {
     AddTabs(wardrobe, object["Closet/Tabs/Row"]);
     AddShelves(wardrobe, object["Closet/Shelf/Window"]);
     WireStage(wardrobe, object["Stage"]);
+    const float growth = WardrobeGrowth();
+    GrowWardrobe(object, growth);
 
     SceneObject& stand = kit.scene.Create("Doubles");
-    stand.transform().SetLocalScale(kDoubleScale);
+    stand.transform().SetLocalScale(kDoubleScale * growth);
     AddBabies<BaseMiniGamePerson>(stand, {.clip = "5_Idle", .sortingOrder = kDoubleOrder}, [](BaseMiniGamePerson&) {});
     stand.SetActive(false);
     for (const auto& effect : kit.effects.Particles) {

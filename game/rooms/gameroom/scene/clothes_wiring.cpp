@@ -3,6 +3,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/mask.h"
 #include "game/rooms/gameroom/clothes/clothes_constructor.h"
+#include "game/rooms/gameroom/clothes/tall_screen.h"
 #include "game/rooms/gameroom/clothes/wardrobe.h"
 #include "game/rooms/gameroom/scene/minigame_wiring.h"
 #include "game/rooms/gameroom/wish_cloud_costume.h"
@@ -24,10 +25,14 @@ const std::pair<Babyes, std::string_view> kDreams[] = {
     {Babyes::Panda, "Santa"}, {Babyes::Giraffe, "Sombrero"}, {Babyes::Unicorn, "Unicorn"},
 };
 
-Babies AddAvatars(Scene& scene) {
+Babies AddAvatars(Scene& scene, float growth) {
     SceneObject& stand = scene.Create("Avatars");  // At the origin, unscaled, so that they stand where they are put.
     return AddBabies<BaseMiniGamePerson>(stand, {.clip = "5_Idle", .sortingOrder = kAvatarOrder},
-                                         [](BaseMiniGamePerson& avatar) { MakeDressable(avatar.AnimMollo()); });
+                                         [growth](BaseMiniGamePerson& avatar) {
+                                             MakeDressable(avatar.AnimMollo());
+                                             Transform& place = avatar.transform();
+                                             place.SetLocalScale(place.LocalScale() * growth);
+                                         });
 }
 
 void WireShelves(ClothesConstructor& wardrobe, SceneObject& closet) {
@@ -77,9 +82,11 @@ BaseMiniGame& WireClothes(const RoomKit& kit, const Babies& babies) {
     SceneObject& object = kit.hud["Wardrobe"];
     auto& wardrobe = object.Add<ClothesConstructor>();
     wardrobe._minigameIcon = Icon("Clothes");
-    wardrobe._panelPersons = AddAvatars(kit.scene);
+    const float growth = WardrobeGrowth();
+    wardrobe._panelPersons = AddAvatars(kit.scene, growth);
     WireShelves(wardrobe, object["Closet"]);
     WireStage(wardrobe, object["Stage"]);
+    GrowWardrobe(object, growth);
     WireDreams(kit.scene, wardrobe);
 
     for (const auto& effect : kit.effects.Particles) {
