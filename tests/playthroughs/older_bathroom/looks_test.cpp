@@ -35,6 +35,27 @@ TEST_P(OlderBathScreens, TheTopPanelLeavesTheEarsInSight) {
     for (const char* ear : {"EarL", "EarR"}) EXPECT_FALSE(panel.Overlaps(ScreenBoxOf(baby.Bone(ear)))) << ear;
 }
 
+/// What sticks out highest, the unicorn's horn, keeps below the top panel while the baby plays and washes.
+TEST_P(OlderBathScreens, TheWholeBabyStaysBelowTheTopPanel) {
+    OlderBath bath({.size = GetParam(), .framesPerSecond = 30});
+    EnterFreePlay(bath, "Unicorn", Scenes::BathsRoom);
+    bath.WaitForTarget("HomeRooms/1");
+    const Rect panel = bath.Find("HomeRooms").Get<RectTransform>().ScreenRect();
+    const Skeleton& baby = *OlderBath::View().SelectedBaby().animMollo;
+    float highest = 0;
+    const auto watch = [&](float seconds) {
+        for (float waited = 0; waited < seconds; waited += 0.1f) {
+            highest = std::max(highest, ScreenBoxOf(baby.Bone("Head")).max.y);
+            bath.Wait(0.1f);
+        }
+    };
+    watch(3);
+    bath.Tap("LeftPanel/4");
+    watch(6);
+    bath.Look("showered");
+    EXPECT_LT(highest, panel.min.y) << "the top of the head is under the panel";
+}
+
 INSTANTIATE_TEST_SUITE_P(OlderBathroom, OlderBathScreens,
                          testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{1680, 720}));
 

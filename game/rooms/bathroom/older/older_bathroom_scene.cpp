@@ -10,6 +10,10 @@
 namespace nursery::bathroom {
 namespace {
 
+/// The top panel lies over the top of the room, where the unicorn's horn reaches at 16:9 and wider. So the baby sits a
+/// little smaller in this tub than in the younger bath, about the point it sits on, and the foam for its head with it.
+constexpr float kBabyShrink = 0.9f;
+
 /// The list of games, whose buttons are known by these names.
 constexpr const char* kGames[]{"Duck", "Pistol"};
 
@@ -48,6 +52,15 @@ std::vector<Ref<MolloControllerBath>> AddOlderBathBabies(Scene& scene) {
     return babies;
 }
 
+void SitSmaller(Scene& scene) {
+    const Vec2 seat(scene["Baby"].transform().LocalPosition());
+    for (const char* name : {"Baby", "HeadFoam"}) {
+        Transform& place = scene[name].transform();
+        place.SetLocalPosition(seat + (Vec2(place.LocalPosition()) - seat) * kBabyShrink);
+        place.SetLocalScale(place.LocalScale() * kBabyShrink);
+    }
+}
+
 void WireActivities(Scene& scene, BathView& view) {
     auto& activities = scene.Create("Activities").Add<BathActivities>();
     activities.view = view;
@@ -59,6 +72,7 @@ void WireActivities(Scene& scene, BathView& view) {
 
 void WireOlderBathroom(Scene& scene) {
     const RoomKit kit = AddRoomKit(scene);
+    SitSmaller(scene);
     auto babies = AddOlderBathBabies(scene);
     auto& view = AddOlderView<BathView>(kit, Panels());
     view._babies = std::move(babies);
