@@ -42,6 +42,24 @@ void WireSound(SceneObject& button) {
     mute.onMark = button["Muted"];
 }
 
+/// The question is asked from the settings, which make way for it. Put away unanswered, by its cross, its shade or the
+/// back key, it gives the settings back as they were; answered, the game starts over.
+void ReturnToSettingsUnanswered(DialoguePanel& question, SceneObject& erase, DialoguePanel& settings) {
+    struct Asking {
+        bool isAsked = false;
+        bool isErasing = false;
+    };
+    auto asking = std::make_shared<Asking>();
+    erase.GetOrAdd<Button>().OnClick += Bind(question, [asking] { asking->isErasing = true; });
+    question.OnVisibleChanged += Bind(question, [asking, &settings](bool isShown) {
+        if (isShown) {
+            asking->isAsked = true;
+        } else if (std::exchange(asking->isAsked, false) && !asking->isErasing) {
+            settings.ShowPannel(true);
+        }
+    });
+}
+
 void WireReset(SceneObject& opener, SceneObject& holder, DialoguePanel& settings) {
     DialoguePanel& question = MakeDialog(holder);
     ShowOnClick(opener, question, true);
@@ -49,6 +67,7 @@ void WireReset(SceneObject& opener, SceneObject& holder, DialoguePanel& settings
     holder["Panel/Question"].Add<LanguageTextKey>("reset_question");
     holder["Panel/Erase"].Add<MyGoTosceneCompain>().IsResetProgres = true;
     ShowOnClick(holder["Panel/Erase"], question, false);
+    ReturnToSettingsUnanswered(question, holder["Panel/Erase"], settings);
 }
 
 }  // namespace

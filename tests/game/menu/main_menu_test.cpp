@@ -105,6 +105,7 @@ TEST_F(MainMenu, ResetAsksFirstAndThenOffersAnEventButton) {
         game.Wait(0.5f);
         game.Look("question");
         game.Tap("ResetDialog/Panel/" + answer);
+        if (answer == "Close") game.Tap("SettingsDialog/Panel/Close");
     }
     EXPECT_EQ(probe::Coins(), 50);
 
@@ -157,6 +158,7 @@ TEST_F(MainMenu, TheBackKeyClosesAnOpenDialogBeforeAskingToQuit) {
     game.Tap("Hud/Settings");
     game.Tap("Panel/Reset");
     backCloses("ResetDialog/Panel");
+    backCloses("SettingsDialog/Panel");
     game.Tap("Rooms");
     game.Wait(1.1f);
     ASSERT_TRUE(IsOnScreen("Campaign/Porridge"));
@@ -168,6 +170,28 @@ TEST_F(MainMenu, TheBackKeyClosesAnOpenDialogBeforeAskingToQuit) {
     game.Back();
     game.Wait(1);
     EXPECT_TRUE(game.ShowsText("Do you want to quit ?"));
+}
+
+/// The question before a reset is asked from the settings: put away unanswered, it leaves them open as they were.
+TEST_F(MainMenu, TheBackKeyOnTheResetQuestionGoesBackToTheSettings) {
+    Progress::game().Score_Global = 120;
+    game.Tap("Hud/Settings");
+    game.Tap("Panel/Reset");
+    game.Wait(0.5f);
+    ASSERT_TRUE(game.IsActive("ResetDialog/Panel"));
+    EXPECT_FALSE(game.IsActive("SettingsDialog/Panel"));
+    game.Back();
+    game.Wait(1);
+    game.Look("back from the question");
+    EXPECT_FALSE(game.IsActive("ResetDialog/Panel"));
+    EXPECT_TRUE(game.IsActive("SettingsDialog/Panel")) << "the settings are not back";
+    EXPECT_TRUE(game.IsTarget("Panel/Reset"));
+    EXPECT_EQ(probe::Coins(), 120) << "something was erased";
+
+    game.Tap("Panel/Reset");
+    game.Tap("ResetDialog/Panel/Erase");
+    game.Wait(1);
+    EXPECT_FALSE(game.IsActive("SettingsDialog/Panel")) << "the settings came back over the fresh start";
 }
 
 class MainMenuShape : public MainMenu, public testing::WithParamInterface<int> {
