@@ -10,14 +10,8 @@ namespace nursery {
 namespace {
 
 using baked::Channel;
+using baked::FindSkin;
 using baked::kNone;
-
-int FindSkin(const baked::Art& rig, std::string_view name) {
-    const auto alias = rig.skinAliases.find(std::string(name));
-    if (alias != rig.skinAliases.end()) name = alias->second;
-    const auto found = std::ranges::find(rig.skins, name);
-    return found == rig.skins.end() ? kNone : static_cast<int>(found - rig.skins.begin());
-}
 
 int FindOneBone(const baked::Art& rig, std::string_view name) {
     const std::vector<int> bones = baked::FindBones(rig, name);

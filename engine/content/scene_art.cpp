@@ -6,6 +6,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/content/baked/bones.h"
 #include "engine/content/building/object_builder.h"
 #include "engine/content/content.h"
 #include "engine/content/loaded_art.h"
@@ -75,7 +76,8 @@ bool IsReady(const std::future<void>& work) {
 /// yet on the GPU.
 class Needs {
 public:
-    explicit Needs(const SceneDefinition& definition) : _drawnSmall(definition.drawnSmall) {
+    explicit Needs(const SceneDefinition& definition)
+        : _drawnSmall(definition.drawnSmall), _rigPages(definition.rigPages ? definition.rigPages() : RigPages{}) {
         for (const std::string& name : definition.art) layers.push_back(&Hold(name));
         for (const std::string& name : definition.preload) Hold(name);
     }
@@ -83,18 +85,34 @@ public:
     std::vector<const LoadedArt*> layers;
     Textures toUpload;
 
+    bool Wants(const std::shared_ptr<Texture>& texture) const { return std::ranges::count(_wanted, texture) > 0; }
+    const std::vector<std::shared_ptr<const LoadedArt>>& Held() const { return _held; }
+
 private:
     const LoadedArt& Hold(const std::string& name) {
         const auto art = Content::GetArt(name);
         if (std::ranges::count(_held, art) > 0) return *art;
         _held.push_back(art);
         const float share = std::ranges::count(_drawnSmall, name) > 0 ? kSmallShare : 1;
-        for (const auto& texture : art->textures) Want(texture, share);
+        for (int page = 0; page < std::ssize(art->textures); ++page) {
+            if (Draws(*art, art->baked.pages[page].part)) Want(art->textures[page], share);
+        }
         for (const baked::Node& node : art->baked.nodes) {
             if (node.rig) Hold(node.rig->name);
             if (node.sprite && !node.sprite->empty()) Want(Content::GetSprite(*node.sprite));
         }
         return *art;
+    }
+
+    /// Whether it draws a page of a rig baked a page per skin; every other page it draws.
+    bool Draws(const LoadedArt& art, const std::string& part) const {
+        if (part.empty()) return true;
+        const auto named = _rigPages.find(art.name);
+        if (named == _rigPages.end()) return std::ranges::count(art.baked.skins, part) > 0;
+        return std::ranges::any_of(named->second, [&](const std::string& name) {
+            const int skin = baked::FindSkin(art.baked, name);
+            return name == part || (skin != baked::kNone && art.baked.skins[skin] == part);
+        });
     }
 
     void Want(const Sprite& sprite) {
@@ -104,17 +122,39 @@ private:
 
     /// A texture asked for twice keeps the share first asked for.
     void Want(const std::shared_ptr<Texture>& texture, float share) {
-        if (std::ranges::count(_wanted, texture) > 0) return;
+        if (Wants(texture)) return;
         _wanted.push_back(texture);
         texture->SetDrawnShare(share);
         if (!texture->IsUploaded()) toUpload.push_back(texture);
     }
 
     std::vector<std::string> _drawnSmall;
+    RigPages _rigPages;
     Textures _wanted;
     std::vector<std::shared_ptr<const LoadedArt>> _held;
     std::vector<Sprite> _heldSprites;
 };
+
+/// Those of every scene that is loaded or loading.
+std::vector<const Needs*>& LiveNeeds() {
+    return Immortal<std::vector<const Needs*>>();
+}
+
+/// A rig baked a page per skin is built whole, and a room that shows one baby holds the others, hidden: their pages
+/// are let go of all the same unless a scene asked for them. Drawn after all, one is fetched again.
+void LetGoOfPagesNotAskedFor() {
+    for (const Needs* needs : LiveNeeds()) {
+        for (const auto& art : needs->Held()) {
+            for (int page = 0; page < std::ssize(art->textures); ++page) {
+                const auto& texture = art->textures[page];
+                if (art->baked.pages[page].part.empty()) continue;
+                if (std::ranges::none_of(LiveNeeds(), [&](const Needs* each) { return each->Wants(texture); })) {
+                    texture->Unload();
+                }
+            }
+        }
+    }
+}
 
 /// Decoding begun before a load was asked for. The next load waits for it, whichever scene it is, so that what was
 /// decoded for nothing is freed with the rest after that load.
@@ -131,8 +171,13 @@ class SceneArt final : public ISceneArt {
 public:
     explicit SceneArt(const SceneDefinition& definition) : _needs(definition), _prefetched(std::move(Prefetched())) {
         Prefetched().clear();
+        LiveNeeds().push_back(&_needs);
         if (!_isScripted) _decoding = std::async(std::launch::async, Decode, _needs.toUpload, WindowDetail());
     }
+
+    SceneArt(const SceneArt&) = delete;
+    SceneArt& operator=(const SceneArt&) = delete;
+    ~SceneArt() override { std::erase(LiveNeeds(), &_needs); }
 
     bool Advance() override {
         if (_isScripted) return ++_frames >= kScriptedFrames;
@@ -165,7 +210,10 @@ private:
 void InstallSceneArt() {
     SceneManager::SetArtLoader([](const SceneDefinition& definition) { return std::make_unique<SceneArt>(definition); },
                                Prefetch);
-    SceneManager::OnLoaded() += Unowned([](Scene&, LoadMode) { Content::UnloadUnusedTextures(); });
+    SceneManager::OnLoaded() += Unowned([](Scene&, LoadMode) {
+        Content::UnloadUnusedTextures();
+        LetGoOfPagesNotAskedFor();
+    });
 }
 
 }  // namespace nursery

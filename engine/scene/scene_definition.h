@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,10 @@
 namespace nursery {
 
 class Scene;
+
+/// Of rigs baked a page per skin, by name, the pages that a scene draws: skins, under any of their names, and parts
+/// such as "wardrobe".
+using RigPages = std::map<std::string, std::vector<std::string>, std::less<>>;
 
 /// What a scene is made of.
 struct SceneDefinition {
@@ -21,6 +26,10 @@ struct SceneDefinition {
     /// Of its art, sheets and rigs, those that it draws only at half their size or less, such as babies seen from
     /// afar: they are kept with half the texels each way, a quarter of the memory, and look the same.
     std::vector<std::string> drawnSmall;
+    /// Which of such rigs' pages it draws, such as the baby of the day's: only those come with its load, and any
+    /// others that it holds are freed. Asked as the load begins, since they may depend on the game. Of a rig not
+    /// named here it loads the pages of every skin, and of no part.
+    std::function<RigPages()> rigPages;
 };
 
 /// The art of one scene on its way from the disk.

@@ -95,7 +95,10 @@ SceneDefinition MainMenuScene() {
     return {.name = EnumName(Scenes::MainMenu),
             .art = {"scenes/main_menu", "scenes/main_menu_hud"},
             .wire = WireMainMenu,
-            .preload = {"rigs/baby", kRattleSheet}};
+            .preload = {"rigs/baby", kRattleSheet},
+            .rigPages = [] {
+                return RigPages{{"rigs/baby", {NextMenuBabySkin()}}};
+            }};
 }
 
 }  // namespace nursery

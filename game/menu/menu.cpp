@@ -1,8 +1,11 @@
 #include "game/menu/menu.h"
 
+#include <optional>
+
 #include "engine/core/random.h"
 #include "framework/services/audio/audio_controller.h"
 #include "game/state/rattles/rattle_minigame_person.h"
+#include "game/state/record/babyes.h"
 #include "game/state/scene_kit/mollo_sound.h"
 
 namespace nursery {
@@ -14,10 +17,27 @@ constexpr char kRattleClip[] = "0_Beanbag";
 constexpr float kGreetingDelay = 3;
 constexpr float kPauseBeforeEachLine = 8;
 
+/// One of the six babies' figures, or after them the figure that wears any skin, and the skin that it then wears.
+struct MenuBaby {
+    std::size_t figure = 0;
+    std::string skin;
+};
+
+std::optional<MenuBaby>& NextMenuBaby() {
+    static std::optional<MenuBaby> next;
+    if (!next) next = MenuBaby{Random::Index(kAllBabies.size() + 1), Random::Pick(kSkins)};
+    return next;
+}
+
 }  // namespace
 
+std::string NextMenuBabySkin() {
+    const MenuBaby& next = *NextMenuBaby();
+    return next.figure < kAllBabies.size() ? EnumName(kAllBabies[next.figure]) : next.skin;
+}
+
 void Menu::Wake() {
-    animMollo->SetSkin(Random::Pick(kSkins));
+    animMollo->SetSkin(NextMenuBaby()->skin);
     animMollo->SetToSetupPose();
     animMollo->Get<RattleMinigamePerson>().SetRattleSkin(0);
 }
@@ -44,7 +64,8 @@ void Menu::ClipCompleted(const TrackEntry& entry) {
 }
 
 void MMenuRandBabyes::Start() {
-    const Ref<SceneObject> figure = Random::Pick(objBabyes);
+    const Ref<SceneObject> figure = objBabyes.at(std::min(NextMenuBaby()->figure, objBabyes.size() - 1));
+    NextMenuBaby().reset();
     figure->SetActive(true);
     _menu->animMollo = figure->Get<Skeleton>();
 }

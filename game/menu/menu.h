@@ -40,4 +40,8 @@ private:
 
 inline constexpr char kMenuIdleClip[] = "0_Idle";
 
+/// The skin of the baby that the menu shows next. It is picked as the menu's load begins, so that the load brings
+/// only that baby's page, and afresh once the menu has shown it.
+std::string NextMenuBabySkin();
+
 }  // namespace nursery

@@ -51,6 +51,9 @@ struct Rgba {
 struct Page {
     int width = 0;
     int height = 0;
+    /// Empty on a page that every use of the art needs. A rig baked a page per skin names the skin here, or the
+    /// part (`data-page`) that only some scenes show, such as the older wardrobe's clothes.
+    std::string part;
 };
 
 /// A part of a page, and where it lies about the pivot of the node that shows it. Always in world units.

@@ -21,7 +21,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Point, x, y)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Box, x, y, width, height)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Borders, left, bottom, right, top)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Rgba, r, g, b, a)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Page, width, height)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Page, width, height, part)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Picture, page, x, y, width, height, bounds, frame, slice, isOpaque)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Collider, shape, isTrigger, centre, size, points)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Text, value, fontSize, align, isBold, isBestFit, wraps, colour, outlineColour,

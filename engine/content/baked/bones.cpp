@@ -1,5 +1,8 @@
 #include "engine/content/baked/bones.h"
 
+#include <algorithm>
+#include <string>
+
 namespace nursery::baked {
 namespace {
 
@@ -33,6 +36,13 @@ int FindAttachment(const Art& rig, int slot, std::string_view name) {
         if (rig.nodes[child].name == name) return child;
     }
     return kNone;
+}
+
+int FindSkin(const Art& rig, std::string_view name) {
+    const auto alias = rig.skinAliases.find(std::string(name));
+    if (alias != rig.skinAliases.end()) name = alias->second;
+    const auto found = std::ranges::find(rig.skins, name);
+    return found == rig.skins.end() ? kNone : static_cast<int>(found - rig.skins.begin());
 }
 
 }  // namespace nursery::baked

@@ -16,4 +16,7 @@ std::vector<int> FindBones(const Art& rig, std::string_view name);
 /// The child of `slot` with that name, or `kNone`.
 int FindAttachment(const Art& rig, int slot, std::string_view name);
 
+/// The index in `skins` of the skin with that name or alias, or `kNone`.
+int FindSkin(const Art& rig, std::string_view name);
+
 }  // namespace nursery::baked

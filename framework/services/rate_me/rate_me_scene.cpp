@@ -61,7 +61,11 @@ SceneDefinition RateMeScene() {
     return {.name = EnumName(Scenes::RateMeScene),
             .art = {"scenes/rate_me"},
             .wire = WireRateMeScene,
-            .preload = {"sheets/rate_me", "sheets/ui", "sheets/buttons", "rigs/baby"}};
+            .preload = {"sheets/rate_me", "sheets/ui", "sheets/buttons", "rigs/baby"},
+            // The baby that its sheet places.
+            .rigPages = [] {
+                return RigPages{{"rigs/baby", {"Tiba"}}};
+            }};
 }
 
 }  // namespace nursery

@@ -12,4 +12,9 @@ Skeleton& AddBabyRig(SceneObject& seat, Babyes baby, const BabySetup& setup) {
     return skeleton;
 }
 
+RigPages ChosenBabysPages(std::vector<std::string> parts) {
+    parts.emplace_back(EnumName(Progress::game().ChosenBaby()));
+    return {{"rigs/baby", std::move(parts)}};
+}
+
 }  // namespace nursery

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/scene_definition.h"
 #include "game/state/minigames/base_mini_game_person.h"
 #include "game/state/record/progress.h"
 
@@ -48,5 +49,8 @@ Person& ShowChosenBaby(const std::vector<Ref<Person>>& babies) {
     for (const auto& baby : babies) baby->object().SetActive(baby == chosen);
     return *chosen;
 }
+
+/// What a room draws of "rigs/baby": the page of the baby that the child has brought, and those of `parts`.
+RigPages ChosenBabysPages(std::vector<std::string> parts = {});
 
 }  // namespace nursery

@@ -31,7 +31,11 @@ MinigameButton& Attach(SceneObject& button, SceneObject& mark, BaseMiniGame& min
 SceneDefinition RoomScene(Scenes id, std::string art, std::function<void(Scene&)> wire,
                           std::vector<std::string> preload) {
     preload.insert(preload.end(), std::begin(kKitArt), std::end(kKitArt));
-    return {.name = EnumName(id), .art = {std::move(art)}, .wire = std::move(wire), .preload = std::move(preload)};
+    return {.name = EnumName(id),
+            .art = {std::move(art)},
+            .wire = std::move(wire),
+            .preload = std::move(preload),
+            .rigPages = [] { return ChosenBabysPages(); }};
 }
 
 RoomKit AddRoomKit(Scene& scene) {

@@ -33,6 +33,10 @@ protected:
             </g>
             <g id="Rug"><circle r="9"/></g><g id="Toy" data-sprite="sheets/placed/Ball"/>)svg",
                         "viewBox='-1200 -700 2400 1400'");
+        bakery.WriteSvg("rigs/pet/rig.svg", R"svg(
+            <g id="Body"><circle r="20" data-skin="Cat"/><rect width="40" height="40" data-skin="Dog"/></g>
+            <g id="Hat" data-slot="" data-page="hat"><g id="Cap"><rect width="30" height="10"/></g></g>)svg",
+                        "data-skins='Cat Dog' data-skin-aliases='kitty=Cat' data-page-per-skin='true'");
         bakery.BakeAndUse();
         InstallSceneArt();
         SceneManager::Register({.name = "Room", .art = {"scenes/room"}, .preload = {"sheets/preloaded"}});
@@ -41,6 +45,26 @@ protected:
                                 .art = {"scenes/hall"},
                                 .preload = {"sheets/preloaded"},
                                 .drawnSmall = {"sheets/preloaded"}});
+        SceneManager::Register({.name = "Pets", .art = {"scenes/hall"}, .preload = {"rigs/pet"}});
+        SceneManager::Register({.name = "Cat", .art = {"scenes/hall"}, .preload = {"rigs/pet"}, .rigPages = [] {
+                                    return RigPages{{"rigs/pet", {"kitty"}}};
+                                }});
+        SceneManager::Register({.name = "Dressed dog", .art = {"scenes/hall"}, .preload = {"rigs/pet"}, .rigPages = [] {
+                                    return RigPages{{"rigs/pet", {"Dog", "hat"}}};
+                                }});
+    }
+
+    /// The pet's pages whose pixels are in memory, and whether all of them are on the GPU.
+    static std::string PetPages() {
+        const auto pet = Content::GetArt("rigs/pet");
+        std::string parts;
+        bool isAllUploaded = true;
+        for (int page = 0; page < std::ssize(pet->textures); ++page) {
+            if (!pet->textures[page]->IsPrepared()) continue;
+            parts += pet->baked.pages[page].part + " ";
+            isAllUploaded = isAllUploaded && pet->textures[page]->IsUploaded();
+        }
+        return parts + (isAllUploaded ? "(sent)" : "(not all sent)");
     }
 
     static void UseARealDevice() {
@@ -138,6 +162,34 @@ TEST_F(SceneArt, ArtDrawnSmallIsKeptSmallThereAndWholeElsewhereAndNothingIsKeptT
     EXPECT_EQ(preloaded.Detail(), detail);
     for (const char* art : {"scenes/room", "sheets/placed", "sheets/preloaded"}) EXPECT_TRUE(IsAllUploaded(art)) << art;
     EXPECT_EQ(gl::TextureName::BytesHeld(), held) << "what the other scene held must have gone, and nothing twice";
+}
+
+TEST_F(SceneArt, OfARigWithAPagePerSkinALoadBringsWhatTheSceneNamesAndLetsGoOfTheRestThoughItIsHeld) {
+    UseARealDevice();
+    // As a room's hidden babies do.
+    const std::vector<Sprite> everySkin = Content::GetArt("rigs/pet")->sprites;
+    Load("Pets");
+    EXPECT_EQ(PetPages(), "Cat Dog (sent)") << "every skin, and no part, where none is named";
+    const std::size_t held = gl::TextureName::BytesHeld();
+
+    Load("Cat");
+    EXPECT_EQ(PetPages(), "Cat (sent)");
+    Load("Dressed dog");
+    EXPECT_EQ(PetPages(), "Dog hat (sent)");
+    Load("Pets");
+    EXPECT_EQ(PetPages(), "Cat Dog (sent)");
+    EXPECT_EQ(gl::TextureName::BytesHeld(), held) << "nothing kept twice, and nothing left behind";
+}
+
+TEST_F(SceneArt, APrefetchDecodesOnlyTheNamedPagesOfARig) {
+    UseARealDevice();
+    SceneManager::Prefetch("Dressed dog");
+    const auto pet = Content::GetArt("rigs/pet");
+    const auto isDecoded = [&] { return pet->textures.at(1)->IsPrepared() && pet->textures.at(2)->IsPrepared(); };
+    for (int tries = 0; !isDecoded() && tries < 5000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(PetPages(), "Dog hat (not all sent)");
 }
 
 TEST_F(SceneArt, ALostPictureIsLoggedAndTheSceneStillOpens) {

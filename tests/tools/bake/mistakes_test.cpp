@@ -39,6 +39,8 @@ constexpr Case kCases[] = {
     {"scenes/a.svg", "<g id='A'><circle r='1e6'/></g>", "split it"},
     {"rigs/b/rig.svg", "<g id='A' data-slot='open'><g id='shut'/></g>", "rig.svg:2: A: the slot has no attachment"},
     {"rigs/b/rig.svg", "<g id='A'><circle data-skin='Cow'/></g>", "\"Cow\" is not in the root's data-skins"},
+    {"rigs/b/rig.svg", "<g id='A' data-page='default'/>", "A: data-page names a page, and not a skin"},
+    {"scenes/a.svg", "<g id='A' data-page='hat'/>", "data-page belongs on a <g> with an id in a rig"},
     {"data/a.yaml", "- {sprite: sheets/toys/Cube}", "data/a.yaml: sheets/toys/Cube: sheets/toys has no item"},
     {"data/a.yaml", "a: 1\na: 2", "data/a.yaml:2: \"a\" is given twice"},
     {"resources/hello.ogg", "", "the same name as"},

@@ -71,6 +71,33 @@ TEST_F(BakedPictures, ManyPicturesSpillOntoMorePagesWithoutTouching) {
     }
 }
 
+TEST_F(BakedPictures, ARigCanKeepEachSkinAndEachNamedPartOnAPageThatHoldsAllItShows) {
+    Bake("rigs/pet", R"svg(
+        <g id="Body"><circle r="20" fill="#0f0"/></g>
+        <g id="Head"><circle r="9" fill="#00f" data-skin="Dog"/><circle r="9" fill="#f00" data-skin="Cat"/></g>
+        <g id="Hat" data-slot="" data-page="hat"><g id="Cap"><rect width="30" height="10" fill="#ff0"/></g></g>)svg",
+         "data-skins='Cat Dog' data-page-per-skin='true'");
+    std::vector<std::string> parts;
+    for (const baked::Page& page : art.pages) parts.push_back(page.part);
+    EXPECT_EQ(fmt::format("{}", fmt::join(parts, " ")), "Cat Dog hat");
+
+    const auto shown = [&](const std::string& bone, int skin) {
+        const baked::Picture& picture = art.pictures.at(Node(bone).bone->pictureBySkin.at(skin));
+        return art.pages.at(picture.page).part + " " + ColourAt(picture, 0, 0);
+    };
+    EXPECT_EQ(shown("Body", 0), "Cat 00ff00ff") << "what all skins share is on each skin's page";
+    EXPECT_EQ(shown("Body", 1), "Dog 00ff00ff");
+    EXPECT_EQ(shown("Head", 0), "Cat ff0000ff");
+    EXPECT_EQ(shown("Head", 1), "Dog 0000ffff");
+    EXPECT_EQ(Node("Hat/Cap").bone->pictureBySkin.at(0), Node("Hat/Cap").bone->pictureBySkin.at(1)) << "one for all";
+    EXPECT_EQ(art.pages.at(Picture("Hat/Cap").page).part, "hat");
+    EXPECT_EQ(ColourAt(Picture("Hat/Cap"), 10, 5), "ffff00ff");
+    EXPECT_EQ(Node("Head").picture, Node("Head").bone->pictureBySkin.at(0)) << "the default skin's";
+
+    // Each page is only as large as its own pictures.
+    EXPECT_LT(art.pages.at(0).width * art.pages.at(0).height, 2 * (40 + 10) * (40 + 10));
+}
+
 TEST_F(BakedPictures, EqualDrawingsAreStoredOnceWhereverTheyStand) {
     Bake("scenes/a", R"svg(
         <g id="A" transform="translate(10.3 7) rotate(20)"><circle r="30"/></g>

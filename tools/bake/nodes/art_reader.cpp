@@ -52,7 +52,7 @@ public:
         if (_kind != ArtKind::Sheet) RefuseOwnShapes(root, "the root; put them in a <g> with an id");
         const bool isInterface = _kind == ArtKind::Sheet && IsOn(root, "data-ui");
         AddParts(PartsOf(root, false), {baked::kNone, root, isInterface, 0, DensityOf(root)});
-        std::vector<Bitmap> pages = _pictures.Finish(_art);
+        std::vector<Bitmap> pages = _pictures.Finish(_art, PageNamer(root));
         return {std::move(_art), std::move(pages)};
     }
 
@@ -93,8 +93,32 @@ private:
         if (!isInterface && Has(element, "data-anchor")) {
             throw Mistake(element, "data-anchor is for the interface; anchor a plain group around this one");
         }
-        if (_kind == ArtKind::Rig) node.bone.emplace().pictureBySkin.assign(_art.skins.size(), baked::kNone);
+        if (_kind == ArtKind::Rig) {
+            node.bone.emplace().pictureBySkin.assign(_art.skins.size(), baked::kNone);
+            _pageOfBone.push_back(PageOf(element, parent));
+        }
         return index;
+    }
+
+    std::string PageOf(Element element, const Parent& parent) const {
+        if (!Has(element, "data-page")) return parent.index == baked::kNone ? "" : _pageOfBone[parent.index];
+        const std::string page = element.attribute("data-page").value();
+        if (page.empty() || std::ranges::count(_art.skins, page) > 0) {
+            throw Mistake(element, "data-page names a page, and not a skin");
+        }
+        return page;
+    }
+
+    /// A rig may keep each skin on a page of its own, and parts that only some scenes show on theirs, so that a
+    /// scene loads only what it shows; everything else goes on as few pages as it fits.
+    PictureSet::PageNamer PageNamer(Element root) const {
+        const bool isPerSkin = IsOn(root, "data-page-per-skin");
+        if (isPerSkin && _kind != ArtKind::Rig) throw Mistake(root, "data-page-per-skin is for a rig");
+        if (!isPerSkin && std::ranges::all_of(_pageOfBone, [](const auto& page) { return page.empty(); })) return {};
+        return [this, isPerSkin](int bone, int skin) {
+            const std::string& page = _pageOfBone[bone];
+            return !page.empty() || !isPerSkin ? page : _art.skins[skin];
+        };
     }
 
     void AddMarker(Element marker, const Parent& parent) {
@@ -181,6 +205,7 @@ private:
     ArtKind _kind;
     baked::Art _art;
     PictureSet _pictures;
+    std::vector<std::string> _pageOfBone;  ///< Named by `data-page` on it or above it, if at all.
 };
 
 }  // namespace

@@ -49,6 +49,36 @@ void CheckSize(const Bitmap& bitmap, Element object) {
                                       bitmap.width, bitmap.height, kLargest));
 }
 
+std::vector<baked::Picture*> PointersTo(std::vector<baked::Picture>& pictures) {
+    std::vector<baked::Picture*> pointers;
+    for (baked::Picture& picture : pictures) pointers.push_back(&picture);
+    return pointers;
+}
+
+/// Packs the bitmaps that `pictures` show onto pages of their own, named `part`, and points the pictures at their
+/// places. Until then, a picture's `page` is an index into `bitmaps`.
+void PackPart(const std::vector<Bitmap>& bitmaps, const std::vector<baked::Picture*>& pictures, const std::string& part,
+              int pageSide, baked::Art& art, std::vector<Bitmap>& pages) {
+    std::vector<int> used;
+    for (const baked::Picture* picture : pictures) IndexAfterAdding(used, picture->page);
+    std::vector<Bitmap> own;
+    for (const int bitmap : used) own.push_back(bitmaps[bitmap]);
+    Atlas atlas = Pack(own, pageSide);
+    const int firstPage = static_cast<int>(art.pages.size());
+    for (baked::Picture* picture : pictures) {
+        const Atlas::Place place = atlas.places[IndexAfterAdding(used, picture->page)];
+        picture->width = bitmaps[picture->page].width;
+        picture->height = bitmaps[picture->page].height;
+        picture->page = firstPage + place.page;
+        picture->x = place.x;
+        picture->y = place.y;
+    }
+    for (Bitmap& page : atlas.pages) {
+        art.pages.push_back({page.width, page.height, part});
+        pages.push_back(std::move(page));
+    }
+}
+
 }  // namespace
 
 int PictureSet::Add(const Snippet& snippet, const PictureStyle& style, Element object) {
@@ -87,21 +117,41 @@ std::optional<baked::Picture> PictureSet::Draw(const Snippet& snippet, const Pic
     return picture;
 }
 
-std::vector<Bitmap> PictureSet::Finish(baked::Art& art) const {
+std::vector<Bitmap> PictureSet::Finish(baked::Art& art, const PageNamer& pageOf) const {
     // A rig on two pages would change texture from bone to bone, costing a draw call at each change.
-    const bool isRig = !art.skins.empty();
-    Atlas atlas = Pack(_bitmaps, isRig ? kLargestTexture : kPageSize);
-    art.pictures = _pictures;
-    for (baked::Picture& picture : art.pictures) {
-        const Atlas::Place place = atlas.places[picture.page];
-        picture.width = _bitmaps[picture.page].width;
-        picture.height = _bitmaps[picture.page].height;
-        picture.page = place.page;
-        picture.x = place.x;
-        picture.y = place.y;
+    const int pageSide = art.skins.empty() ? kPageSize : kLargestTexture;
+    std::vector<Bitmap> pages;
+    if (!pageOf) {
+        art.pictures = _pictures;
+        PackPart(_bitmaps, PointersTo(art.pictures), "", pageSide, art, pages);
+        return pages;
     }
-    for (const Bitmap& page : atlas.pages) art.pages.push_back({page.width, page.height});
-    return std::move(atlas.pages);
+    std::vector<std::string> parts;
+    std::vector<int> partOfCopy;
+    std::map<std::pair<int, int>, int> copies;  // Of a picture on a part.
+    const auto copy = [&](int picture, std::string part) {
+        if (picture == baked::kNone) return baked::kNone;
+        const int index = IndexAfterAdding(parts, std::move(part));
+        const auto [found, isNew] = copies.try_emplace({picture, index}, static_cast<int>(art.pictures.size()));
+        if (isNew) {
+            art.pictures.push_back(_pictures[picture]);
+            partOfCopy.push_back(index);
+        }
+        return found->second;
+    };
+    for (int bone = 0; bone < std::ssize(art.nodes); ++bone) {
+        std::vector<int>& bySkin = art.nodes[bone].bone->pictureBySkin;
+        for (int skin = 0; skin < std::ssize(bySkin); ++skin) bySkin[skin] = copy(bySkin[skin], pageOf(bone, skin));
+        art.nodes[bone].picture = bySkin.empty() ? baked::kNone : bySkin[0];
+    }
+    for (int part = 0; part < std::ssize(parts); ++part) {
+        std::vector<baked::Picture*> onPart;
+        for (int index = 0; index < std::ssize(art.pictures); ++index) {
+            if (partOfCopy[index] == part) onPart.push_back(&art.pictures[index]);
+        }
+        PackPart(_bitmaps, onPart, parts[part], pageSide, art, pages);
+    }
+    return pages;
 }
 
 }  // namespace nursery::bake

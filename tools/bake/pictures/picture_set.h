@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "engine/content/baked/art.h"
 #include "tools/bake/pictures/raster.h"
@@ -21,8 +23,12 @@ public:
     /// The index of the picture, or `kNone` if nothing of it shows and it has no frame to take touches in.
     int Add(const Snippet& snippet, const PictureStyle& style, Element object);
 
-    /// Fills in the art's pictures and pages, and gives the pages' texels.
-    std::vector<Bitmap> Finish(baked::Art& art) const;
+    /// Names the page on which a rig's bone shows its picture in a skin.
+    using PageNamer = std::function<std::string(int bone, int skin)>;
+
+    /// Fills in the art's pictures and pages, and gives the pages' texels. Given `pageOf`, a rig's pictures go on
+    /// the pages that it names, each picture on every page that shows it, so that a page holds all that it needs.
+    std::vector<Bitmap> Finish(baked::Art& art, const PageNamer& pageOf = {}) const;
 
 private:
     std::optional<baked::Picture> Draw(const Snippet& snippet, const PictureStyle& style, Element object);

@@ -23,6 +23,8 @@ const std::map<std::string_view, unsigned> kPlacesByAttribute{
     {"data-layer", kAnyObject},
     {"data-name", kAnyObject | kShape},
     {"data-order", kGroup | kText | kPoint},
+    {"data-page", kBone},
+    {"data-page-per-skin", kRoot},
     {"data-pivot", kGroup | kBone},
     {"data-rig", kGroup},
     {"data-size", kText},

@@ -153,7 +153,10 @@ void WireOlderGameRoom(Scene& scene) {
 }  // namespace
 
 SceneDefinition OlderGameRoomScene() {
-    return OlderRoomScene(Scenes::GameRoom, "scenes/gameroom", WireOlderGameRoom, GameRoomArt());
+    SceneDefinition room = OlderRoomScene(Scenes::GameRoom, "scenes/gameroom", WireOlderGameRoom, GameRoomArt());
+    // The wardrobe's clothes are worn on the rig's slots.
+    room.rigPages = [] { return ChosenBabysPages({"wardrobe"}); };
+    return room;
 }
 
 }  // namespace nursery::gameroom::older

@@ -1,0 +1,65 @@
+#include "engine/content/content.h"
+#include "engine/content/loaded_art.h"
+#include "tests/harness/game.h"
+
+namespace nursery {
+namespace {
+
+constexpr float kChangeSeconds = 4;
+
+/// The pages of the baby's rig whose pixels are in memory, and at what share of their size when it is not whole.
+std::string BabyPages() {
+    const auto rig = Content::GetArt("rigs/baby");
+    std::string pages;
+    for (int page = 0; page < std::ssize(rig->textures); ++page) {
+        const Texture& texture = *rig->textures[page];
+        if (!texture.IsPrepared()) continue;
+        pages += (pages.empty() ? "" : " ") + rig->baked.pages[page].part;
+        if (!texture.IsUploaded()) pages += " (not sent)";
+    }
+    return pages;
+}
+
+struct Visit {
+    bool isOlder = false;
+    std::string scene;  ///< Opened; else the room of `step` is entered with Panda.
+    int step = 0;
+    std::string pages;
+};
+
+// Each scene in turn, drawn as the window draws: what it shows comes with its load, and no other baby stays behind.
+const Visit kVisits[] = {
+    {.scene = "NewSelectionMenu", .pages = "Tiba Kitty Puppy Panda Giraffe Unicorn"},
+    {.step = 2, .pages = "Panda"},
+    {.scene = "AquariumFeeding", .pages = ""},
+    {.step = 6, .pages = "Panda"},
+    {.scene = "RateMeScene", .pages = "Tiba"},
+    {.step = 3, .pages = "Panda"},
+    {.isOlder = true, .scene = "SelectionMenu", .pages = "Tiba Kitty Puppy Panda Giraffe Unicorn"},
+    {.isOlder = true, .step = 3, .pages = "Panda wardrobe"},
+    {.isOlder = true, .step = 5, .pages = "Panda"},
+};
+
+void PlayVisits(bool isOlder) {
+    Game game({.boot = {.isOlder = isOlder}});
+    game.Bench(kChangeSeconds);
+    const std::string menu = BabyPages();
+    EXPECT_TRUE(menu.find(' ') == menu.npos && !menu.empty()) << "the menu shows one baby, not " << menu;
+    for (const Visit& visit : kVisits) {
+        if (visit.isOlder != isOlder) continue;
+        visit.scene.empty() ? probe::Enter("Panda", visit.step) : probe::Open(visit.scene);
+        game.Bench(kChangeSeconds);
+        EXPECT_EQ(BabyPages(), visit.pages) << probe::SceneName() << ", step " << visit.step;
+    }
+}
+
+TEST(RigPages, EachScenesLoadBringsTheBabiesThatItShowsAndFreesTheOthers) {
+    PlayVisits(/*isOlder=*/false);
+}
+
+TEST(RigPages, SoDoTheOlderScenes) {
+    PlayVisits(/*isOlder=*/true);
+}
+
+}  // namespace
+}  // namespace nursery
