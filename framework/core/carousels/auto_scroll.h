@@ -8,8 +8,10 @@ namespace nursery {
 /// first. With fewer than two items it does nothing.
 class AutoScroll final : public Component {
 public:
+    using AutoScrollEvent = Event<int>;
+
     /// Raised with the number of the item that is headed for.
-    Event<int> onScroll;
+    AutoScrollEvent onScroll;
 
     /// Real seconds from the start of one step to that of the next.
     float interval = 0;
@@ -25,16 +27,17 @@ public:
 private:
     void Wake() override;
     void OnEnable() override;
-    void OnDisable() override { _autoScroll.Stop(); }
+    void OnDisable() override { autoScroll.Stop(); }
 
     Routine Play();
     void Step();
     float PositionOf(int slot) const;
 
-    Ref<ScrollView> _scrollRect;
-    RoutineHandle _autoScroll;
-    int _itemAmount = 0;
-    int _currentItem = 0;
+    /// The item of the next step.
+    int currentItem = 0;
+    int itemAmount = 0;
+    Ref<ScrollView> scrollRect;
+    RoutineHandle autoScroll;
 };
 
 }  // namespace nursery

@@ -16,9 +16,9 @@ public:
     void SetItemsScale(int obj);
 
 private:
-    void Wake() override {
-        Get<UI_InfiniteScroll>().OnSnapStart += Bind(this, &UI_InfiniteScroll_Scale::SetItemsScale);
-    }
+    void Wake() override;
+
+    Ref<UI_InfiniteScroll> infiniteScroll;
 };
 
 /// Beside a `UI_InfiniteScroll`: tells each item's animator whether it is the one snapped to.
@@ -31,9 +31,9 @@ public:
     void InfiniteScroll_OnSnapStart(int obj);
 
 private:
-    void Wake() override {
-        Get<UI_InfiniteScroll>().OnSnapStart += Bind(this, &UI_InviniteScroll_Animation::InfiniteScroll_OnSnapStart);
-    }
+    void Wake() override;
+
+    Ref<UI_InfiniteScroll> infiniteScroll;
 };
 
 }  // namespace nursery

@@ -1,5 +1,6 @@
 #include "framework/core/carousels/infinite_scroll.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/clock.h"
@@ -8,13 +9,6 @@
 #include "engine/ui/layout/layout_group.h"
 
 namespace nursery {
-
-namespace {
-
-/// Keeps an item that has just come round from going straight back.
-constexpr float kWrapThreshold = 100;
-
-}  // namespace
 
 void UI_InfiniteScroll::Wake() {
     if (!InitByUser) Init();
@@ -28,52 +22,67 @@ void UI_InfiniteScroll::Init() {
     }
     _scrollRect->OnValueChanged += Bind(this, &UI_InfiniteScroll::OnScroll);
     _scrollRect->movement = ScrollView::Movement::Unrestricted;
-    for (const auto& child : _scrollRect->content->object().Children()) Items.emplace_back(child->Get<RectTransform>());
-    if (_scrollRect->horizontal && _scrollRect->vertical) {
+    SceneObject& content = _scrollRect->content->object();
+    for (const auto& child : content.Children()) Items.emplace_back(child->Get<RectTransform>());
+    _verticalLayoutGroup = content.Find<VerticalLayoutGroup>();
+    _horizontalLayoutGroup = content.Find<HorizontalLayoutGroup>();
+    _gridLayoutGroup = content.Find<GridLayoutGroup>();
+    _contentSizeFitter = content.Find<ContentSizeFitter>();
+    _isHorizontal = _scrollRect->horizontal;
+    _isVertical = _scrollRect->vertical;
+    if (_isHorizontal && _isVertical) {
         Log::Error(
             "UI_InfiniteScroll doesn't support scrolling in both directions, plase choose one direction "
             "(horizontal or vertical)");
     }
+    _itemCount = content.ChildCount();
 }
 
 void UI_InfiniteScroll::OnScroll() {
     if (Items.size() < 2) return;
-    if (!_isLayoutFrozen) FreezeLayout();
-    if (!_isLayoutFrozen) return;
+    if (!_hasDisabledGridComponents) FreezeLayout();
+    if (!_hasDisabledGridComponents) return;
     for (const auto& item : Items) {
-        if (_scrollRect->horizontal) Wrap(*item, 0);
-        if (_scrollRect->vertical) Wrap(*item, 1);
+        if (_isHorizontal) Wrap(*item, 0, _recordOffsetX, _disableMarginX);
+        if (_isVertical) Wrap(*item, 1, _recordOffsetY, _disableMarginY);
     }
 }
 
 void UI_InfiniteScroll::FreezeLayout() {
     // The first movement may be reported before the first layout, while all items still lie on one spot.
-    SceneObject& content = _scrollRect->content->object();
-    content.ForEach<ContentSizeFitter>([](auto& fitter) { fitter.Fit(); });
-    content.ForEach<LayoutGroup>([](auto& group) { group.Arrange(); });
+    const std::array<LayoutGroup*, 3> groups{_verticalLayoutGroup.get(), _horizontalLayoutGroup.get(),
+                                             _gridLayoutGroup.get()};
+    if (_contentSizeFitter) _contentSizeFitter->Fit();
+    for (LayoutGroup* group : groups) {
+        if (group) group->Arrange();
+    }
 
     const Vec2 step = Items[1]->AnchoredPosition() - Items[0]->AnchoredPosition();
-    _spacing = {step.x, -step.y};
-    if (_spacing[Axis()] == 0) return;
-    _itemOnScreenAmount = _scrollRect->rect().Size()[Axis()] / _spacing[Axis()];
+    _recordOffsetX = step.x;
+    _recordOffsetY = -step.y;
+    const float recordOffset = _isHorizontal ? _recordOffsetX : _recordOffsetY;
+    if (recordOffset == 0) return;
+    _disableMarginX = _recordOffsetX * static_cast<float>(_itemCount) / 2;
+    _disableMarginY = _recordOffsetY * static_cast<float>(_itemCount) / 2;
+    _itemOnScreenAmount = _scrollRect->rect().Size()[Axis()] / recordOffset;
 
-    content.ForEach<LayoutGroup>([](auto& group) { group.SetEnabled(false); });
-    content.ForEach<ContentSizeFitter>([](auto& fitter) { fitter.SetEnabled(false); });
-    _isLayoutFrozen = true;
+    for (LayoutGroup* group : groups) {
+        if (group) group->SetEnabled(false);
+    }
+    if (_contentSizeFitter) _contentSizeFitter->SetEnabled(false);
+    _hasDisabledGridComponents = true;
 }
 
-void UI_InfiniteScroll::Wrap(RectTransform& item, int axis) const {
-    const int count = static_cast<int>(Items.size());
+void UI_InfiniteScroll::Wrap(RectTransform& item, int axis, float recordOffset, float disableMargin) const {
     Vec2 wholeRow(0);
-    wholeRow[axis] = _spacing[axis] * static_cast<float>(count);
-    const float margin = wholeRow[axis] / 2;
+    wholeRow[axis] = recordOffset * static_cast<float>(_itemCount);
     const float place = transform().ToLocal(item.transform().Position())[axis];
 
     SceneObject& content = _scrollRect->content->object();
-    if (place > margin + kWrapThreshold) {
+    if (place > disableMargin + _treshold) {
         item.SetAnchoredPosition(item.AnchoredPosition() - wholeRow);
-        content.Child(count - 1).SetAsFirstSibling();
-    } else if (place < -margin) {
+        content.Child(_itemCount - 1).SetAsFirstSibling();
+    } else if (place < -disableMargin) {
         item.SetAnchoredPosition(item.AnchoredPosition() + wholeRow);
         content.Child(0).SetAsLastSibling();
     }
@@ -88,7 +97,7 @@ bool UI_InfiniteScroll::IsCenterItem(std::size_t index, int number) const {
 }
 
 void UI_InfiniteScroll::SnapTo(float targetObject, float duration) {
-    if (!_isLayoutFrozen || ItemsOutOfView() <= 0) return;
+    if (!_hasDisabledGridComponents || ItemsOutOfView() <= 0) return;
     const int number = static_cast<int>(std::lrint(targetObject - 0.5f));
     const float target = (static_cast<float>(number) - snapPositionOffset) / ItemsOutOfView();
     if (std::abs(Position() - target) < SnapTolerance) return;
@@ -99,7 +108,7 @@ void UI_InfiniteScroll::SnapTo(float targetObject, float duration) {
 }
 
 void UI_InfiniteScroll::SetPosition(float position) const {
-    if (_scrollRect->horizontal) {
+    if (_isHorizontal) {
         _scrollRect->SetHorizontalNormalizedPosition(position);
     } else {
         _scrollRect->SetVerticalNormalizedPosition(position);

@@ -7,6 +7,11 @@
 
 namespace nursery {
 
+class ContentSizeFitter;
+class GridLayoutGroup;
+class HorizontalLayoutGroup;
+class VerticalLayoutGroup;
+
 /// Makes the scroll view on its object endless: an item that leaves on one side comes back on the other. It can snap
 /// the nearest item into place, and drift on by itself while nobody touches it. With fewer than two items, or no more
 /// than fit in the view, it does not snap or drift.
@@ -55,19 +60,34 @@ private:
     void Update() override;
 
     void FreezeLayout();
-    void Wrap(RectTransform& item, int axis) const;
+    void Wrap(RectTransform& item, int axis, float recordOffset, float disableMargin) const;
 
-    int Axis() const { return _scrollRect->horizontal ? 0 : 1; }
+    int Axis() const { return _isHorizontal ? 0 : 1; }
     float ItemsOutOfView() const { return static_cast<float>(Items.size()) - _itemOnScreenAmount; }
     float Position() const { return _scrollRect->NormalizedPosition()[Axis()]; }
     void SetPosition(float position) const;
 
-    Ref<ScrollView> _scrollRect;
-    Tween _snapTween;
-    Vec2 _spacing{0};
     float _itemOnScreenAmount = 0;
+    Tween _snapTween;
+    Ref<ScrollView> _scrollRect;
+    Ref<ContentSizeFitter> _contentSizeFitter;
+    Ref<VerticalLayoutGroup> _verticalLayoutGroup;
+    Ref<HorizontalLayoutGroup> _horizontalLayoutGroup;
+    Ref<GridLayoutGroup> _gridLayoutGroup;
+    bool _isVertical = false;
+    bool _isHorizontal = false;
+    /// Half the length of the whole row of items.
+    float _disableMarginX = 0;
+    float _disableMarginY = 0;
+    /// Whether the layout has been frozen, so that the items can be moved by hand.
+    bool _hasDisabledGridComponents = false;
+    /// Keeps an item that has just come round from going straight back.
+    static constexpr float _treshold = 100;
+    int _itemCount = 0;
+    /// The spacing between neighbours.
+    float _recordOffsetX = 0;
+    float _recordOffsetY = 0;
     float _driftDelayElapsed = 0;
-    bool _isLayoutFrozen = false;
     bool _isUserDragInProcess = false;
 };
 
