@@ -11,48 +11,49 @@ namespace nursery {
 
 namespace {
 
-constexpr std::string_view kEnabledAdTypesInPrefs = "typesadsavailable";
+constexpr std::string_view enabledAdTypesInPrefs = "typesadsavailable";
 
 struct AdState {
     AdState() { Init(AdTypeFlags::Everything, AdTypeFlags::None); }
 
-    AdTypeFlags Limited(AdTypeFlags formats) const { return (formats | minimum) & supported; }
+    AdTypeFlags Limited(AdTypeFlags formats) const { return (formats | minimumAds) & supportedAds; }
 
     AdTypeFlags Choose() const {
         // Only the sign of the stored value counts.
-        if (Preferences::HasKey(kEnabledAdTypesInPrefs)) {
-            return Preferences::GetInt(kEnabledAdTypesInPrefs, 1) > 0 ? supported : minimum;
+        if (Preferences::HasKey(enabledAdTypesInPrefs)) {
+            return Preferences::GetInt(enabledAdTypesInPrefs, 1) > 0 ? supportedAds : minimumAds;
         }
-        return enabled == AdTypeFlags::None ? supported : enabled;
+        return enabledAdsFlags == AdTypeFlags::None ? supportedAds : enabledAdsFlags;
     }
 
-    AdTypeFlags Init(AdTypeFlags supportedAds, AdTypeFlags minimumAds) {
-        supported = supportedAds;
-        minimum = minimumAds;
+    AdTypeFlags Init(AdTypeFlags supported, AdTypeFlags minimum) {
+        supportedAds = supported;
+        minimumAds = minimum;
         const AdTypeFlags chosen = Choose();
-        if (enabled == AdTypeFlags::None) return enabled = Limited(chosen);
+        if (enabledAdsFlags == AdTypeFlags::None) return enabledAdsFlags = Limited(chosen);
         Enable(chosen);
         return chosen;
     }
 
     void Enable(AdTypeFlags formats) {
         formats = Limited(formats);
-        if (formats == enabled) return;
-        Preferences::SetInt(kEnabledAdTypesInPrefs, formats == minimum ? 0 : static_cast<int>(formats));
+        if (formats == enabledAdsFlags) return;
+        Preferences::SetInt(enabledAdTypesInPrefs, formats == minimumAds ? 0 : static_cast<int>(formats));
         NextFrameCall::SavePrefs();
-        enabled = formats;
+        enabledAdsFlags = formats;
         enabledAdsChange.Invoke(formats);
     }
 
-    AdTypeFlags enabled = AdTypeFlags::None;
-    AdTypeFlags minimum = AdTypeFlags::None;
-    AdTypeFlags supported = AdTypeFlags::None;
-    bool isChildrenAudience = false;
-    bool isMuted = false;
-    bool isFullscreenAdVisible = false;
     SafeEvent<AdTypeFlags> enabledAdsChange;
     SafeEvent<bool> mutedSoundsChange;
     SafeEvent<bool> fullscreenAdVisibilityChanged;
+    AdTypeFlags enabledAdsFlags = AdTypeFlags::None;
+    bool muteSoundsField = false;
+    bool fullscreenAdVisibleField = false;
+    bool children_audience = false;
+    /// Stay enabled in any case.
+    AdTypeFlags minimumAds = AdTypeFlags::None;
+    AdTypeFlags supportedAds = AdTypeFlags::None;
 };
 
 AdState& State() {
@@ -66,7 +67,7 @@ AdTypeFlags AdsInterop::InitAndGetAd(AdTypeFlags supportedAds, AdTypeFlags minim
 }
 
 AdTypeFlags AdsInterop::enabledAds() {
-    return State().enabled;
+    return State().enabledAdsFlags;
 }
 
 void AdsInterop::SetEnabledAds(AdTypeFlags formats) {
@@ -74,11 +75,11 @@ void AdsInterop::SetEnabledAds(AdTypeFlags formats) {
 }
 
 AdTypeFlags AdsInterop::minimumAds() {
-    return State().minimum;
+    return State().minimumAds;
 }
 
 AdTypeFlags AdsInterop::supportedAds() {
-    return State().supported;
+    return State().supportedAds;
 }
 
 bool AdsInterop::AllowAdditionalAd() {
@@ -86,27 +87,27 @@ bool AdsInterop::AllowAdditionalAd() {
 }
 
 bool AdsInterop::isChildrenAudience() {
-    return State().isChildrenAudience;
+    return State().children_audience;
 }
 
 void AdsInterop::SetChildrenAudience(bool isChildren) {
-    State().isChildrenAudience = isChildren;
+    State().children_audience = isChildren;
 }
 
 bool AdsInterop::muteSounds() {
-    return State().isMuted;
+    return State().muteSoundsField;
 }
 
 void AdsInterop::SetMuteSounds(bool isMuted) {
-    if (std::exchange(State().isMuted, isMuted) != isMuted) OnMuteSoundsChanged().Invoke(isMuted);
+    if (std::exchange(State().muteSoundsField, isMuted) != isMuted) OnMuteSoundsChanged().Invoke(isMuted);
 }
 
 bool AdsInterop::isFullscreenAdVisible() {
-    return State().isFullscreenAdVisible;
+    return State().fullscreenAdVisibleField;
 }
 
 void AdsInterop::SetFullscreenAdVisible(bool isVisible) {
-    State().isFullscreenAdVisible = isVisible;
+    State().fullscreenAdVisibleField = isVisible;
     OnFullscreenAdVisibilityChanged().Invoke(isVisible);
 }
 
