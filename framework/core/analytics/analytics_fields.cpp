@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/core/analytics/analytics_manager.h"
 #include "framework/core/utils/text.h"
 
 namespace nursery {
 
 namespace {
-
-constexpr char kFieldSeparator = ';';
-constexpr char kValueSeparator = ':';
 
 AnalyticsValue Typed(std::string_view text) {
     if (text.find_first_not_of("0123456789.") == std::string_view::npos) {
@@ -32,9 +30,9 @@ void AddField(AnalyticsFields& fields, std::string_view name, AnalyticsValue val
 
 AnalyticsFields ParseAnalyticsFields(std::string_view message) {
     AnalyticsFields fields;
-    for (const std::string_view piece : SplitNonEmpty(message, kFieldSeparator)) {
-        const auto parts = SplitNonEmpty(piece, kValueSeparator);
-        if (parts.size() == 1) AddField(fields, kDefaultFieldName, std::string(parts[0]));
+    for (const std::string_view piece : SplitNonEmpty(message, AnalyticsManager::field_separator)) {
+        const auto parts = SplitNonEmpty(piece, AnalyticsManager::value_separator);
+        if (parts.size() == 1) AddField(fields, AnalyticsManager::default_field_name, std::string(parts[0]));
         if (parts.size() > 1) AddField(fields, parts[0], Typed(Trim(parts[1])));
     }
     return fields;

@@ -12,10 +12,8 @@ namespace nursery {
 using AnalyticsValue = std::variant<std::monostate, std::string, int, float>;
 using AnalyticsFields = std::vector<std::pair<std::string, AnalyticsValue>>;
 
-/// The field that carries a single value.
-inline constexpr std::string_view kDefaultFieldName = "message";
-
-/// Reads a text like "level:5;time:2.5;mode:easy". A piece without a name goes into the default field.
+/// Reads a text like "level:5;time:2.5;mode:easy". A piece without a name goes into
+/// `AnalyticsManager::default_field_name`.
 /// Throws when a name occurs twice.
 AnalyticsFields ParseAnalyticsFields(std::string_view message);
 

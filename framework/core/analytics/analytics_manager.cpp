@@ -29,15 +29,15 @@ struct Hub {
 }  // namespace
 
 void AnalyticsManager::Log(const AnalyticsEventName& name, const AnalyticsFields& fields) {
-    if (name.text.empty() || name.text.size() > kEventNameLimit) {
-        kAnalyticsLog.Error("Invalid parameter name: Param names can be 1..{} characters long!", kEventNameLimit);
+    if (name.text.empty() || name.text.size() > event_name_limit) {
+        kAnalyticsLog.Error("Invalid parameter name: Param names can be 1..{} characters long!", event_name_limit);
     } else if (Device::Current().IsMobile()) {
         kAnalyticsLog.Attempt("Log Event", [&] { OnLogEvent().Raise(name.text, fields); });
     }
 }
 
 void AnalyticsManager::Log(const AnalyticsEventName& name, std::string_view value) {
-    value.empty() ? Log(name) : Log(name, std::string(kDefaultFieldName), std::string(value));
+    value.empty() ? Log(name) : Log(name, std::string(default_field_name), std::string(value));
 }
 
 void AnalyticsManager::Log(const AnalyticsEventName& name, std::string field_name, AnalyticsValue value) {

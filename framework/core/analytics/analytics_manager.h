@@ -38,7 +38,12 @@ struct AnalyticsEventName {
 /// nothing. From its first use on it also reports each scene that becomes active.
 class AnalyticsManager {
 public:
-    static constexpr std::size_t kEventNameLimit = 40;
+    /// Between the fields of a message text, and between a field's name and its value.
+    static constexpr char field_separator = ';';
+    static constexpr char value_separator = ':';
+    static constexpr std::size_t event_name_limit = 40;
+    /// The field that carries a single value.
+    static constexpr std::string_view default_field_name = "message";
 
     /// Added to screen names when above 0.
     static inline int game_mode = 0;

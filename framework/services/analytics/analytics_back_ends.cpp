@@ -24,7 +24,7 @@ void RequireValue(const AnalyticsFields::value_type& field) {
 
 std::string ScreenName(const AnalyticsFields& fields) {
     for (const auto& field : fields) {
-        if (field.first != kDefaultFieldName) continue;
+        if (field.first != AnalyticsManager::default_field_name) continue;
         RequireValue(field);
         if (const auto* whole = std::get_if<int>(&field.second)) return fmt::to_string(*whole);
         if (const auto* fraction = std::get_if<float>(&field.second)) return fmt::to_string(*fraction);
@@ -82,10 +82,11 @@ void AnalyticsAerolog::Log(const std::string& event, const AnalyticsFields& fiel
             parameters = {{ICloudAnalytics::kScreenClass, "game.scene"},
                           {ICloudAnalytics::kScreenName, ScreenName(fields)}};
         for (const auto& field : fields) {
-            if (!isScreenView || field.first != kDefaultFieldName) parameters.push_back(GetParameter(field));
+            if (!isScreenView || field.first != AnalyticsManager::default_field_name)
+                parameters.push_back(GetParameter(field));
         }
         CloudAnalytics::Get().LogEvent(
-            isScreenView ? ICloudAnalytics::kScreenView : FirstCharacters(event, AnalyticsManager::kEventNameLimit),
+            isScreenView ? ICloudAnalytics::kScreenView : FirstCharacters(event, AnalyticsManager::event_name_limit),
             parameters);
     });
 }
