@@ -20,10 +20,10 @@ AccessGateWindow& AccessGateWindow::Open(std::string password, Success OnSuccess
     RectTransform& canvas = CanvasConstructor::CreateSimpleCanvas();
     RectTransform& base = CanvasConstructor::AddObject("AccessGate", canvas, kGatePlace);
     auto& gate = base.object().Add<AccessGateWindow>();
-    gate._targetValue = std::move(password);
-    gate._onSuccess = std::move(OnSuccess);
-    gate._returnToSceneOnCancel = std::move(sceneOnCancel);
-    gate._destroyWindowOnSuccses = destroyWindowOnSuccses;
+    gate.targetValue = std::move(password);
+    gate.OnSuccess = std::move(OnSuccess);
+    gate.returnToSceneOnCancel = std::move(sceneOnCancel);
+    gate.destroyWindowOnSuccses = destroyWindowOnSuccses;
     gate.AddControls(base);
     gate.AddDigitKeys(canvas);
     return gate;
@@ -34,9 +34,9 @@ void AccessGateWindow::AddControls(RectTransform& gate) {
     column.spacing = kSpacing;
     column.stretchChildren = true;
 
-    _passwordInput = CanvasConstructor::AddInputField(gate);
-    _passwordInput->contentType = InputField::ContentType::Pin;
-    _passwordInput->Focus();
+    passwordInput = CanvasConstructor::AddInputField(gate);
+    passwordInput->contentType = InputField::ContentType::Pin;
+    passwordInput->Focus();
     CanvasConstructor::AddButton(gate, "Enter", Bind(this, &AccessGateWindow::CheckValidPassword));
     CanvasConstructor::AddButton(gate, "Cancel", Bind(this, &AccessGateWindow::CancelGate));
 }
@@ -58,22 +58,22 @@ void AccessGateWindow::AddDigitKeys(RectTransform& canvas) {
 }
 
 void AccessGateWindow::Erase() {
-    std::string typed = _passwordInput->Value();
+    std::string typed = passwordInput->Value();
     if (!typed.empty()) typed.pop_back();
-    _passwordInput->SetValue(typed);
+    passwordInput->SetValue(typed);
 }
 
 void AccessGateWindow::CheckValidPassword() {
-    if (!_onSuccess || _targetValue.empty() || _passwordInput->Value() != _targetValue) return;
-    if (_destroyWindowOnSuccses) DestroyWindow();
-    _onSuccess(_returnToSceneOnCancel);
+    if (!OnSuccess || targetValue.empty() || passwordInput->Value() != targetValue) return;
+    if (destroyWindowOnSuccses) DestroyWindow();
+    OnSuccess(returnToSceneOnCancel);
 }
 
 void AccessGateWindow::CancelGate() {
-    if (_returnToSceneOnCancel.empty()) {
+    if (returnToSceneOnCancel.empty()) {
         DestroyWindow();
     } else {
-        ReturnToScene(*object().parent(), _returnToSceneOnCancel);
+        ReturnToScene(*object().parent(), returnToSceneOnCancel);
     }
 }
 

@@ -25,14 +25,14 @@ public:
 private:
     void AddControls(RectTransform& gate);
     void AddDigitKeys(RectTransform& canvas);
-    void Type(char digit) { _passwordInput->SetValue(_passwordInput->Value() + digit); }
+    void Type(char digit) { passwordInput->SetValue(passwordInput->Value() + digit); }
     void Erase();
 
-    Success _onSuccess;
-    Ref<InputField> _passwordInput;
-    std::string _targetValue;
-    std::string _returnToSceneOnCancel;
-    bool _destroyWindowOnSuccses = true;
+    Success OnSuccess;
+    Ref<InputField> passwordInput;
+    std::string targetValue;
+    bool destroyWindowOnSuccses = true;
+    std::string returnToSceneOnCancel;
 };
 
 using AccessWindow = AccessGateWindow;

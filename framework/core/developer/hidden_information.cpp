@@ -24,8 +24,8 @@ void HiddenInformation::Wake() {
 void HiddenInformation::CountTap() {
     // In mid-transition the scene belongs to the loader.
     if (!active || SceneLoaderBase::IsLoadingLevel()) return;
-    if (_clicksInRow == 0) Invoke(&HiddenInformation::ResetTaps, kSecondsToTap);
-    if (++_clicksInRow < kTapsToOpen) return;
+    if (clicksInRow == 0) Invoke(&HiddenInformation::ResetTaps, kSecondsToTap);
+    if (++clicksInRow < kTapsToOpen) return;
     CancelInvoke(&HiddenInformation::ResetTaps);
     ResetTaps();
     ShowAccessWindow();

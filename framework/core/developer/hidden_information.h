@@ -35,10 +35,10 @@ private:
     void Wake() override;
 
     void CountTap();
-    void ResetTaps() { _clicksInRow = 0; }
+    void ResetTaps() { clicksInRow = 0; }
 
     static inline bool s_isOpened = false;
-    int _clicksInRow = 0;
+    int clicksInRow = 0;
 };
 
 }  // namespace nursery

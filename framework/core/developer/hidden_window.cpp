@@ -69,7 +69,7 @@ int AddListenersLines(RectTransform& column) {
 
 HiddenWindow& HiddenWindow::Open(std::string backToSceneName, RectTransform& parent) {
     auto& window = Ui("HiddenMenu", parent).baseObject->Add<HiddenWindow>();
-    window._backToSceneName = std::move(backToSceneName);
+    window.backToSceneName = std::move(backToSceneName);
     window.StartRoutine(window.Build());
     return window;
 }
@@ -88,9 +88,9 @@ Routine HiddenWindow::Build() {
     height += AddControlLines(height);
     ShowProgress(height, 0.7f);
     co_await NextFrame();
-    HiddenMenuExtensions::RunGUIBlock(*_content, height);
+    HiddenMenuExtensions::RunGUIBlock(*mainContentTran, height);
     ShowProgress(height, 1);
-    _loadProgressRect->object().parent()->Destroy();
+    loadProgressRect->object().parent()->Destroy();
 }
 
 void HiddenWindow::AddMainContainer() {
@@ -100,18 +100,18 @@ void HiddenWindow::AddMainContainer() {
     view.SetAnchors({safe.min.x / Screen::Width(), 0}, {safe.max.x / Screen::Width(), 1});
     view.SetSizeDelta(Vec2(0));
     content.SetAnchoredPosition({-rightScrollOffset / 2, 0});
-    _content = content;
+    mainContentTran = content;
     ScrollBar::AddTo(view.Get<ScrollView>(), rightScrollOffset);
 
     RectTransform& loading = Ui::AddObject("Loading", view, {});
     loading.object().Add<Image>(kLoadingVeil);
-    _loadProgressRect = Ui::AddObject("Progress", loading, kLoadingBarPlace);
-    _loadProgressRect->object().Add<Image>(kLoadingBar);
+    loadProgressRect = Ui::AddObject("Progress", loading, kLoadingBarPlace);
+    loadProgressRect->object().Add<Image>(kLoadingBar);
 }
 
 void HiddenWindow::ShowProgress(float height, float barEnd) {
-    _content->SetSizeDelta({-rightScrollOffset, height});
-    _loadProgressRect->SetAnchors(kLoadingBarPlace.anchorMin, {barEnd, kLoadingBarPlace.anchorMax.y});
+    mainContentTran->SetSizeDelta({-rightScrollOffset, height});
+    loadProgressRect->SetAnchors(kLoadingBarPlace.anchorMin, {barEnd, kLoadingBarPlace.anchorMax.y});
 }
 
 float HiddenWindow::AddInformation(float top) {
@@ -119,7 +119,7 @@ float HiddenWindow::AddInformation(float top) {
     const auto lines = std::count(information.begin(), information.end(), '\n') + 1;
     const float height = kInformationLineHeight * static_cast<float>(lines);
 
-    Text& text = Ui::AddText(information, *_content, height, top);
+    Text& text = Ui::AddText(information, *mainContentTran, height, top);
     text.style.alignment = TextAnchor::UpperCenter;
     text.style.fontSize = kInformationLineHeight;
     text.color = kWhite;
@@ -128,7 +128,7 @@ float HiddenWindow::AddInformation(float top) {
 }
 
 float HiddenWindow::AddControlLines(float top) {
-    RectTransform& column = Ui::AddVertical(*_content);
+    RectTransform& column = Ui::AddVertical(*mainContentTran);
     AddFixedControls(Ui::AddHorizontal(column));
     int lines = 1 + AddUtilityRows(column);
     lines += AddListenersLines(column);
@@ -152,7 +152,7 @@ void HiddenWindow::AddFixedControls(RectTransform& row) {
 
 void HiddenWindow::CloseWindow() {
     HiddenMenuExtensions::RunOnClosed();
-    ReturnToScene(object(), _backToSceneName);
+    ReturnToScene(object(), backToSceneName);
 }
 
 }  // namespace nursery

@@ -29,9 +29,9 @@ private:
 
     void AddFixedControls(RectTransform& row);
 
-    std::string _backToSceneName;
-    Ref<RectTransform> _content;
-    Ref<RectTransform> _loadProgressRect;
+    std::string backToSceneName;
+    Ref<RectTransform> mainContentTran;
+    Ref<RectTransform> loadProgressRect;
 };
 
 }  // namespace nursery

@@ -39,9 +39,9 @@ void TestHelper::SetShown(bool isShown) {
 
 void TestHelper::OnEnable() {
     const Vec2 screen = Screen::Size();
-    _mainBtnRect = {0.01f * screen.x, 0.5f * screen.y, 0.065f * std::max(screen.x, screen.y),
-                    0.06f * std::min(screen.x, screen.y)};
-    _style.fontSize = _mainBtnRect.height / 2;
+    mainBtnRect = {0.01f * screen.x, 0.5f * screen.y, 0.065f * std::max(screen.x, screen.y),
+                   0.06f * std::min(screen.x, screen.y)};
+    _style.fontSize = mainBtnRect.height / 2;
     SceneLoaded();
 
     Log::OnMessage() += Bind(this, &TestHelper::MessageLogged);
@@ -53,7 +53,7 @@ void TestHelper::OnDisable() {
     Log::OnMessage() -= Bind(this, &TestHelper::MessageLogged);
     AdsInterop::OnFullscreenAdVisibilityChanged() -= Bind(this, &TestHelper::AdVisibilityChanged);
     SceneManager::OnLoaded() -= Bind(this, &TestHelper::SceneLoaded);
-    if (_openErrorsLog) SetLogOpen(false);
+    if (openErrorsLog) SetLogOpen(false);
 }
 
 void TestHelper::SceneLoaded() {
@@ -63,52 +63,52 @@ void TestHelper::SceneLoaded() {
 void TestHelper::MessageLogged(LogLevel level, std::string_view message) {
     if (level != LogLevel::Error) return;
     ++_errorsCount;
-    _errorsList += fmt::format("-- {}\n\n", message);
+    errorsList += fmt::format("-- {}\n\n", message);
 }
 
 void TestHelper::LateUpdate() {
     FollowDrag();
-    if (Time::UnscaledNow() < _nextUpdateTime || Time::UnscaledDelta() <= 0) return;
-    _nextUpdateTime = Time::UnscaledNow() + 1;
-    _lastFPS = static_cast<int>(1 / Time::UnscaledDelta());
-    if (_open) RefreshSummary();
+    if (Time::UnscaledNow() < nextUpdateTime || Time::UnscaledDelta() <= 0) return;
+    nextUpdateTime = Time::UnscaledNow() + 1;
+    lastFPS = static_cast<int>(1 / Time::UnscaledDelta());
+    if (open) RefreshSummary();
 }
 
 void TestHelper::FollowDrag() {
     const Vec2 finger(Input::MousePosition().x, Screen::Height() - Input::MousePosition().y);
-    if (Input::WasMousePressed() && _mainBtnRect.OnScreen().Contains(Input::MousePosition())) {
-        _dragOffset = Vec2(_mainBtnRect.x, _mainBtnRect.y) - finger;
+    if (Input::WasMousePressed() && mainBtnRect.OnScreen().Contains(Input::MousePosition())) {
+        _dragOffset = Vec2(mainBtnRect.x, mainBtnRect.y) - finger;
     }
     if (!Input::IsMouseHeld()) _dragOffset.reset();
     if (!_dragOffset) return;
-    _mainBtnRect.x = finger.x + _dragOffset->x;
-    _mainBtnRect.y = finger.y + _dragOffset->y;
+    mainBtnRect.x = finger.x + _dragOffset->x;
+    mainBtnRect.y = finger.y + _dragOffset->y;
 }
 
 void TestHelper::RefreshSummary() {
     const std::chrono::hh_mm_ss running(std::chrono::seconds(static_cast<int>(Time::UnscaledNow())));
-    _totalSystemInfo =
+    totalSystemInfo =
         fmt::format("Scene: <b>{}</b> : {} sec\nInter count {}\nTime: {:02}:{:02}{}", SceneManager::Active().name(),
-                    static_cast<int>(Time::Now() - _sceneLoadTime), _interShownCount, running.minutes().count(),
-                    running.seconds().count(), FrameRateText(_lastFPS));
+                    static_cast<int>(Time::Now() - _sceneLoadTime), interShownCount, running.minutes().count(),
+                    running.seconds().count(), FrameRateText(lastFPS));
 }
 
 void TestHelper::Update() {
-    if (_openErrorsLog) {
+    if (openErrorsLog) {
         const GuiRect page{kMargin, 0, Screen::Width() - 3 * kMargin, Screen::Height()};
-        if (DebugGui::ScrollText(page, _errorsList, _scrollPosition, _style)) SetLogOpen(false);
+        if (DebugGui::ScrollText(page, errorsList, scrollPosition, _style)) SetLogOpen(false);
         return;
     }
-    if (DebugGui::Button(_mainBtnRect, _open ? "Hide" : std::to_string(_lastFPS), _style)) _open = !_open;
-    if (_open) {
-        DebugGui::Label({kMargin, 0, Screen::Width() / 2, Screen::Height() / 2}, _totalSystemInfo, _style);
+    if (DebugGui::Button(mainBtnRect, open ? "Hide" : std::to_string(lastFPS), _style)) open = !open;
+    if (open) {
+        DebugGui::Label({kMargin, 0, Screen::Width() / 2, Screen::Height() / 2}, totalSystemInfo, _style);
         DrawTimeScale();
     }
     if (_errorsCount > 0) DrawErrorButtons();
 }
 
 void TestHelper::DrawTimeScale() {
-    const auto [x, y, width, height] = _mainBtnRect;
+    const auto [x, y, width, height] = mainBtnRect;
     const GuiRect slider{x + 1.1f * width, y, 3 * width, height};
     DebugGui::Label({slider.x, y - height, slider.width, height}, fmt::format("<b>Scale x{}</b>", Time::Scale()),
                     _style);
@@ -117,22 +117,22 @@ void TestHelper::DrawTimeScale() {
     const float chosen = DebugGui::Slider(slider, shown, 0, kTimeScaleSteps);
     if (chosen == shown) return;
     Time::SetScale(std::floor(chosen) * kTimeScaleStep);
-    if (!std::exchange(_hasChangedTimeScale, true)) AudioCoreBridge::ChangeHandleTimeScaleForAudio(true);
+    if (std::exchange(firstChange, false)) AudioCoreBridge::ChangeHandleTimeScaleForAudio(true);
 }
 
 void TestHelper::DrawErrorButtons() {
-    const auto [x, y, width, height] = _mainBtnRect;
+    const auto [x, y, width, height] = mainBtnRect;
     const float step = height + kButtonGap;
     if (DebugGui::Button({x, y + step, 2 * width, height}, fmt::format("ERRORS: {}", _errorsCount), _style))
         SetLogOpen(true);
     if (DebugGui::Button({x, y + 2 * step, 2 * width, height}, "Click to copy", _style)) {
-        Device::Current().CopyToClipboard(_errorsList);
+        Device::Current().CopyToClipboard(errorsList);
     }
 }
 
 void TestHelper::SetLogOpen(bool isOpen) {
-    _openErrorsLog = isOpen;
-    _scrollPosition = std::numeric_limits<float>::max();
+    openErrorsLog = isOpen;
+    scrollPosition = std::numeric_limits<float>::max();
     EventSystem::SetEnabled(!isOpen);
 }
 

@@ -16,7 +16,7 @@ public:
     static void SetShown(bool isShown);
 
     int errorsCount() const { return _errorsCount; }
-    const std::string& summary() const { return _totalSystemInfo; }
+    const std::string& summary() const { return totalSystemInfo; }
 
 private:
     void OnEnable() override;
@@ -25,7 +25,7 @@ private:
     void LateUpdate() override;
 
     void MessageLogged(LogLevel level, std::string_view message);
-    void AdVisibilityChanged(bool isVisible) { _interShownCount += isVisible ? 1 : 0; }
+    void AdVisibilityChanged(bool isVisible) { interShownCount += isVisible ? 1 : 0; }
     void SceneLoaded();
 
     void FollowDrag();
@@ -34,22 +34,23 @@ private:
     void DrawErrorButtons();
     void SetLogOpen(bool isOpen);
 
-    GuiRect _mainBtnRect;
+    GuiRect mainBtnRect;
+    /// For the buttons and the labels alike.
     GuiStyle _style;
-    std::optional<Vec2> _dragOffset;
-    bool _open = true;
-    bool _openErrorsLog = false;
-    bool _hasChangedTimeScale = false;
-
     int _errorsCount = 0;
-    std::string _errorsList;
-    float _scrollPosition = 0;
-
-    int _interShownCount = 0;
-    int _lastFPS = 0;
-    double _nextUpdateTime = 0;
+    int interShownCount = 0;
+    int lastFPS = 0;
+    double nextUpdateTime = 0;
+    bool open = true;
+    bool openErrorsLog = false;
+    /// From the press to the button's corner, while the button is dragged.
+    std::optional<Vec2> _dragOffset;
+    /// Until the time scale is first changed, the sounds do not follow it.
+    bool firstChange = true;
+    std::string totalSystemInfo;
+    std::string errorsList;
+    float scrollPosition = 0;
     double _sceneLoadTime = 0;
-    std::string _totalSystemInfo;
 };
 
 }  // namespace nursery
