@@ -12,10 +12,17 @@ void AddDebugToggleToHiddenMenu(RectTransform& parent) {
         [](CanvasConstructor::ChangeToggle&, bool isOn) { QuvDebugExtensions::ForceAll(isOn); });
 }
 
+namespace {
+
+void ToggleUnlockProgressInHiddenMenu(CanvasConstructor::ChangeToggle& /*toggle*/, bool enabled) {
+    QuvSettings::isUnlockedProgress = enabled;
+}
+
+}  // namespace
+
 void AddUnlockProgressToHiddenMenu(RectTransform& parent) {
-    CanvasConstructor::AddToggle(
-        parent, "Unlock progress", QuvSettings::isUnlockedProgress,
-        [](CanvasConstructor::ChangeToggle&, bool isOn) { QuvSettings::isUnlockedProgress = isOn; });
+    CanvasConstructor::AddToggle(parent, "Unlock progress", QuvSettings::isUnlockedProgress,
+                                 ToggleUnlockProgressInHiddenMenu);
 }
 
 }  // namespace nursery

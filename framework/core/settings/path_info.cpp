@@ -9,7 +9,7 @@ namespace nursery {
 namespace {
 
 std::string Folder(std::string_view name) {
-    return name.empty() ? "" : std::string(name) + "/";
+    return name.empty() ? "" : std::string(name) + std::string(PathInfo::separator);
 }
 
 std::string LanguagePart(Language lang) {
@@ -30,9 +30,10 @@ std::string LocalForm(const std::string& base) {
 
 std::string PlatformName(RuntimePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::OSXPlayer: return "StandaloneOSX";
-        case RuntimePlatform::WindowsPlayer: return "StandaloneWindows";
-        case RuntimePlatform::IPhonePlayer: return "iOS";
+        case RuntimePlatform::OSXPlayer: return std::string(PathInfo::osx_standalone_unified);
+        case RuntimePlatform::WindowsPlayer: return std::string(PathInfo::windows_standalone_unified);
+        case RuntimePlatform::IPhonePlayer: return std::string(PathInfo::ios_unified);
+        case RuntimePlatform::Android: return std::string(PathInfo::android_unified);
         default: return EnumName(platform);
     }
 }
@@ -80,7 +81,7 @@ std::string PathInfo::GetRootForResource(Language lang, bool allow_local_lang, b
 }
 
 std::string PathInfo::GetPlatformFolderName(RuntimePlatform platform) {
-    return PlatformName(platform) + "Bundles";
+    return PlatformName(platform) + std::string(postfix_bundles);
 }
 
 std::string PathInfo::StreamingAssetsFolder() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +14,16 @@ namespace nursery {
 /// An address made of a prefix, the language's name in lower case and a postfix. The prefix "main" stands for the
 /// content server of the project settings, and an empty one for the game's own files.
 struct PathInfo {
-    static constexpr std::string_view kMainProjectFolder = "main";
+    static constexpr std::string_view main_project_folder = "main";
+    static constexpr std::string_view separator = "/";
+    /// Follows the platform's name in the name of its folder.
+    static constexpr std::string_view postfix_bundles = "Bundles";
+    static constexpr std::string_view android_unified = "Android";
+    static constexpr std::string_view ios_unified = "iOS";
+    static constexpr std::string_view windows_standalone_unified = "StandaloneWindows";
+    static constexpr std::string_view osx_standalone_unified = "StandaloneOSX";
+    /// The settings' assets version that gives no version folder.
+    static constexpr std::uint32_t without_version_folder = std::numeric_limits<std::uint32_t>::max();
 
     std::string prefix;
     std::string postfix;
@@ -20,8 +31,8 @@ struct PathInfo {
     /// A path among the game's own files, or on the content server when it is not unique.
     static PathInfo FromPostfix(std::string postfix, bool unique = true);
 
-    bool IsUnique() const { return prefix != kMainProjectFolder; }
-    void SetUnique(bool unique) { prefix = unique ? "" : kMainProjectFolder; }
+    bool IsUnique() const { return prefix != main_project_folder; }
+    void SetUnique(bool unique) { prefix = unique ? "" : main_project_folder; }
 
     /// Nothing for a language that ships inside the game.
     std::optional<std::string> GetRoot(Language lang = Language::None, bool allow_local_lang = true) const;

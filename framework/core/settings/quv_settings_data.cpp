@@ -86,12 +86,13 @@ QuvSettingsData QuvSettingsData::Parse(std::string_view json) {
 }
 
 std::uint32_t QuvSettingsData::global_assets_version() const {
-    if (custom_global_assets_version == kWithoutVersionFolder) return 1;
+    if (custom_global_assets_version == PathInfo::without_version_folder) return 1;
     return custom_global_assets_version == 0 ? ConstSettings::GetVersionNumber() : custom_global_assets_version;
 }
 
 std::string QuvSettingsData::global_assets_version_folder() const {
-    return custom_global_assets_version == kWithoutVersionFolder ? "" : std::to_string(global_assets_version());
+    return custom_global_assets_version == PathInfo::without_version_folder ? ""
+                                                                            : std::to_string(global_assets_version());
 }
 
 }  // namespace nursery

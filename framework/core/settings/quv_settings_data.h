@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +20,6 @@ NURSERY_ENUM_NAMES(TransitionMethod, Default, Tween, None)
 /// Everything that configures the framework. The resource "ProjectSettings" is a JSON object with any of these
 /// fields; enumerations are written by name.
 struct QuvSettingsData {
-    static constexpr std::uint32_t kWithoutVersionFolder = std::numeric_limits<std::uint32_t>::max();
-
     /// What cannot be understood is a logged error and keeps its default.
     static QuvSettingsData Parse(std::string_view json);
 
@@ -71,7 +68,7 @@ struct QuvSettingsData {
     /// Ends with a slash.
     std::string global_bundle_storage_path;
     /// 0 stands for the game's own version.
-    std::uint32_t custom_global_assets_version = kWithoutVersionFolder;
+    std::uint32_t custom_global_assets_version = PathInfo::without_version_folder;
     /// In seconds.
     int asset_bundle_request_timeout = 30;
 
