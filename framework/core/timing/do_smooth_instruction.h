@@ -42,15 +42,16 @@ private:
     static Routine Play(DoSmoothInstruction motion);
     bool Step();
 
-    Vec3 _startValue;
-    Vec3 _current;
-    Vec3 _target;
-    float _multiplier;
-    bool _unscaledTime = false;
-    int _loopCount = 0;
-    bool _likeYoyo = false;
-    Event<> _complete;
-    Callback<Vec3> _change;
+    Vec3 startValue;
+    Vec3 current;
+    Vec3 target;
+    float multiplier;
+    bool unscaledTime = false;
+    int loopCount = 0;
+    bool likeYoyo = false;
+    Event<> complete;
+    Callback<float> changeFloat;
+    Callback<Vec3> changeVector;
 };
 
 }  // namespace nursery

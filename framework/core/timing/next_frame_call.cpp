@@ -35,6 +35,13 @@ void ComplainOfEmptyAction() {
     Log::Error("NextFrameCall Please remove call to empty Action");
 }
 
+/// True when the action is refused: an empty one, which is complained of on the main thread.
+bool ValidateCall(const Action& action, bool isMainThread) {
+    if (!action.IsEmpty()) return false;
+    isMainThread ? ComplainOfEmptyAction() : NextFrameCall::Add(&ComplainOfEmptyAction);
+    return true;
+}
+
 void TakeDueCalls(Calls& calls) {
     const std::lock_guard held(calls.lock);
     const auto isDue = [](const Call& call) { return call.frame < Time::FrameCount(); };
@@ -50,7 +57,7 @@ void TakeDueCalls(Calls& calls) {
 void NextFrameCall::Add(Action action) {
     // The clock, the log and the scene belong to the main thread; any other only queues.
     const bool isMainThread = std::this_thread::get_id() == kMainThread;
-    if (action.IsEmpty()) return isMainThread ? ComplainOfEmptyAction() : Add(&ComplainOfEmptyAction);
+    if (ValidateCall(action, isMainThread)) return;
 
     auto& calls = Immortal<Calls>();
     {
