@@ -19,10 +19,10 @@ public:
     explicit SafeEvent(Listener first) { *this += std::move(first); }
 
     void operator+=(Listener listener) {
-        _listeners.RemoveIf(IsGone);
-        if (listener) _listeners.Add(std::move(listener));
+        invocationList.RemoveIf(IsGone);
+        if (listener) invocationList.Add(std::move(listener));
     }
-    void operator-=(const Listener& listener) { _listeners.Remove(listener); }
+    void operator-=(const Listener& listener) { invocationList.Remove(listener); }
 
     /// These two have no effect: listeners join through `+=` and leave through `-=`.
     void Add(const Listener&) {}
@@ -31,22 +31,22 @@ public:
     /// True while somebody listens.
     explicit operator bool() const { return Count() > 0; }
     int Count() const { return static_cast<int>(CopyToList().size()); }
-    void Clear() { _listeners.Clear(); }
+    void Clear() { invocationList.Clear(); }
 
     std::vector<Listener> CopyToList() const {
-        auto listeners = _listeners.Copy();
+        auto listeners = invocationList.Copy();
         std::erase_if(listeners, IsGone);
         return listeners;
     }
     std::vector<Listener> GetInvocationList() const { return CopyToList(); }
 
     void Invoke(Args... args) {
-        _listeners.Walk([&](const Listener& listener) { return Call(listener, args...); });
+        invocationList.Walk([&](const Listener& listener) { return Call(listener, args...); });
     }
 
     /// Calls the listeners once and drops them all. Those who join meanwhile stay for the next time.
     void InvokeAndClear(Args... args) {
-        const auto listeners = _listeners.Copy();
+        const auto listeners = invocationList.Copy();
         Clear();
         for (const Listener& listener : listeners) Call(listener, args...);
     }
@@ -58,7 +58,7 @@ private:
         return listener && Utils::Attempt("SafeEvent", [&] { listener(args...); });
     }
 
-    ListenerList<Listener> _listeners;
+    ListenerList<Listener> invocationList;
 };
 
 /// The outside of an event whose owner must act when a listener joins or leaves. Use it like the event itself.
