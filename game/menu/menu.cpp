@@ -11,7 +11,8 @@
 namespace nursery {
 namespace {
 
-constexpr const char* kSkins[] = {"Tiba", "ancore", "cat", "dog", "jiraf"};
+/// The skins that the menu baby may wear.
+constexpr const char* _skeletonAnimationsName[] = {"Tiba", "ancore", "cat", "dog", "jiraf"};
 constexpr char kPlayClip[] = "0_Play";
 constexpr char kRattleClip[] = "0_Beanbag";
 constexpr float kGreetingDelay = 3;
@@ -25,7 +26,7 @@ struct MenuBaby {
 
 std::optional<MenuBaby>& NextMenuBaby() {
     static std::optional<MenuBaby> next;
-    if (!next) next = MenuBaby{Random::Index(kAllBabies.size() + 1), Random::Pick(kSkins)};
+    if (!next) next = MenuBaby{Random::Index(kAllBabies.size() + 1), Random::Pick(_skeletonAnimationsName)};
     return next;
 }
 
@@ -56,8 +57,8 @@ void Menu::Greet() {
 void Menu::ClipCompleted(const TrackEntry& entry) {
     if (entry.track != 0) return;
     if (entry.name == kMenuIdleClip) {
-        animMollo->SetClip(_isPlayNext ? kPlayClip : kRattleClip);
-        _isPlayNext = !_isPlayNext;
+        animMollo->SetClip(one ? kPlayClip : kRattleClip);
+        one = !one;
     } else if (entry.name == kPlayClip || entry.name == kRattleClip) {
         animMollo->SetClip(kMenuIdleClip);
     }

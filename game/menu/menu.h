@@ -20,7 +20,8 @@ private:
     void Greet();
     void ClipCompleted(const TrackEntry& entry);
 
-    bool _isPlayNext = true;
+    /// Whether peekaboo, not the rattle, follows the next idle.
+    bool one = true;
 };
 
 /// Shows one of the menu's figures and makes it the menu's baby. Add it before the `Menu`, so that it starts first.

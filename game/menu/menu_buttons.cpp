@@ -33,10 +33,10 @@ void MyGoTosceneCompain::OnButtonClick() {
 
 void ButtonMainMenu::Wake() {
     ButtonClickHandler::Wake();
-    auto& panel = PanelButtons->Get<RectTransform>();
-    _startPosition = panel.AnchoredPosition();
+    reck = PanelButtons->Get<RectTransform>();
+    startPosition = reck->AnchoredPosition();
     IsShow = !IsShow;
-    panel.SetAnchoredPosition(GoToPosition);
+    reck->SetAnchoredPosition(GoToPosition);
 }
 
 void ButtonMainMenu::Slide(bool isShow) {
@@ -44,8 +44,8 @@ void ButtonMainMenu::Slide(bool isShow) {
     IsShow = isShow;
     Tween::PauseOn(object());
     _slide.Kill();
-    const Vec2 target = isShow ? _startPosition : GoToPosition;
-    _slide = Tween::MoveAnchored(PanelButtons->Get<RectTransform>(), target, kSlideSeconds);
+    const Vec2 target = isShow ? startPosition : GoToPosition;
+    _slide = Tween::MoveAnchored(reck, target, kSlideSeconds);
 }
 
 void EventMenuButton::Wake() {

@@ -55,7 +55,10 @@ private:
 
     void Slide(bool isShow);
 
-    Vec2 _startPosition{0};
+    /// Where the panel stands when it is out.
+    Vec2 startPosition{0};
+    /// The panel's rectangle.
+    Ref<RectTransform> reck;
     Tween _slide;
 };
 

@@ -24,8 +24,9 @@ const std::regex kSoundAsker(
     std::regex::icase);
 /// The calls and variables that take a clip by name: `AddAnim`, `SetClip`, `QueueClips`, `.clip`.
 const std::regex kClipAsker("[A-Za-z_:]*(anim|clip)[A-Za-z_]*", std::regex::icase);
-/// Askers whose names say that they take something else: a message for the log, the end of a file name.
-const std::regex kNotAName(".*(Log|Extension).*");
+/// Askers whose names say that they take something else: a message for the log, the end of a file name. The main
+/// menu's list of skins has an inherited name that speaks of animations.
+const std::regex kNotAName(".*(Log|Extension|_skeletonAnimationsName).*");
 const std::regex kContentPath("(scenes|sheets|rigs|clips|data)/.*");
 
 std::string Lower(std::string text) {
