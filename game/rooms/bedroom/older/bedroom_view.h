@@ -50,11 +50,15 @@ public:
     Ref<Skeleton> animMollo;
     Ref<ButtonCollider> btnSpitOutNipple;
 
+    /// Night, when the child wakes the baby, or day, when the child lulls it to sleep.
     Season season = Season::None;
+    /// The script's next step.
     int stepCampaignGame = 0;
+    /// Free play's rows by night, counted up to the last: the light, the blanket, then any activity.
     int stepRandomGame = 0;
     /// "Bedcover" from the day's blanket step on.
     std::string next;
+    /// The next pacifier soothes the mosquito's bite rather than filling the gauge.
     bool isNippleAfterMosquito = false;
 
     /// The chosen baby.

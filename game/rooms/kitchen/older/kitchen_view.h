@@ -33,6 +33,7 @@ public:
     Ref<SceneObject> StarsTwinkl;
     Ref<Transform> PointPlate;
     Ref<Transform> PointBotle;
+    /// How long the baby waits for the step's left button before it knocks on its tray, and again after that.
     float timeAnry = 5;
     /// Starts at the second step, with short pauses.
     bool test = false;
@@ -45,6 +46,7 @@ public:
     bool IsSalfetka = false;
     /// The left button that this step of the campaign takes.
     std::string next;
+    /// The step waits for its left button, and how long it has waited.
     bool IsAndry = false;
     float timeCurrent = 0;
     int StepGame = 0;
