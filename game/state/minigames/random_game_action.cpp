@@ -1,15 +1,11 @@
 #include "game/state/minigames/random_game_action.h"
 
+#include "game/state/campaign/free_play.h"
 #include "game/state/panels/older/left_panel.h"
-#include "game/state/record/progress.h"
 #include "game/state/utils/my_utils.h"
 
 namespace nursery {
 namespace {
-
-bool IsFreePlay() {
-    return Progress::game().typeGame == TypeGame::Random;
-}
 
 bool IsButtonChosen() {
     return LeftPanel::instance->Buttonpressed.IsPressed;

@@ -6,6 +6,7 @@
 #include "game/rooms/bathroom/diapers/scene/char_distibution_diapers.h"
 #include "game/rooms/bathroom/diapers/scene/fun_animation.h"
 #include "game/rooms/bathroom/diapers/view_diapers.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/clouds/cloud.h"
 #include "game/state/hints/hands.h"
 #include "game/state/hints/hints.h"
@@ -143,7 +144,7 @@ void WireBabies(const RoomKit& kit, Slider& gauge) {
 /// The scripted campaign and free play go on to another room, and not back to the house.
 void WireWayOnward(const RoomKit& kit) {
     AddTopPanel(kit.hud);
-    if (Progress::game().typeGame == TypeGame::Random || !Progress::game().isChooseMenuMode) {
+    if (IsFreePlay() || !Progress::game().isChooseMenuMode) {
         Camera::Main()->transform().SetPosition(Vec2(kit.scene["ViewWithPanel"].transform().Position()));
     }
     AddCloud(kit.scene["Wish"], Vec2(0),

@@ -7,6 +7,7 @@
 #include "game/rooms/bathroom/diapers/hint_ids.h"
 #include "game/rooms/bathroom/diapers/view_diapers.h"
 #include "game/rooms/bathroom/diapers/visit.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/campaign/push_in_time.h"
 #include "game/state/clouds/cloud.h"
 #include "game/state/hints/hints.h"
@@ -26,10 +27,6 @@ constexpr float kWipeDelay = 1.5f;
 struct Events {
     Event<> stepDone;
 };
-
-bool IsFreePlay() {
-    return Progress::game().typeGame == TypeGame::Random;
-}
 
 /// Shows a thing on the tray with a slow bounce.
 Tween Present(SceneObject& thing) {

@@ -2,6 +2,7 @@
 
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/gameroom/gameroom_tutorials.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/record/progress.h"
 #include "game/state/scene_kit/particles_system.h"
 
@@ -94,7 +95,7 @@ void ClothesConstructor::ShowMinigame() {
     _characterAvatar->object().SetActive(true);
 
     AudioController::Release(StreamGroup::VOICE);
-    if (Progress::game().typeGame != TypeGame::Random) AudioController::PlayVoice("tg-100");
+    if (!IsFreePlay()) AudioController::PlayVoice("tg-100");
     _avatarAnimation->SetClip("5_Idle", true);
     Bounce();
 }

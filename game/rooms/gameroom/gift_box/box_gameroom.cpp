@@ -13,7 +13,7 @@
 #include "game/rooms/gameroom/gameroom_person.h"
 #include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/rooms/gameroom/toy_anchors.h"
-#include "game/state/record/progress.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/scene_kit/particles_system.h"
 
 namespace nursery::gameroom {
@@ -156,7 +156,7 @@ Routine BoxGameroom::EndInTime() {
 Routine BoxGameroom::LaunchGifts() {
     Hints::Cancel(kClosedBoxHint, _selectionTutorial);
     const std::string wow = Random::Pick(std::vector<std::string>{"tg-31", "tg-32", "tg-33"});
-    if (Progress::game().typeGame != TypeGame::Random) {
+    if (!IsFreePlay()) {
         AudioController::Play({wow, _briefingSpeech, "tg-35"}).Group(StreamGroup::VOICE).Start();
     }
     const std::vector<Ref<FlyableSmashedObject>> gifts = _gifts;

@@ -6,7 +6,7 @@
 #include "game/rooms/gameroom/gameroom_controller.h"
 #include "game/rooms/gameroom/gameroom_person.h"
 #include "game/rooms/gameroom/gameroom_tutorials.h"
-#include "game/state/record/progress.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/scene_kit/particles_system.h"
 #include "game/state/utils/my_utils.h"
 
@@ -129,10 +129,6 @@ void MusicBoxGameroom::Finish() {
     Hints::CancelAll();
     object().SetActive(false);
     ReportFinished(GameWin);
-}
-
-bool MusicBoxGameroom::IsFreePlay() const {
-    return Progress::game().typeGame == TypeGame::Random;
 }
 
 }  // namespace nursery::gameroom

@@ -36,7 +36,6 @@ private:
     void BeginEnd();
     void KickAway();
     void Finish();
-    bool IsFreePlay() const;
 
     Ref<Skeleton> _animSharmanka;
     Melody _music;

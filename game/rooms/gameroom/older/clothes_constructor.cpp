@@ -3,6 +3,7 @@
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/gameroom/older/gameroom_view.h"
 #include "game/rooms/gameroom/older/mollo_controller_gameroom.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/record/progress.h"
 #include "game/state/scene_kit/particles_system.h"
 #include "game/state/utils/my_utils.h"
@@ -58,7 +59,7 @@ void ClothesConstructor::OnBtnLeftPanelClick(const std::string& category) {
 void ClothesConstructor::Show() {
     AudioController::MuteStreams(StreamGroup::MUSIC, true);
     _isMusicMuted = true;
-    if (Progress::game().typeGame != TypeGame::Random) AudioController::PlaySound("tg-100", StreamGroup::VOICE);
+    if (!IsFreePlay()) AudioController::PlaySound("tg-100", StreamGroup::VOICE);
     object().SetActive(true);
     SceneObject& stand = *anim->object().parent();
     if (avatarSpot) stand.transform().SetPosition(avatarSpot->Position());

@@ -8,7 +8,7 @@
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/rooms/gameroom/toy_anchors.h"
-#include "game/state/record/progress.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/scene_kit/particles_system.h"
 
 namespace nursery::gameroom {
@@ -109,7 +109,7 @@ void PazzleView::Subscribe(bool isOn) {
 Routine PazzleView::StartMinigame() {
     _minigamePerson->AddAnim({"4_Happy", "4_Idle"}, true);
     co_await Seconds(kGlanceSeconds);
-    if (Progress::game().typeGame != TypeGame::Random) AudioController::PlaySound("tg-77", StreamGroup::VOICE);
+    if (!IsFreePlay()) AudioController::PlaySound("tg-77", StreamGroup::VOICE);
     if (_curentPuzzleGame) ShowGhost(*_curentPuzzleGame->PazzlesItem.at(static_cast<std::size_t>(NumOfFreePuzzle())));
 }
 

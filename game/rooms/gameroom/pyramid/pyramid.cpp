@@ -7,6 +7,7 @@
 #include "game/rooms/gameroom/gameroom_person.h"
 #include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/rooms/gameroom/toy_anchors.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/record/progress.h"
 #include "game/state/scene_kit/particles_system.h"
 #include "game/state/utils/my_utils.h"
@@ -20,10 +21,6 @@ constexpr float kSettleSeconds = 3;
 constexpr float kCelebrationSeconds = 2;
 constexpr float kNextOutlineAlpha = 0.6f;
 constexpr int kRings = 5;
-
-bool IsFreePlay() {
-    return Progress::game().typeGame == TypeGame::Random;
-}
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/gameroom/gameroom_controller.h"
 #include "game/rooms/gameroom/gameroom_tutorials.h"
-#include "game/state/record/progress.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/scene_kit/particles_system.h"
 
 namespace nursery::gameroom {
@@ -117,10 +117,6 @@ void Rattles::EndGame() {
             ReportFinished(GameWin);
         },
         kThrowSeconds);
-}
-
-bool Rattles::IsFreePlay() const {
-    return Progress::game().typeGame == TypeGame::Random;
 }
 
 }  // namespace nursery::gameroom

@@ -52,7 +52,6 @@ private:
     void PlayShake(const Shake& shake);
     void AcceptTapsAgain(const std::string& praise);
     void OfferTapHint() const;
-    bool IsFreePlay() const;
 
     Ref<RattleMinigamePerson> _rattlePlayer;
     Ref<Collider2D> _collider2D;

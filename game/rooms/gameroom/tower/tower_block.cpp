@@ -11,7 +11,7 @@
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/rooms/gameroom/toy_anchors.h"
-#include "game/state/record/progress.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/scene_kit/particles_system.h"
 
 namespace nursery::gameroom {
@@ -28,10 +28,6 @@ constexpr float kBlastSeconds = 0.1f;
 constexpr float kFadeAfterSeconds = 4;
 /// The blocks fade from full to nothing at this rate.
 constexpr float kFadePerSecond = 0.5f;
-
-bool IsFreePlay() {
-    return Progress::game().typeGame == TypeGame::Random;
-}
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/kitchen/kitchen_controller.h"
 #include "game/rooms/kitchen/kitchen_person.h"
-#include "game/state/record/progress.h"
+#include "game/state/campaign/free_play.h"
 
 namespace nursery::kitchen {
 namespace {
@@ -55,7 +55,7 @@ void ShakeBottleMinigame::Load() {
 }
 
 bool ShakeBottleMinigame::MayEncourage() const {
-    return Progress::game().typeGame != TypeGame::Random;
+    return !IsFreePlay();
 }
 
 void ShakeBottleMinigame::ReachLastMark() {

@@ -6,6 +6,7 @@
 #include "game/rooms/kitchen/kitchen_person.h"
 #include "game/rooms/kitchen/kitchen_tutorials.h"
 #include "game/rooms/kitchen/plate_flight.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/record/progress.h"
 
 namespace nursery::kitchen {
@@ -19,7 +20,7 @@ constexpr float kFinishDelay = 2.9f;
 
 void ExplainOnce() {
     const bool wasExplained = std::exchange(Progress::tutorial().IsPlateSound, true);
-    if (!wasExplained && Progress::game().typeGame != TypeGame::Random) AudioController::PlaySound("tg-47");
+    if (!wasExplained && !IsFreePlay()) AudioController::PlaySound("tg-47");
 }
 
 }  // namespace

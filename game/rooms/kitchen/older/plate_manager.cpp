@@ -7,6 +7,7 @@
 #include "game/rooms/kitchen/older/kitchen_view.h"
 #include "game/rooms/kitchen/older/mollo_controller_kitchen.h"
 #include "game/rooms/kitchen/plate_flight.h"
+#include "game/state/campaign/free_play.h"
 
 namespace nursery::kitchen {
 namespace {
@@ -16,10 +17,6 @@ using namespace plate_flight;
 /// How far the porridge sinks in all, as it is eaten.
 constexpr float kPorridgeSink = 0.4f;
 constexpr float kEndOfPlay = 0.1f;
-
-bool IsFreePlay() {
-    return Progress::game().typeGame == TypeGame::Random;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "game/rooms/kitchen/older/constructor.h"
 #include "game/rooms/kitchen/older/kitchen_view.h"
 #include "game/rooms/kitchen/older/plate_manager.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/utils/my_utils.h"
 
 namespace nursery::kitchen {
@@ -18,10 +19,6 @@ constexpr float kLastStirSeconds = 1.1f;
 constexpr float kVanishSeconds = 0.5f;
 constexpr float kPourDelay = 2.2f;
 constexpr int kLastMark = 4;
-
-bool IsFreePlay() {
-    return Progress::game().typeGame == TypeGame::Random;
-}
 
 void SayUnlessFreePlay(const char* voice) {
     if (!IsFreePlay()) AudioController::PlaySound(voice, StreamGroup::VOICE);

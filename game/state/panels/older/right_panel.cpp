@@ -6,6 +6,7 @@
 
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
+#include "game/state/campaign/free_play.h"
 #include "game/state/panels/older/named_buttons.h"
 #include "game/state/panels/panel_manners.h"
 #include "game/state/record/progress.h"
@@ -95,7 +96,7 @@ void RightPanel::OnDisable() {
 }
 
 void RightPanel::ShowRightPanelType(bool isShow, const std::string& type) {
-    const bool asksForCookie = isShow && type == kCookies && Progress::game().typeGame != TypeGame::Random;
+    const bool asksForCookie = isShow && type == kCookies && !IsFreePlay();
     if (asksForCookie && !AudioController::IsSoundPlaying(kCookiesVoice)) MyUtils::PlaySound(kCookiesVoice);
     ShowRightPanelType(isShow, type, nullptr);
 }
