@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
@@ -71,10 +72,13 @@ void Texture::Prepare(float detail) {
     std::vector<Pixels> levels = DecodeLevels(_source, _width, _height, kept, withHalvings);
     lock.lock();
     if (_share != share || (_finer && _finer->share == share)) return;
-    _finer = std::make_unique<Finer>();
+    std::unique_ptr<Finer> replaced = std::exchange(_finer, std::make_unique<Finer>());
     _finer->detail = kept;
     _finer->share = share;
     _finer->sending.levels = std::move(levels);
+    // One that the scene on the screen was having made may still be decoding: waited for unlocked, not to hold
+    // up the drawing.
+    lock.unlock();
 }
 
 float Texture::Detail() const {
@@ -132,19 +136,13 @@ void Texture::Bind(bool isShrunk) {
     const float detail = WantedDetail() * share;
     if (isShrunk && !WantsHalvingsAt(share) && gl::CanShrink(KeptTexels(_width, detail), KeptTexels(_height, detail))) {
         _sharesDrawnShrunk.push_back(share);
-        // Drawn without them, it would sparkle.
-        _name.Release();
-        _sending = {};
+        // Not yet on the GPU, it is decoded with them now. Once there, it is made again on a thread, which for a
+        // large sheet is more than a frame, and drawn whole without them meanwhile.
+        if (!_name.Exists()) _sending = {};
     }
-    // A window that has grown needs more texels; one that has shrunk makes do with those there are.
-    if (_name.Exists() && _detail < detail) {
-        Refine(detail);
-    } else if (_finer && _finer->share == _drawnShare && (!_finer->decoding.valid() || IsReady(_finer->decoding))) {
-        _finer.reset();
-    }
-    // Made again for halvings, it keeps the share that is drawn.
     StartUpload(WantedDetail(), share);
     while (!_sending.IsSent()) _sending.SendBand(_name);
+    Improve(detail);
     _name.Bind(isShrunk && _hasSmallLevels);
 }
 
@@ -170,8 +168,10 @@ void Texture::StartUpload(float detail, float share) {
     if (_name.Exists()) return;
     try {
         PrepareLocked(detail, share);
+        _isBroken = false;
     } catch (const std::exception& error) {
         Log::Error("Cannot draw a texture of {} x {}: {}", _width, _height, error.what());
+        _isBroken = true;
         _sending = {.levels = {Pixels(1, 1)}};
         _detail = detail * share;
         _drawnShare = share;
@@ -181,8 +181,21 @@ void Texture::StartUpload(float detail, float share) {
     _hasSmallLevels = _sending.levels.size() > 1;
 }
 
-void Texture::Refine(float detail) {
-    if (!_finer || _finer->share != _drawnShare) StartFiner(detail, _drawnShare);
+bool Texture::LacksHalvings() const {
+    return !_isBroken && WantsHalvingsAt(_drawnShare) && !_hasSmallLevels &&
+           gl::CanShrink(KeptTexels(_width, _detail), KeptTexels(_height, _detail));
+}
+
+void Texture::Improve(float detail) {
+    // The next scene's replacement, on its way, takes the place of what is drawn anyway.
+    if (_finer && _finer->share != _drawnShare) return;
+    // A window that has grown needs more texels; one that has shrunk makes do with those there are.
+    if (_detail >= detail && !LacksHalvings()) {
+        if (_finer && (!_finer->decoding.valid() || IsReady(_finer->decoding))) _finer.reset();
+        return;
+    }
+    // One already on its way is let finish, which never waits for its thread; what it still lacks comes after.
+    if (!_finer) StartFiner(std::max(detail, _detail), _drawnShare);
     SendFiner(refiningUntil, false);
 }
 

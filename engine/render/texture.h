@@ -83,15 +83,17 @@ public:
 
     /// For painters: makes it GL's current texture, uploading what is new. `isShrunk` says that it is about to be
     /// drawn at less than half its size, which needs the slower filter and halved copies; one that has none is made
-    /// again with them there and then, and keeps them from then on.
+    /// again with them on a thread, drawn whole without them for the few frames that takes, and keeps them from
+    /// then on.
     virtual void Bind(bool isShrunk);
 
 protected:
     gl::TextureName _name;
 
 private:
-    /// Finer pixels for a window that has grown, or those of another share, decoded on a thread and sent a few bands
-    /// at a time while the old ones are still drawn, which they then replace.
+    /// Finer pixels for a window that has grown, the same with the halvings they lacked, or those of another share,
+    /// decoded on a thread and sent a few bands at a time while the old ones are still drawn, which they then
+    /// replace.
     struct Finer {
         float detail = 1;
         float share = 1;
@@ -107,7 +109,11 @@ private:
     /// For the window as it is now.
     float WantedDetail() const;
     bool WantsHalvingsAt(float share) const;
-    void Refine(float detail);
+    /// Whether it is drawn shrunk at its share but was sent without halvings.
+    bool LacksHalvings() const;
+    /// Has what is drawn made finer for a window that has grown, or again with the halvings it lacks, on a thread,
+    /// and sends a few bands of that a frame until it takes the old one's place.
+    void Improve(float detail);
     void StartFiner(float detail, float share);
     /// Sends what it can of the finer pixels until `deadline`, and at least a band if asked once they are decoded;
     /// tells whether they have taken the old ones' place.
@@ -121,9 +127,10 @@ private:
     mutable std::mutex _mutex;
     LevelsToSend _sending;  ///< Decoded but not yet uploaded.
     bool _hasSmallLevels = false;
-    float _detail = 1;      ///< Of what is decoded or uploaded.
-    float _drawnShare = 1;  ///< The same.
-    float _share = 1;       ///< For the next load.
+    bool _isBroken = false;  ///< Its pixels could not be had, so it draws nothing until it is let go of.
+    float _detail = 1;       ///< Of what is decoded or uploaded.
+    float _drawnShare = 1;   ///< The same.
+    float _share = 1;        ///< For the next load.
     /// The shares at which it has been drawn at less than half its size, which from then on keep halvings.
     std::vector<float> _sharesDrawnShrunk;
     std::unique_ptr<Finer> _finer;

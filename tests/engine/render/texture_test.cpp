@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "engine/render/gl/texture_name.h"
@@ -8,7 +10,21 @@
 namespace nursery {
 namespace {
 
-using Textures = Stage;
+/// Frames enough for a thread to decode a small picture, even on a busy machine.
+constexpr int kMostFrames = 2000;
+
+class Textures : public Stage {
+protected:
+    /// Draws frames until it has its halvings, or for as long as a busy machine may need to make them; `look` sees
+    /// each frame before it is drawn.
+    static void ShootUntilItHasHalvings(const Texture& texture, const std::function<void(int frame)>& look = {}) {
+        for (int frame = 0; frame < kMostFrames && !texture.HasHalvings(); ++frame) {
+            if (look) look(frame);
+            Shoot();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+};
 
 constexpr auto kAlreadyLate = std::chrono::steady_clock::time_point::min();
 
@@ -44,8 +60,13 @@ std::size_t BytesWithHalvings(int side) {
 TEST_F(Textures, GetHalvingsOnlyOnceDrawnShrunkAndKeepThemFromThen) {
     Shoot();
     const std::size_t before = gl::TextureName::BytesHeld();
-    int decodes = 0;
-    const auto texture = std::make_shared<Texture>(128, 128, [&] { return ++decodes, Stripes(128); });
+    std::mutex mutex;
+    std::vector<std::thread::id> decodedOn;
+    const auto texture = std::make_shared<Texture>(128, 128, [&] {
+        const std::lock_guard lock(mutex);
+        decodedOn.push_back(std::this_thread::get_id());
+        return Stripes(128);
+    });
     SceneObject& parent = root.AddChild("Parent");
     Put(parent, Sprite::FromTexture(texture, 128 / 4.0f));
 
@@ -54,17 +75,44 @@ TEST_F(Textures, GetHalvingsOnlyOnceDrawnShrunkAndKeepThemFromThen) {
     EXPECT_EQ(gl::TextureName::BytesHeld() - before, BytesOf(128));
 
     parent.transform().SetLocalScale(0.25f);
+    ShootUntilItHasHalvings(*texture);
+    ASSERT_TRUE(texture->HasHalvings());
     const Pixels shrunk = Shoot();
     for (int x = 155; x < 165; ++x) EXPECT_NEAR(shrunk.At(x, 90).r, 128, 8) << "the stripes must blend, not sparkle";
-    EXPECT_TRUE(texture->HasHalvings());
-    EXPECT_EQ(gl::TextureName::BytesHeld() - before, BytesWithHalvings(128));
-    EXPECT_EQ(decodes, 2);
+    EXPECT_EQ(gl::TextureName::BytesHeld() - before, BytesWithHalvings(128)) << "the one without must go";
+    ASSERT_EQ(decodedOn.size(), 2);
+    EXPECT_NE(decodedOn[1], std::this_thread::get_id()) << "the frame that drew it shrunk made it again";
+    const int decodes = 2;
 
     parent.transform().SetLocalScale(1);
     texture->Unload();
     Shoot();
     EXPECT_TRUE(texture->HasHalvings()) << "what was drawn shrunk once will be again";
-    EXPECT_EQ(decodes, 3);
+    EXPECT_EQ(decodedOn.size(), decodes + 1);
+}
+
+TEST_F(Textures, FirstDrawnShrunkOnceSentAreShownWholeUntilTheirHalvingsAreAllSent) {
+    const auto texture = std::make_shared<Texture>(Halves(1024, 1024));
+    SceneObject& parent = root.AddChild("Parent");
+    // 40 units high, far more than the window shows: not shrunk.
+    Put(parent, Sprite::FromTexture(texture, 1024 / 40.0f));
+    EXPECT_EQ(ColorAt({0, 3.5f}), kRed);
+    EXPECT_FALSE(texture->HasHalvings());
+
+    // A large sheet's halvings take several frames to make and send; never is a frame without it, or half sent.
+    parent.transform().SetLocalScale(0.1f);
+    Shoot();
+    EXPECT_FALSE(texture->HasHalvings()) << "made in the frame that first drew it shrunk";
+    ShootUntilItHasHalvings(*texture, [&](int frame) {
+        ASSERT_EQ(ColorAt({0, 1.8f}), kRed) << frame;
+        ASSERT_EQ(ColorAt({0, 0.2f}), kRed) << frame;
+        ASSERT_EQ(ColorAt({0, -0.2f}), kBlue) << frame;
+        ASSERT_EQ(ColorAt({0, -1.8f}), kBlue) << frame;
+    });
+    ASSERT_TRUE(texture->HasHalvings());
+    EXPECT_EQ(ColorAt({0, 1.8f}), kRed);
+    EXPECT_EQ(ColorAt({0, -1.8f}), kBlue);
+    EXPECT_EQ(ColorAt({0, 2.2f}), kNothing);
 }
 
 TEST_F(Textures, ShownSmallKeepAQuarterWithHalvingsAndWhatWasThereIsDrawnUntilTheReplacementIsWhole) {
@@ -105,7 +153,7 @@ TEST_F(Textures, MadeAgainForHalvingsWhileTheNextSceneLoadsKeepTheShareThatIsDra
     Shoot();
     texture->SetDrawnShare(0.5f);
     parent.transform().SetLocalScale(0.25f);
-    Shoot();
+    ShootUntilItHasHalvings(*texture);
     EXPECT_TRUE(texture->HasHalvings());
     EXPECT_EQ(texture->Detail(), 1.0f) << "the scene on the screen shows it whole until the next one loads";
     EXPECT_FALSE(texture->IsUploaded()) << "the next load must still send it at its own share";
