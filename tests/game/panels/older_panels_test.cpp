@@ -73,6 +73,21 @@ TEST(LeftPanel, ATapChoosesAndASecondLetsGoAndLockedButtonsAreDeaf) {
     panel.ChooseButton("Spoon");
 }
 
+/// The older rooms move the gauge right of the left panel: the sun and the moon at its ends keep clear of the buttons.
+TEST(LeftPanel, LeavesRoomForTheGaugeBesideIt) {
+    OlderKitchen room;
+    room.Wait(1);
+    room.Look("gauge beside the panel");
+    std::vector<Rect> buttons;
+    for (const auto& button : room.Find("LeftPanel").Children())
+        buttons.push_back(button->Get<RectTransform>().ScreenRect());
+    ASSERT_EQ(buttons.size(), 5U);
+    for (const Ref<Image>& picture : room.Find("Indicator").AllInChildren<Image>()) {
+        const Rect drawn = picture->rect().ScreenRect();
+        for (const Rect& button : buttons) EXPECT_FALSE(drawn.Overlaps(button)) << picture->object().name();
+    }
+}
+
 TEST(RightPanel, ABibRestsThePulseAndADoubleTapOnTheTickClosesOnce) {
     OlderKitchen room;
     RightPanel::OnShowRightPanel().Raise(true, "1");

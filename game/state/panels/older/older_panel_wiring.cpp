@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/image.h"
 #include "game/state/panels/hud_piece.h"
 #include "game/state/panels/item_tray.h"
 #include "game/state/products/goods_button.h"
@@ -13,7 +14,8 @@ constexpr Vec2 kLeftPanelPlace{104, -196};
 /// Five buttons must fit above the bottom edge.
 constexpr float kActivityScale = 0.88f;
 constexpr float kActivityPitch = 150;
-constexpr float kGaugeShift = 130;
+/// From the panel's middle to where a gauge beside it may begin: its tube, or the widest picture at its ends.
+constexpr float kGaugeClearance = 80;
 constexpr Color kLockedTint{1, 1, 1, 0.55f};
 
 constexpr Vec2 kTabPlace{-56, -100};
@@ -22,6 +24,17 @@ constexpr Vec2 kTickPlace{-100, -300};
 /// taller than the frame; its top stays at the edge.
 constexpr float kTopPanelScale = 0.75f;
 constexpr Vec2 kTopPanelPlace{0, -92 * kTopPanelScale};
+
+/// How far the gauge must move right to stand beside the panel. The bedroom's sun and moon reach further out than
+/// the kitchen's star.
+float GaugeShift(const Slider& gauge) {
+    const Rect tube = gauge.rect().WorldRect();
+    float reach = tube.Size().x / 2;
+    for (const Ref<Image>& picture : gauge.object().AllInChildren<Image>()) {
+        reach = std::max(reach, tube.Center().x - picture->rect().WorldRect().min.x);
+    }
+    return kGaugeClearance + reach / gauge.transform().WorldScale().x;
+}
 
 Button& AddActivity(SceneObject& panel, const NamedPicture& activity, int row) {
     SceneObject& object = panel.AddChild(activity.name);
@@ -50,7 +63,8 @@ void AddCategory(RightPanel& panel, ItemTray& tray, const RightPanelCategory& ca
 LeftPanel& AddLeftPanel(SceneObject& canvas, const std::vector<NamedPicture>& activities) {
     for (const auto& gauge : canvas.AllInChildren<Slider>()) {
         RectTransform& rect = gauge->rect();
-        if (rect.AnchorMin() == hud::kTopLeft) rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(kGaugeShift, 0));
+        if (rect.AnchorMin() == hud::kTopLeft)
+            rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(GaugeShift(*gauge), 0));
     }
     RectTransform& rect = AddRect(canvas, "LeftPanel", Vec2(0));
     rect.SetAnchors(hud::kTopLeft, hud::kTopLeft);
