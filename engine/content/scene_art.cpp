@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <future>
 #include <thread>
 
@@ -57,15 +56,6 @@ void Decode(Textures textures, float detail) {
 
 float WindowDetail() {
     return Texture::DetailFor(Screen::WindowSize());
-}
-
-/// Making room on the GPU for a page of this many texels or more is a good part of a frame on software GL, which
-/// zeroes the memory: 5 ms or so for a backdrop, 25 to 50 for the baby's page. It waits for a frame of its own
-/// rather than lengthen one that has sent other pictures.
-constexpr std::int64_t kTexelsOfAFrame = std::int64_t{1} << 20;
-
-bool TakesAFrame(const Texture& texture) {
-    return !texture.HasRoom() && texture.Area() >= kTexelsOfAFrame;
 }
 
 bool IsReady(const std::future<void>& work) {
@@ -186,7 +176,7 @@ public:
         const auto start = std::chrono::steady_clock::now();
         const auto deadline = start + kUploadBudget;
         for (auto now = start; !toUpload.empty() && now < deadline; now = std::chrono::steady_clock::now()) {
-            if (now > start && TakesAFrame(*toUpload.back())) break;
+            if (now > start && toUpload.back()->TakesAFrameForRoom()) break;
             if (toUpload.back()->UploadUntil(deadline)) toUpload.pop_back();
         }
         return toUpload.empty();

@@ -19,6 +19,9 @@ constexpr float kDetailSteps = 8;
 
 /// What a frame may spend sending finer pixels for a window that has grown; the coarser ones are drawn meanwhile.
 constexpr auto kRefiningBudget = std::chrono::milliseconds(2);
+/// Making room on the GPU for a texture of this many texels or more takes a good part of a frame.
+constexpr std::int64_t kTexelsOfAFrame = std::int64_t{1} << 20;
+
 /// Only the thread that draws binds textures.
 std::chrono::steady_clock::time_point refiningUntil;
 
@@ -105,6 +108,10 @@ bool Texture::IsUploaded() const {
     // One that a thread is decoding is not, and a load that asks must not wait for it.
     const std::unique_lock lock(_mutex, std::try_to_lock);
     return lock && _name.Exists() && _sending.IsSent() && _drawnShare == _share;
+}
+
+bool Texture::TakesAFrameForRoom() const {
+    return !HasRoom() && Area() >= kTexelsOfAFrame;
 }
 
 void Texture::Unload() {

@@ -66,6 +66,11 @@ public:
     /// Whether the GPU has all of it; not while another thread decodes it. Safe on any thread, and never waits.
     bool IsUploaded() const;
 
+    /// Whether making room for it on the GPU, the first step of an upload, is a good part of a frame: software GL
+    /// zeroes the memory, 5 ms or so for a backdrop and 25 to 50 for a large rig's page. It should then get a frame
+    /// that sends nothing else. Safe on any thread.
+    bool TakesAFrameForRoom() const;
+
     /// Sends its pixels to the GPU a band of rows at a time, decoding them first if it must, until all are there or
     /// `deadline` has passed; at least one band a call, so that a load always moves on. Tells whether all are there.
     /// Drawing it sends whatever is left first, so that a picture is never drawn half sent. Needs the GL context.

@@ -1,6 +1,9 @@
 #include "game/hub/scene/house_scene.h"
 
+#include "engine/content/content.h"
+#include "engine/content/loaded_art.h"
 #include "engine/input/event_system.h"
+#include "engine/render/textures_near_view.h"
 #include "framework/core/screen/key_listener.h"
 #include "framework/services/scenes/scene_loader.h"
 #include "game/hub/babies/characters_drag_controller.h"
@@ -13,6 +16,26 @@
 namespace nursery::hub {
 
 namespace {
+
+/// The house from left to right, a picture for each room.
+constexpr const char* kStretches[] = {
+    "scenes/house/laundry",     "scenes/house/bathroom", "scenes/house/changing_corner", "scenes/house/bedroom",
+    "scenes/house/living_room", "scenes/house/kitchen",  "scenes/house/playroom"};
+
+std::vector<std::string> HouseArt() {
+    std::vector<std::string> art(std::begin(kStretches), std::end(kStretches));
+    art.insert(art.end(), {"scenes/house/frame", "scenes/house/interface"});
+    return art;
+}
+
+/// The view shows two or three of the seven stretches at a time; the others wait off the GPU.
+void KeepStretchesNearTheView(Scene& house) {
+    auto& near = house["Camera"].Add<TexturesNearView>();
+    for (const char* stretch : kStretches) {
+        const auto& textures = Content::GetArt(stretch)->textures;
+        near.textures.insert(near.textures.end(), textures.begin(), textures.end());
+    }
+}
 
 /// Leaving past an open reward would lose it.
 void GoBack(VideoFor2xPanel& reward) {
@@ -63,6 +86,7 @@ void WireHouse(Scene& house) {
     WireToys(house);
     WireLaundry(house);
     WireCamera(house);
+    KeepStretchesNearTheView(house);
     WireDrawing(house);
     WireAquarium(house);
     WireRoomZones(house, WirePlacer(house, babies));
@@ -82,9 +106,7 @@ void Meet(SceneObject& object, std::initializer_list<std::string_view> layers) {
 
 SceneDefinition HouseScene() {
     return {.name = "NewSelectionMenu",
-            .art = {"scenes/house/laundry", "scenes/house/bathroom", "scenes/house/changing_corner",
-                    "scenes/house/bedroom", "scenes/house/living_room", "scenes/house/kitchen", "scenes/house/playroom",
-                    "scenes/house/frame", "scenes/house/interface"},
+            .art = HouseArt(),
             .wire = WireHouse,
             .preload = {"rigs/baby", "rigs/hand", "sheets/house", "sheets/needs", "sheets/effects", "sheets/buttons",
                         "sheets/ui", "sheets/hud", "sheets/reward", "sheets/messages", "sheets/aquarium_decor"},

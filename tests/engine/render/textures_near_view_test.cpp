@@ -1,0 +1,90 @@
+#include "engine/render/textures_near_view.h"
+
+#include <thread>
+
+#include "engine/platform/scripted_device.h"
+#include "engine/render/gl/texture_name.h"
+#include "tests/engine/render/stage.h"
+
+namespace nursery {
+namespace {
+
+class UnscriptedDevice final : public ScriptedDevice {
+    bool IsScripted() const override { return false; }
+};
+
+constexpr int kSide = 64;
+/// Far enough right of the first picture that each is out of reach of the other's view.
+constexpr float kFarAway = 60;
+
+/// Two pictures far apart, a texture each, of which the camera looks after both.
+class NearView : public Stage {
+protected:
+    NearView() {
+        Device::Install(std::make_unique<UnscriptedDevice>());
+        Shoot();
+        before = gl::TextureName::BytesHeld();
+        for (int i = 0; i < 2; ++i) {
+            textures.push_back(std::make_shared<Texture>(kSide, kSide, [this, i] {
+                ++decodes[i];
+                return Pixels(kSide, kSide, kRed);
+            }));
+            shown.push_back(&Put(root, Sprite::FromTexture(textures[i], kSide / 2.0f), 0, {kFarAway * i, 0}));
+        }
+        camera.object().Add<TexturesNearView>().textures = textures;
+    }
+
+    /// A frame that lasts a little, as a drawn one does, so that the decoding threads get on.
+    static void Tick() {
+        RunFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+
+    /// Moves the camera there a little each frame. Every picture that comes into view must be all there by then.
+    void PanTo(float x) {
+        for (float place = camera.transform().Position().x; place != x;) {
+            place = x > place ? std::min(place + 0.25f, x) : std::max(place - 0.25f, x);
+            camera.transform().SetPosition(Vec2(place, 0));
+            Tick();
+            for (const SpriteRenderer* each : shown) {
+                if (!each->Bounds().Overlaps(camera.View())) continue;
+                ASSERT_TRUE(each->sprite.GetTexture()->IsUploaded()) << "it shows at " << place << " unsent";
+            }
+        }
+        for (int frame = 0; frame < 20; ++frame) Tick();
+        Shoot();
+    }
+
+    std::size_t before = 0;
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<const SpriteRenderer*> shown;
+    int decodes[2] = {0, 0};
+};
+
+TEST_F(NearView, APictureIsSentBeforeItShowsAndFreedOnceFarAndOnlyOneIsHeldAtATime) {
+    PanTo(0);
+    EXPECT_TRUE(textures[0]->IsUploaded());
+    EXPECT_FALSE(textures[1]->IsPrepared());
+
+    PanTo(kFarAway);
+    EXPECT_FALSE(textures[0]->IsPrepared()) << "left behind, it goes";
+    PanTo(0);
+    EXPECT_FALSE(textures[1]->IsPrepared());
+    EXPECT_EQ(gl::TextureName::BytesHeld() - before, static_cast<std::size_t>(kSide) * kSide * 4)
+        << "one texture's worth: none left behind, none twice";
+    EXPECT_EQ(decodes[0], 2);
+    EXPECT_EQ(decodes[1], 1);
+}
+
+TEST_F(NearView, UnderScriptNothingIsDecodedAheadOrFreed) {
+    Device::Install(std::make_unique<ScriptedDevice>());
+    RunFrames(3);
+    EXPECT_EQ(decodes[0] + decodes[1], 0);
+    Shoot();
+    camera.transform().SetPosition(Vec2(kFarAway, 0));
+    RunFrames(3);
+    EXPECT_TRUE(textures[0]->IsPrepared()) << "drawn, and kept";
+}
+
+}  // namespace
+}  // namespace nursery
