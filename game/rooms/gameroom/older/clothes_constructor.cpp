@@ -123,12 +123,7 @@ void ClothesConstructor::OnBtnConfirmClick() {
     object().SetActive(false);
     Progress::mollo().OnClothes = true;
     LeftPanel::instance->OffChooseAll();
-    GameRoomView& view = *GameRoomView::instance;
-    if (view.IsCampaign()) {
-        view.NextStepGame();
-    } else {
-        view.RandomGameA.EndMiniGame(0);
-    }
+    GameRoomView::instance->ActivityDone(0);
 }
 
 }  // namespace nursery::gameroom::older
