@@ -26,8 +26,8 @@ void WarningPanelWithClicks(SceneObject& root) {
 
 void RegisterTemplates() {
     Templates::Register(ServiceFade::prefab_path, FadeScreenTemplate);
-    Templates::Register(ServiceMessage::kPrefabPath, ServiceMessageTemplate);
-    Templates::Register(WarningPanel::kPrefabPath, WarningPanelWithClicks);
+    Templates::Register(ServiceMessage::prefab_path, ServiceMessageTemplate);
+    Templates::Register(WarningPanel::prefab_path, WarningPanelWithClicks);
     Templates::Register(RateMeModule::kPrefabPath, RateMeCanvasTemplate);
     Templates::Register(finger::FingerManager::PREFAB_PATH, finger::MakeFinger);
     Templates::Register(TopPanel::kHandTemplate, FillTappingHand);

@@ -26,19 +26,19 @@ void QuitMenu::KeyPressed(Key key) {
 }
 
 void QuitMenu::ShowQuitDialogue() {
-    if (_panel) {
-        _panel->HideMessage();
+    if (panel) {
+        panel->HideMessage();
         return;
     }
-    _panel = WarningPanel::Show(LocalizationManager::GetString(localizationKey, defaultMessage), false)
-                 .OnAccept(&Application::RequestQuit, false)
-                 .OnCancel(nullptr)
-                 .OnFadeClick(nullptr, true);
+    panel = WarningPanel::Show(LocalizationManager::GetString(localizationKey, defaultMessage), false)
+                .OnAccept(&Application::RequestQuit, false)
+                .OnCancel(nullptr)
+                .OnFadeClick(nullptr, true);
 }
 
 void QuitMenu::HideDialogue() {
-    if (_panel) _panel->HideMessage();
-    _panel = nullptr;
+    if (panel) panel->HideMessage();
+    panel = nullptr;
 }
 
 }  // namespace nursery

@@ -30,7 +30,7 @@ private:
 
     void KeyPressed(Key key);
 
-    Ref<WarningPanel> _panel;
+    Ref<WarningPanel> panel;
 };
 
 }  // namespace nursery

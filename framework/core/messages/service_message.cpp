@@ -14,7 +14,7 @@ constexpr Color kInk = Color::Hex(0x4a3340);
 }  // namespace
 
 ServiceMessage& ServiceMessage::Show(std::string text, float duration) {
-    CheckUIAgent(kPrefabPath);
+    CheckUIAgent(prefab_path);
     ServiceMessage& box = CheckAgent();
     if (!box.message) return box;
     box.object().SetActive(true);

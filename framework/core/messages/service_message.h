@@ -10,7 +10,7 @@ namespace nursery {
 /// One line of text without buttons, above everything. Without its template it shows nothing and harms nothing.
 class ServiceMessage final : public AgentObject<ServiceMessage> {
 public:
-    static constexpr char kPrefabPath[] = "ServiceMessage";
+    static constexpr char prefab_path[] = "ServiceMessage";
 
     // Set by the template.
     Ref<Text> message;

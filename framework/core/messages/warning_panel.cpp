@@ -29,8 +29,8 @@ void ShowText(Text& label, const std::string& message) {
 
 WarningPanel& WarningPanel::Show(bool layer_above_fade, bool isOrderedView) {
     agent = nullptr;
-    if (!CheckUIAgent(kPrefabPath, !layer_above_fade)) {
-        CheckAgent()._isEmptyPrefab = true;
+    if (!CheckUIAgent(prefab_path, !layer_above_fade)) {
+        CheckAgent().is_empty_prefab = true;
         return *agent;
     }
     WarningPanel& opened = *agent;
@@ -48,17 +48,17 @@ void WarningPanel::Hide() {
 }
 
 WarningPanel& WarningPanel::SetTitle(const std::string& message) {
-    if (!_isEmptyPrefab) ShowText(*tigle_text, message);
+    if (!is_empty_prefab) ShowText(*tigle_text, message);
     return *this;
 }
 
 WarningPanel& WarningPanel::SetMessage(const std::string& message) {
-    if (!_isEmptyPrefab) ShowText(*warning_text, message);
+    if (!is_empty_prefab) ShowText(*warning_text, message);
     return *this;
 }
 
 WarningPanel& WarningPanel::SetToggle(const std::string& toggle_message, Callback<bool> on_toggle, bool def_value) {
-    if (_isEmptyPrefab) return *this;
+    if (is_empty_prefab) return *this;
     toggle->object().SetActive(!toggle_message.empty());
     if (toggle_message.empty()) return *this;
     ShowText(*toggle_text, toggle_message);
@@ -69,11 +69,11 @@ WarningPanel& WarningPanel::SetToggle(const std::string& toggle_message, Callbac
 }
 
 std::optional<bool> WarningPanel::TryGetToggleValue() const {
-    return _isEmptyPrefab ? std::nullopt : std::optional(toggle->IsOn());
+    return is_empty_prefab ? std::nullopt : std::optional(toggle->IsOn());
 }
 
 WarningPanel& WarningPanel::SetImage(const Sprite& sprite, bool isBlinking) {
-    if (_isEmptyPrefab) return *this;
+    if (is_empty_prefab) return *this;
     image->sprite = sprite;
     image->object().SetActive(true);
     if (!image->Find<PointerClickHandler>()) {
@@ -90,7 +90,7 @@ void WarningPanel::Blink() {
 }
 
 WarningPanel& WarningPanel::OnAccept(Action on_accept, bool close_on_accept) {
-    if (_isEmptyPrefab) return *this;
+    if (is_empty_prefab) return *this;
     accept_button->object().SetActive(true);
     accept_button->OnClick += std::move(on_accept);
     if (close_on_accept) accept_button->OnClick += Bind(this, &WarningPanel::Close);
@@ -98,7 +98,7 @@ WarningPanel& WarningPanel::OnAccept(Action on_accept, bool close_on_accept) {
 }
 
 WarningPanel& WarningPanel::OnCancel(Action on_cancel, bool cloase_on_cancel) {
-    if (_isEmptyPrefab) return *this;
+    if (is_empty_prefab) return *this;
     cancel_button->object().SetActive(true);
     cancel_button->OnClick += std::move(on_cancel);
     if (cloase_on_cancel) {
@@ -109,15 +109,15 @@ WarningPanel& WarningPanel::OnCancel(Action on_cancel, bool cloase_on_cancel) {
 }
 
 WarningPanel& WarningPanel::OnFadeClick(Action on_fade_click, bool close_on_click) {
-    _clickOnFade -= Bind(this, &WarningPanel::Close);
-    _clickOnFade += std::move(on_fade_click);
-    if (close_on_click) _clickOnFade += Bind(this, &WarningPanel::Close);
+    click_on_fade -= Bind(this, &WarningPanel::Close);
+    click_on_fade += std::move(on_fade_click);
+    if (close_on_click) click_on_fade += Bind(this, &WarningPanel::Close);
     return *this;
 }
 
 WarningPanel& WarningPanel::SetEndlessProgress(bool with_rotation) {
-    if (_endlessProcessEnabled || !process_indicator) return *this;
-    _endlessProcessEnabled = true;
+    if (endless_process_enabled || !process_indicator) return *this;
+    endless_process_enabled = true;
     process_indicator->object().SetActive(true);
     if (with_rotation) process_indicator->object().Add<EndlessRotation>();
     StartRoutine(SweepIndicator());
@@ -137,13 +137,13 @@ Routine WarningPanel::SweepIndicator() {
 }
 
 void WarningPanel::StopEndlessProgress() {
-    if (!std::exchange(_endlessProcessEnabled, false)) return;
+    if (!std::exchange(endless_process_enabled, false)) return;
     if (auto* rotation = process_indicator->Find<EndlessRotation>()) rotation->DestroyComponent();
     StopAllRoutines();
 }
 
 WarningPanel& WarningPanel::SetProgress(float percent) {
-    if (_isEmptyPrefab) return *this;
+    if (is_empty_prefab) return *this;
     Utils::Attempt("Warning Panel progress", [&] {
         StopEndlessProgress();
         process_indicator->object().SetActive(true);
@@ -160,20 +160,20 @@ WarningPanel& WarningPanel::HideProgressIndicator() {
 }
 
 WarningPanel& WarningPanel::HideMessage(float delay) {
-    _closeDelay = delay;
+    close_delay = delay;
     return *this;
 }
 
 void WarningPanel::Update() {
-    if (!_closeDelay) return;
-    if (*_closeDelay < 0) Close();
-    *_closeDelay -= Time::UnscaledDelta();
+    if (!close_delay) return;
+    if (*close_delay < 0) Close();
+    *close_delay -= Time::UnscaledDelta();
 }
 
 void WarningPanel::Close() {
-    if (std::exchange(_disposed, true)) return;
+    if (std::exchange(disposed, true)) return;
     if (IsAgent()) agent = nullptr;
-    if (_isEmptyPrefab) {
+    if (is_empty_prefab) {
         DestroyComponent();
         return;
     }
@@ -193,14 +193,14 @@ void WarningPanel::Trigger(std::string_view name) {
 }
 
 void WarningPanel::OnVisibilityChanged(bool visible) {
-    if (visible && _disposed) return;
+    if (visible && disposed) return;
     const bool wasHidden = !object().IsActiveSelf();
     object().SetActive(visible);
     if (!visible) return;
     agent = this;
     if (!wasHidden) return;
     Trigger("Show");
-    if (_endlessProcessEnabled) StartRoutine(SweepIndicator());
+    if (endless_process_enabled) StartRoutine(SweepIndicator());
 }
 
 }  // namespace nursery

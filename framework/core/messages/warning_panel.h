@@ -21,7 +21,7 @@ namespace nursery {
 /// a `Ref` to it. Without the template there is an empty panel, on which every setter does nothing.
 class WarningPanel final : public AgentObject<WarningPanel>, public IOrderedView, public IPointerClickHandler {
 public:
-    static constexpr const char* kPrefabPath = "WarningPanel";
+    static constexpr const char* prefab_path = "WarningPanel";
 
     // Set by the template.
     Ref<Animator> animator;
@@ -77,8 +77,8 @@ public:
     WarningPanel& HideMessage(float delay);
 
     void OnVisibilityChanged(bool visible) override;
-    void OnPointerClick(const PointerEvent&) override { _clickOnFade.Raise(); }
-    bool IsTakingTouches() const override { return !_disposed && _clickOnFade.HasListeners(); }
+    void OnPointerClick(const PointerEvent&) override { click_on_fade.Raise(); }
+    bool IsTakingTouches() const override { return !disposed && click_on_fade.HasListeners(); }
 
 private:
     void Update() override;
@@ -91,11 +91,12 @@ private:
     Routine SweepIndicator();
     void StopEndlessProgress();
 
-    Event<> _clickOnFade;
-    std::optional<float> _closeDelay;
-    bool _isEmptyPrefab = false;
-    bool _endlessProcessEnabled = false;
-    bool _disposed = false;
+    Event<> click_on_fade;
+    bool is_empty_prefab = false;
+    bool endless_process_enabled = false;
+    /// Real seconds until it closes by itself; none for never.
+    std::optional<float> close_delay;
+    bool disposed = false;
 };
 
 /// The framework's own messages exist in these two languages, without a string table.

@@ -98,7 +98,7 @@ TEST_F(Messages, ThePictureStandsForTheTick) {
 
 TEST_F(Messages, WithoutTheTemplateEverySetterIsHarmless) {
     Start();
-    Templates::Register(WarningPanel::kPrefabPath, nullptr);
+    Templates::Register(WarningPanel::prefab_path, nullptr);
     const ExpectedLog warning("Prefab not found to path WarningPanel");
     const Ref<WarningPanel> panel =
         WarningPanel::ShowPleaseWait().SetTitle("a").SetToggle("b").SetProgress(1).OnCancel(nullptr);
