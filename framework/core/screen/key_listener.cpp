@@ -8,46 +8,46 @@ namespace nursery {
 namespace {
 
 struct Keys {
-    Keys() { toCheck.Add(Key::Escape); }
+    Keys() { keys_to_check.Add(Key::Escape); }
 
-    ListenerList<Key> toCheck;
-    SafeEvent<Key> onKeyPressed;
+    ListenerList<Key> keys_to_check;
+    SafeEvent<Key> on_key_pressed;
 };
 
 }  // namespace
 
 EventAccess<Key> KeyListener::OnKeyPressed() {
     return {[](Callback<Key> listener) {
-                Immortal<Keys>().onKeyPressed += std::move(listener);
+                Immortal<Keys>().on_key_pressed += std::move(listener);
                 CheckAgent();
                 EnableIfNeeded();
             },
             [](const Callback<Key>& listener) {
-                Immortal<Keys>().onKeyPressed -= listener;
+                Immortal<Keys>().on_key_pressed -= listener;
                 EnableIfNeeded();
             }};
 }
 
 void KeyListener::AddKey(Key key, Callback<Key> on_pressed) {
-    Immortal<Keys>().toCheck.Add(key);
+    Immortal<Keys>().keys_to_check.Add(key);
     if (on_pressed) OnKeyPressed() += std::move(on_pressed);
     EnableIfNeeded();
 }
 
 void KeyListener::RemoveKey(Key key) {
-    Immortal<Keys>().toCheck.Remove(key);
+    Immortal<Keys>().keys_to_check.Remove(key);
     EnableIfNeeded();
 }
 
 void KeyListener::EnableIfNeeded() {
     const auto& keys = Immortal<Keys>();
-    if (agent) agent->SetEnabled(keys.onKeyPressed && !keys.toCheck.IsEmpty());
+    if (agent) agent->SetEnabled(keys.on_key_pressed && !keys.keys_to_check.IsEmpty());
 }
 
 void KeyListener::Update() {
     if (SceneLoaderBase::IsLoadingLevel()) return;
-    Immortal<Keys>().toCheck.Walk([](Key key) {
-        if (Input::WasKeyPressed(key)) Immortal<Keys>().onKeyPressed.Invoke(key);
+    Immortal<Keys>().keys_to_check.Walk([](Key key) {
+        if (Input::WasKeyPressed(key)) Immortal<Keys>().on_key_pressed.Invoke(key);
         return true;
     });
 }

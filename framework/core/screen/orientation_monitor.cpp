@@ -31,8 +31,8 @@ bool OrientationMonitor::CheckLandscapeOrientation() {
 }
 
 void OrientationMonitor::Update() {
-    if (_landscape == CheckLandscapeOrientation() || !Changed()) return;
-    _landscape = !_landscape;
+    if (landscape == CheckLandscapeOrientation() || !Changed()) return;
+    landscape = !landscape;
     Changed().Invoke();
 }
 

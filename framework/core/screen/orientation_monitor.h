@@ -15,14 +15,14 @@ public:
     static EventAccess<> OnOrientationChanged();
 
     /// As last seen by the monitor.
-    static bool IsLandscape() { return CheckAgent()._landscape; }
+    static bool IsLandscape() { return CheckAgent().landscape; }
     /// As it is now.
     static bool CheckLandscapeOrientation();
 
 private:
     void Update() override;
 
-    bool _landscape = CheckLandscapeOrientation();
+    bool landscape = CheckLandscapeOrientation();
 };
 
 }  // namespace nursery
