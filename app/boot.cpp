@@ -21,7 +21,7 @@ void Boot(const BootOptions& options) {
     RegisterMenuExtensions();
 
     StartupHooks::Run(StartupWave::BeforeFirstScene);
-    SceneManager::LoadNow(kZeroScene);
+    SceneManager::LoadNow(zero_scene);
     StartupHooks::Run(StartupWave::AfterFirstScene);
 }
 

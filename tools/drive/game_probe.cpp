@@ -13,7 +13,7 @@ namespace {
 int waitingTrips = 0;
 
 bool IsLoaderBusy() {
-    return SceneLoader::IsLoadingLevel() || SceneName() == kZeroScene;
+    return SceneLoader::IsLoadingLevel() || SceneName() == zero_scene;
 }
 
 Routine TravelWhenFree(std::function<void()> depart) {

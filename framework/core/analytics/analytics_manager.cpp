@@ -13,7 +13,7 @@ namespace {
 
 void ReportScreen(const std::string& /*previous*/, Scene& scene) {
     std::string name = scene.name();
-    if (name == kNoneScene) return;
+    if (name == none_scene) return;
     if (AnalyticsManager::game_mode > 0) name += "_" + std::to_string(AnalyticsManager::game_mode);
     kAnalyticsLog.Attempt("OnScreenViewLog", [&] { AnalyticsManager::OnScreenViewLog().Raise(name, scene); });
     if (!name.empty()) AnalyticsManager::Log(AnalyticsEvents::LogScreen, name);

@@ -36,7 +36,7 @@ LoadableObject& LoadableObject::LoadAsync() {
 
 LoadableObject& LoadableObject::LoadOnZeroScene() {
     if (_isDone) kSceneLoaderLog.Error("LoadableObject already loaded, but you try call LoadOnZeroScene().");
-    if (SceneLoaderBase::GetCurrentSceneName() != kZeroScene) LoadAsync();
+    if (SceneLoaderBase::GetCurrentSceneName() != zero_scene) LoadAsync();
     SceneLoaderBase::AddLoadable(shared_from_this());
     return *this;
 }

@@ -43,7 +43,7 @@ std::string SceneOfferBase::target_scene() {
 }
 
 bool SceneOfferBase::IsInvalidOfferScene(const std::string& scene_name) {
-    return scene_name.empty() || scene_name == kNoneScene || !SceneManager::CanLoad(scene_name);
+    return scene_name.empty() || scene_name == none_scene || !SceneManager::CanLoad(scene_name);
 }
 
 }  // namespace nursery

@@ -14,9 +14,9 @@ namespace {
 struct OfferState {
     std::vector<std::function<SceneOfferPtr()>> makers;
     bool isInitialized = false;
-    std::vector<SceneOfferPtr> offers;
-    std::string previousScene = kNoneScene;
-    std::string suspendedScene;
+    std::vector<SceneOfferPtr> offers_list;
+    std::string previous_scene = none_scene;
+    std::string suspended_scene;
 };
 
 OfferState& State() {
@@ -24,7 +24,7 @@ OfferState& State() {
 }
 
 bool IsListed(const SceneOfferPtr& offer) {
-    return std::find(State().offers.begin(), State().offers.end(), offer) != State().offers.end();
+    return std::find(State().offers_list.begin(), State().offers_list.end(), offer) != State().offers_list.end();
 }
 
 std::string Describe(const ISceneOffer& offer) {
@@ -40,11 +40,11 @@ void SceneOffers::AddMaker(std::function<SceneOfferPtr()> make) {
 void SceneOffers::InitializeSceneOffers() {
     for (const auto& make : std::exchange(State().makers, {})) {
         kSceneLoaderLog.Attempt("create offer", [&] {
-            if (auto offer = make(); !offer->IsEmpty()) State().offers.push_back(std::move(offer));
+            if (auto offer = make(); !offer->IsEmpty()) State().offers_list.push_back(std::move(offer));
         });
     }
     if (!std::exchange(State().isInitialized, true)) {
-        kSceneLoaderLog.Log("Initialize Scene Offers count: {}", State().offers.size());
+        kSceneLoaderLog.Log("Initialize Scene Offers count: {}", State().offers_list.size());
     }
 }
 
@@ -52,33 +52,33 @@ void SceneOffers::AddOffer(const SceneOfferPtr& offer) {
     if (!offer || offer->IsEmpty()) return;
     InitializeSceneOffers();
     if (IsListed(offer)) return;
-    State().offers.push_back(offer);
+    State().offers_list.push_back(offer);
     kSceneLoaderLog.Log("Add Scene Offer: {}", Describe(*offer));
 }
 
 void SceneOffers::RemoveOffer(const SceneOfferPtr& offer) {
     if (!offer || !State().isInitialized) return;
     kSceneLoaderLog.Log("Remove Scene Offer: {}", Describe(*offer));
-    std::erase(State().offers, SceneOfferPtr(offer));
+    std::erase(State().offers_list, SceneOfferPtr(offer));
 }
 
 std::vector<SceneOfferPtr> SceneOffers::OffersList() {
-    auto offers = State().offers;
+    auto offers = State().offers_list;
     std::stable_sort(offers.begin(), offers.end(), [](auto& a, auto& b) { return a->priority() < b->priority(); });
     return offers;
 }
 
 std::string SceneOffers::GetPreviousSceneName() {
-    return State().previousScene;
+    return State().previous_scene;
 }
 
 std::string SceneOffers::GetSuspendedSceneName() {
-    return State().suspendedScene;
+    return State().suspended_scene;
 }
 
 OfferReply SceneOffers::CheckAllOffers(const std::string& current_scene, const std::string& target_scene) {
     InitializeSceneOffers();
-    if (!State().offers.empty()) kSceneLoaderLog.Log("Check Scene Offers found: {}", State().offers.size());
+    if (!State().offers_list.empty()) kSceneLoaderLog.Log("Check Scene Offers found: {}", State().offers_list.size());
 
     // A copy, because an offer that redirects changes the transition's own target.
     const std::string target = target_scene;
@@ -92,7 +92,7 @@ OfferReply SceneOffers::CheckAllOffers(const std::string& current_scene, const s
     } else if (reply == OfferReply::ShowWithAds) {
         kSceneLoaderLog.Log("Scene Offer Shown with Ads: {}", Describe(*shown));
     }
-    State().suspendedScene = reply == OfferReply::ShownNoAds ? target : "";
+    State().suspended_scene = reply == OfferReply::ShownNoAds ? target : "";
     TrySetPreviousSceneName(current_scene);
     return reply;
 }
@@ -112,7 +112,7 @@ SceneOfferPtr SceneOffers::FirstOfferThat(const std::function<bool(ISceneOffer&)
         try {
             if (!offer->IsValid()) {
                 kSceneLoaderLog.Log("Check Scene Offers removed invalid: {}", Describe(*offer));
-                std::erase(State().offers, offer);
+                std::erase(State().offers_list, offer);
             } else if (answers(*offer)) {
                 return offer;
             }
@@ -131,9 +131,9 @@ bool SceneOffers::ShouldTry(ISceneOffer& offer, const std::string& current_scene
 }
 
 void SceneOffers::TrySetPreviousSceneName(const std::string& name) {
-    const auto& offers = State().offers;
+    const auto& offers = State().offers_list;
     if (std::none_of(offers.begin(), offers.end(), [&](auto& offer) { return offer->OfferScene() == name; })) {
-        State().previousScene = name;
+        State().previous_scene = name;
     }
 }
 

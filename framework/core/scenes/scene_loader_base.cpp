@@ -99,7 +99,7 @@ void SceneLoaderBase::SetTargetScene(std::string scene) {
 bool SceneLoaderBase::IsSceneActive(std::string_view scene_name) {
     const std::string active = GetCurrentSceneName();
     return EqualsIgnoringCase(active, scene_name) ||
-           (SceneManager::IndexOf(active) == 0 && EqualsIgnoringCase(scene_name, kNoneScene));
+           (SceneManager::IndexOf(active) == 0 && EqualsIgnoringCase(scene_name, none_scene));
 }
 
 std::string SceneLoaderBase::first_scene() {
@@ -120,7 +120,7 @@ Event<float>& SceneLoaderBase::OnLoadProgressChange() {
 
 void SceneLoaderBase::StaticAwake() {
     AwakeStatic::Done();
-    if (GetCurrentSceneName() == kZeroScene) CoroutineHandler::Start(EndOfFrame(), &SwithToFirstScene, false);
+    if (GetCurrentSceneName() == zero_scene) CoroutineHandler::Start(EndOfFrame(), &SwithToFirstScene, false);
 }
 
 void SceneLoaderBase::ScreenObscured() {

@@ -95,7 +95,7 @@ void TransitionViaEmpty::OnDark() {
 Routine TransitionViaEmpty::LoadEmptyScene() {
     kSceneLoaderLog.Log("Load empty scene");
     const std::string current_scene = SceneLoaderBase::GetCurrentSceneName();
-    SceneManager::CreateEmpty(kNoneScene);
+    SceneManager::CreateEmpty(none_scene);
     const auto unload = SceneManager::UnloadAsync(SceneManager::Active());
     while (unload && !unload->IsDone()) {
         SceneLoaderBase::ChangeLoadProgress(unload->Progress() * kHalf);

@@ -39,7 +39,7 @@ void SimulatedTransition::CompleteAndCallBack() {
 
 SimulationTransitionHandler::SimulationTransitionHandler(Action screen_changed, Action show_ads,
                                                          float override_duration, FadeType fade_type)
-    : SimulatedTransition(kTransitionSimulation, std::move(screen_changed), override_duration, fade_type),
+    : SimulatedTransition(transition_simulation, std::move(screen_changed), override_duration, fade_type),
       show_ads(std::move(show_ads)) {}
 
 void SimulationTransitionHandler::OnDark() {
@@ -62,7 +62,7 @@ SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string
 
 void SimulationTransitionOffersHandler::OnDark() {
     ScreenObscured();
-    const OfferReply reply = SceneLoaderBase::CheckAllOffers(transition_name, kTransitionSimulation);
+    const OfferReply reply = SceneLoaderBase::CheckAllOffers(transition_name, transition_simulation);
     if (reply == OfferReply::ShownNoAds) {
         ShowLoadingUI();
         kSceneLoaderLog.Log("Load Offer scene: {}", target_scene);

@@ -75,7 +75,7 @@ void TransitionHandler::Stop() {
 }
 
 bool TransitionHandler::IsValid() {
-    if (target_scene.empty() || target_scene == kNoneScene) {
+    if (target_scene.empty() || target_scene == none_scene) {
         kSceneLoaderLog.Error("Switch to Null scene is impossible!");
         return false;
     }

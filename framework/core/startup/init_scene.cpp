@@ -15,7 +15,7 @@ void WireInitScene(Scene& scene) {
 }  // namespace
 
 SceneDefinition InitScene() {
-    return {.name = kZeroScene, .art = {"scenes/init"}, .wire = WireInitScene, .preload = {"sheets/fade_screen"}};
+    return {.name = zero_scene, .art = {"scenes/init"}, .wire = WireInitScene, .preload = {"sheets/fade_screen"}};
 }
 
 }  // namespace nursery

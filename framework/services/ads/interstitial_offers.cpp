@@ -16,7 +16,7 @@ OfferReply InterstitialAdsBaseOffer::TryShow(const std::string& current_scene, c
 }
 
 bool InterstitialAdsBaseOffer::CanBeShownFrom(const std::string& current_scene) {
-    return current_scene != kZeroScene && !ScenesList().contains(current_scene) &&
+    return current_scene != zero_scene && !ScenesList().contains(current_scene) &&
            AdsManager::IsAdReady(AdKind::Interstitial);
 }
 
@@ -26,7 +26,7 @@ OfferReply PremiumInterAdBaseOffer::TryShow(const std::string& current_scene, co
 }
 
 bool PremiumInterAdBaseOffer::CanBeShownFrom(const std::string& current_scene) {
-    return current_scene != kZeroScene && !AdsInterop::AllowAdditionalAd() && ScenesList().contains(current_scene);
+    return current_scene != zero_scene && !AdsInterop::AllowAdditionalAd() && ScenesList().contains(current_scene);
 }
 
 }  // namespace nursery

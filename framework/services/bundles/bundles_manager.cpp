@@ -113,7 +113,7 @@ void BundlesManager::PrepareLoaders(ManifestPtr /*manifest*/) {
 }
 
 void BundlesManager::ZeroSceneUnload(const std::string& scene) {
-    if (scene != kZeroScene) return;
+    if (scene != zero_scene) return;
     SceneManager::OnUnloaded() -= ZeroSceneUnload;
     PrepareNext();
 }

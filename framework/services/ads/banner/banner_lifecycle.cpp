@@ -83,7 +83,7 @@ bool BaseBannerLifecycle::IsVisible(const std::string& scene) const {
         kAdsLog.Log("Banner not visible: lifecycle is overridden until end of scene.");
         return false;
     }
-    if (scene != kZeroScene && IsVisibleOnScene(scene)) return true;
+    if (scene != zero_scene && IsVisibleOnScene(scene)) return true;
     kAdsLog.Log("Banner not visible: Scene {} in lifecycle black list", scene);
     return false;
 }

@@ -153,7 +153,7 @@ protected:
         QuvSettings::settings().global_bundle_storage_path = "https://127.0.0.1:1/";
         QuvSettings::settings().custom_global_assets_version = kGlobal;
         BundlesManager::settings()->manifest_state = ManifestLogic::CheckAll;
-        NewScene(kZeroScene);
+        NewScene(zero_scene);
     }
 
     /// Each time as at a start in which the manifest was not loaded yet.

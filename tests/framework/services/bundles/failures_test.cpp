@@ -119,7 +119,7 @@ TEST_F(BundleServer, OnAPhoneAVersionThatTheServerNoLongerHasAsksForAnUpdate) {
     Game game({.isPhone = true});
     game.Wait(5);
     EXPECT_TRUE(WarningPanel::IsShown());
-    EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), kZeroScene) << "only a newer game can go on";
+    EXPECT_EQ(SceneLoaderBase::GetCurrentSceneName(), zero_scene) << "only a newer game can go on";
     EXPECT_EQ(server.RequestCount(phone + kLanguageBundle), 1);
     EXPECT_EQ(server.RequestCount(phone + "nonlanguage.locale"), 1);
 }
