@@ -6,23 +6,23 @@
 namespace nursery {
 
 void DialoguePanel::Wake() {
-    _blockerHandler = blocker->GetOrAdd<PointerClickHandler>();
+    blocker_handler = blocker->GetOrAdd<PointerClickHandler>();
 }
 
 void DialoguePanel::OnEnable() {
-    _blockerHandler->click += Bind(this, &DialoguePanel::BlockerClick);
+    blocker_handler->click += Bind(this, &DialoguePanel::BlockerClick);
 }
 
 void DialoguePanel::OnDisable() {
-    if (_blockerHandler) _blockerHandler->click -= Bind(this, &DialoguePanel::BlockerClick);
+    if (blocker_handler) blocker_handler->click -= Bind(this, &DialoguePanel::BlockerClick);
     DestroyLink();
 }
 
 void DialoguePanel::ShowPannel(bool param, bool use_tween) {
     _isOpen = param;
     // The second tap of a child's double tap must not close what the first one opened.
-    _timeAllowBlocker = Time::UnscaledNow() + anim_duration + Time::UnscaledDelta();
-    _showRoutine.Stop();
+    timeAllowBlocker = Time::UnscaledNow() + anim_duration + Time::UnscaledDelta();
+    showRoutine.Stop();
 
     if (!use_tween) {
         NoTweenAction(param);
@@ -38,7 +38,7 @@ void DialoguePanel::TweenAnimation(bool show, Action complete) {
     const Vec3 from(pannel->transform().LocalScale(), 0);
     const Vec3 to(Vec2(show ? 1 : 0), 0);
     DoSmoothInstruction motion(from, to, anim_duration, Bind(this, &DialoguePanel::SetPanelScale));
-    _showRoutine = StartRoutine(motion.SetUnscaleTime(true).OnComplete(std::move(complete)).Run());
+    showRoutine = StartRoutine(motion.SetUnscaleTime(true).OnComplete(std::move(complete)).Run());
 }
 
 void DialoguePanel::NoTweenAction(bool show) {
@@ -57,7 +57,7 @@ void DialoguePanel::ActivatePanelObjects(bool param) {
 }
 
 void DialoguePanel::BlockerClick() {
-    if (Time::UnscaledNow() > _timeAllowBlocker) OnBlockerClick();
+    if (Time::UnscaledNow() > timeAllowBlocker) OnBlockerClick();
 }
 
 void DialoguePanel::ActivateView() {

@@ -60,9 +60,9 @@ private:
     void SetPanelScale(Vec3 scale) { pannel->transform().SetLocalScale(Vec2(scale)); }
 
     bool _isOpen = false;
-    Ref<PointerClickHandler> _blockerHandler;
-    double _timeAllowBlocker = 0;
-    RoutineHandle _showRoutine;
+    Ref<PointerClickHandler> blocker_handler;
+    double timeAllowBlocker = 0;
+    RoutineHandle showRoutine;
 };
 
 /// The older name of a `DialoguePanel`.
