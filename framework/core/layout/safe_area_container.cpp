@@ -31,9 +31,9 @@ void SafeAreaContainer::Wake() {
 }
 
 void SafeAreaContainer::Refresh() {
-    if (!_container || SafeArea() == _lastSafeArea) return;
-    _lastSafeArea = SafeArea();
-    Refresh(_lastSafeArea, *_container, ignoreX, ignoreY);
+    if (!_container || SafeArea() == lastSafeArea) return;
+    lastSafeArea = SafeArea();
+    Refresh(lastSafeArea, *_container, ignoreX, ignoreY);
 }
 
 void SafeAreaContainer::Refresh(RectTransform& rect, bool IgnoreX, bool IgnoreY) {

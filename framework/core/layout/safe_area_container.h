@@ -33,7 +33,7 @@ private:
     void Update() override { Refresh(); }
 
     Ref<RectTransform> _container;
-    Rect _lastSafeArea;
+    Rect lastSafeArea;
 };
 
 }  // namespace nursery
