@@ -15,7 +15,7 @@ struct ViewStack {
     }
 
     std::vector<OrderedViewsManager::NodePtr> nodes;
-    bool isVisible = !AdsInterop::isFullscreenAdVisible();
+    bool global_visible = !AdsInterop::isFullscreenAdVisible();
 };
 
 void LogLowOrder(int order, const OrderedViewsManager::ViewNode& top) {
@@ -47,7 +47,7 @@ OrderedViewsManager::NodePtr OrderedViewsManager::lowestNode() {
 }
 
 bool OrderedViewsManager::IsVisibilityAny() {
-    return Immortal<ViewStack>().isVisible && !Nodes().empty();
+    return Immortal<ViewStack>().global_visible && !Nodes().empty();
 }
 
 int OrderedViewsManager::GetNextOrder() {
@@ -55,7 +55,7 @@ int OrderedViewsManager::GetNextOrder() {
 }
 
 void OrderedViewsManager::SetVisibility(bool visible) {
-    if (std::exchange(Immortal<ViewStack>().isVisible, visible) != visible) Refresh();
+    if (std::exchange(Immortal<ViewStack>().global_visible, visible) != visible) Refresh();
 }
 
 void OrderedViewsManager::AddView(Ref<IOrderedView> view, int order) {

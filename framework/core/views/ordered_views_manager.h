@@ -54,12 +54,12 @@ private:
 /// A view's place in the stack.
 class OrderedViewsManager::ViewNode {
 public:
-    ViewNode(Ref<IOrderedView> view, int viewOrder) : order(viewOrder), _view(view) {}
+    ViewNode(Ref<IOrderedView> view, int viewOrder) : order(viewOrder), weakVal(view) {}
 
     const int order;
 
-    Ref<IOrderedView> value() const { return _view; }
-    bool Equals(const Ref<IOrderedView>& view) const { return _view && _view == view; }
+    Ref<IOrderedView> value() const { return weakVal; }
+    bool Equals(const Ref<IOrderedView>& view) const { return weakVal && weakVal == view; }
     bool IsLinked() const;
 
     /// The neighbours, or null.
@@ -82,7 +82,7 @@ private:
     NodePtr Neighbour(int offset) const;
     NodePtr InsertAt(int offset, Ref<IOrderedView> view, int newOrder) const;
 
-    Ref<IOrderedView> _view;
+    Ref<IOrderedView> weakVal;
     bool _visible = false;
 };
 

@@ -35,7 +35,7 @@ bool ViewNode::Delete() {
 }
 
 bool ViewNode::IsLost() const {
-    if (_view) return false;
+    if (weakVal) return false;
     Log::Warning(
         "Ordered Views: The view with order {} was removed from memory before `this.RemoveView()` was called.\n"
         "Please check if you forgot to call `this.RemoveView()` in the view's life cycle.",
@@ -44,9 +44,9 @@ bool ViewNode::IsLost() const {
 }
 
 bool ViewNode::TryVisibilityChange(bool visible, bool force) {
-    if (!_view) return false;
+    if (!weakVal) return false;
     if (std::exchange(_visible, visible) == visible && !force) return true;
-    return Utils::Attempt("Ordered View", [&] { _view->OnVisibilityChanged(visible); });
+    return Utils::Attempt("Ordered View", [&] { weakVal->OnVisibilityChanged(visible); });
 }
 
 }  // namespace nursery
