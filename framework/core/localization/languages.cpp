@@ -50,7 +50,7 @@ void Languages::SetLanguageByName(std::string_view lname) {
 }
 
 void Languages::SaveSetting(Language lang) {
-    Preferences::SetInt(kSettingsLangPref, static_cast<int>(lang));
+    Preferences::SetInt(settings_lang_pref, static_cast<int>(lang));
     NextFrameCall::SavePrefs();
 }
 
@@ -71,7 +71,7 @@ Language Languages::GetNextLanguage() {
 }
 
 Language Languages::DetectLanguage(bool checkAvailable) {
-    const auto saved = static_cast<Language>(Preferences::GetInt(kSettingsLangPref));
+    const auto saved = static_cast<Language>(Preferences::GetInt(settings_lang_pref));
     if (saved != Language::None && IsAvailable(saved)) return saved;
     const Language system = GetSystemLanguage();
     if (!checkAvailable || IsAvailable(system)) return system;

@@ -14,7 +14,7 @@ class Languages {
 public:
     using Language = nursery::Language;
 
-    static constexpr std::string_view kSettingsLangPref = "CurrentLanguage";
+    static constexpr std::string_view settings_lang_pref = "CurrentLanguage";
 
     /// In menu order.
     static const std::vector<Language>& available_languages();

@@ -15,11 +15,12 @@ struct Localization {
     std::optional<LocalizationText> text;
 };
 
+constexpr char earlyTryMessage[] =
+    "Resources are still being analyzed. Everything should be ready during the transition from the initialization "
+    "scene.";
+
 void ComplainOfEarlyTry(std::string_view attempt, std::string_view subject) {
-    kLocalizationLog.Error(
-        "You try to {} [{}] early. Resources are still being analyzed. Everything should be ready during the "
-        "transition from the initialization scene.",
-        attempt, subject);
+    kLocalizationLog.Error("You try to {} [{}] early. {}", attempt, subject, earlyTryMessage);
 }
 
 bool AreTablesOn() {

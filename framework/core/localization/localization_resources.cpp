@@ -10,13 +10,13 @@ namespace nursery {
 
 namespace {
 
-constexpr char kMultilanguagePath[] = "Sounds/MultiLanguage/";
-constexpr char kNonlanguagePath[] = "Sounds/NonLanguage/";
+constexpr char multilanguage_path[] = "Sounds/MultiLanguage/";
+constexpr char nonlanguage_path[] = "Sounds/NonLanguage/";
 
 }  // namespace
 
 LocalizationResources::LocalizationResources() {
-    for (const auto& clip : AudioClip::LoadAll(kNonlanguagePath)) AddSound(clip, nonlanguage_sounds);
+    for (const auto& clip : AudioClip::LoadAll(nonlanguage_path)) AddSound(clip, nonlanguage_sounds);
 }
 
 void LocalizationResources::InitLanguage() {
@@ -34,7 +34,7 @@ void LocalizationResources::InitLanguageSounds(Language required_lang) {
     const std::string name = EnumName(required_lang);
     kLocalizationLog.Log("Initialization resources for {}", name);
     language_sounds.clear();
-    for (const auto& clip : AudioClip::LoadAll(kMultilanguagePath + name + "/")) AddSound(clip, language_sounds);
+    for (const auto& clip : AudioClip::LoadAll(multilanguage_path + name + "/")) AddSound(clip, language_sounds);
     SetReadyLanguage(required_lang, true);
 }
 
