@@ -10,7 +10,7 @@ namespace nursery {
 /// scenes on leaving which the offer may show.
 class SceneOfferBase : public ISceneOffer {
 public:
-    static constexpr float kDefaultInterval = 65;
+    static constexpr float default_interval = 65;
 
     bool IsEmpty() override { return IsInvalidScenesList(ScenesList()) || IsInvalidOfferScene(OfferScene()); }
     bool IsValid() override { return true; }
@@ -22,7 +22,7 @@ public:
     /// While the device is online, from the listed scenes.
     virtual bool CanBeShownFrom(const std::string& current_scene);
     /// Seconds of game time between two shows.
-    virtual float Interval(const std::string& /*current_scene*/) { return kDefaultInterval; }
+    virtual float Interval(const std::string& /*current_scene*/) { return default_interval; }
     bool IsDelayShowPassed(const std::string& current_scene);
 
     /// A subclass calls this when its screen closes.
