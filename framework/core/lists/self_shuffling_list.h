@@ -22,21 +22,21 @@ public:
     T Get() {
         const int count = static_cast<int>(this->size());
         if (count == 0) return T{};
-        if (std::abs(_lastShuffled - count) > 1) {
+        if (std::abs(last_shuffled - count) > 1) {
             Utils::ShuffleThis(*this);
-            _lastShuffled = count;
+            last_shuffled = count;
             index = 0;
         }
         index = (index + 1) % count;
         return (*this)[static_cast<std::size_t>(index)];
     }
 
-    void ForceShuffle() { _lastShuffled = kNeverShuffled; }
+    void ForceShuffle() { last_shuffled = kNeverShuffled; }
 
 private:
     static constexpr int kNeverShuffled = -3;
 
-    int _lastShuffled = kNeverShuffled;
+    int last_shuffled = kNeverShuffled;
 };
 
 }  // namespace nursery::Quv::Utility
