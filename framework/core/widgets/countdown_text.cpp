@@ -11,11 +11,11 @@ void CountdownText::Wake() {
 
 void CountdownText::OnEnable() {
     const std::chrono::duration<double, std::chrono::minutes::period> span(timeSpanMinutes);
-    _endTime = Device::Current().Now() + std::chrono::round<std::chrono::milliseconds>(span);
+    endTime = Device::Current().Now() + std::chrono::round<std::chrono::milliseconds>(span);
 }
 
 void CountdownText::Update() {
-    const std::chrono::hh_mm_ss left((_endTime - Device::Current().Now()) % std::chrono::days(1));
+    const std::chrono::hh_mm_ss left((endTime - Device::Current().Now()) % std::chrono::days(1));
     text->text = fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count());
 }
 

@@ -17,7 +17,7 @@ private:
     void OnEnable() override;
     void Update() override;
 
-    Device::WallTime _endTime;
+    Device::WallTime endTime;
 };
 
 }  // namespace nursery
