@@ -8,7 +8,7 @@ namespace nursery {
 namespace {
 
 Ref<SceneObject> containerObject;
-Ref<SceneObject> canvasObject;
+Ref<RectTransform> canvas_container;
 
 }  // namespace
 
@@ -18,15 +18,17 @@ SceneObject& ServiceContainer::container() {
 }
 
 SceneObject& ServiceContainer::CanvasObject() {
-    if (!canvasObject) {
-        canvasObject = CanvasConstructor::CreateCanvas("ServiceCanvas", RenderMode::Overlay, kCanvasOrder).object();
-        canvasObject->SetParent(container(), Keep::LocalPose);
-    }
-    return *canvasObject;
+    return canvas().object();
 }
 
 RectTransform& ServiceContainer::canvas() {
-    return CanvasObject().Get<RectTransform>();
+    if (!canvas_container) {
+        SceneObject& made =
+            CanvasConstructor::CreateCanvas("ServiceCanvas", RenderMode::Overlay, kCanvasOrder).object();
+        made.SetParent(container(), Keep::LocalPose);
+        canvas_container = made.Get<RectTransform>();
+    }
+    return *canvas_container;
 }
 
 SceneObject& ServiceContainer::InstantiateUI(std::string name, const Template& fill, bool placeFirst) {
