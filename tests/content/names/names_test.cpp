@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -128,10 +127,6 @@ const std::map<std::string, std::string> kUsedUnseen = {
     {"rigs/dragon Sky", "the same"},
 };
 
-/// Names that wait for the code that will ask for them. Listed, not failed; a name leaves the list as soon as the
-/// code asks for it.
-const std::set<std::string> kAwaitingTheCostumeReactions = {};
-
 /// `fmt::format("{}/NetBack{}", kSheet, i)`, as a pattern that any text may fill: anything at the start, where a
 /// folder goes, and one part of a name elsewhere. A format with no word of its own names nothing.
 std::optional<std::regex> FormatPattern(const std::string& text) {
@@ -201,12 +196,9 @@ std::string Unused(const std::string& kind, const std::vector<std::string>& name
     return std::to_string(names.size()) + " " + kind + " that nothing asks for:" + list;
 }
 
-/// Takes out of `names` those that the lists account for, and fails for any listed name that is asked for after all.
-void Excuse(std::vector<std::string>& names, const std::set<std::string>& awaited, std::set<std::string>& unheard) {
-    std::erase_if(names, [&](const std::string& name) {
-        unheard.erase(name);
-        return kUsedUnseen.contains(name) || awaited.contains(name);
-    });
+/// Takes out of `names` those that the code asks for in ways that no scan sees.
+void Excuse(std::vector<std::string>& names) {
+    std::erase_if(names, [](const std::string& name) { return kUsedUnseen.contains(name); });
 }
 
 TEST_F(ContentNames, NothingIsUnused) {
@@ -240,13 +232,7 @@ TEST_F(ContentNames, NothingIsUnused) {
                 skins.push_back(RigPart(rig, skin));
         }
     }
-    std::set<std::string> unheard = kAwaitingTheCostumeReactions;
-    for (auto* names : {&sounds, &sprites, &rigs, &clips, &skins})
-        Excuse(*names, kAwaitingTheCostumeReactions, unheard);
-    EXPECT_TRUE(unheard.empty()) << testing::PrintToString(unheard) << " are asked for now: take them off the list";
-    std::cout << Unused("names awaiting the costume reactions",
-                        {kAwaitingTheCostumeReactions.begin(), kAwaitingTheCostumeReactions.end()})
-              << "\n";
+    for (auto* names : {&sounds, &sprites, &rigs, &clips, &skins}) Excuse(*names);
     EXPECT_TRUE(sounds.empty()) << Unused("sounds", sounds);
     EXPECT_TRUE(sprites.empty()) << Unused("sprites", sprites);
     EXPECT_TRUE(rigs.empty()) << Unused("rigs and clip files", rigs);
