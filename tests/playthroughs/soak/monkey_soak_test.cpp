@@ -38,6 +38,9 @@ TEST_P(MonkeySoak, NeitherCrashesNorHangsNorLogsAnError) {
     options.insert(options.end(), soak.options.begin(), soak.options.end());
     const std::string replay =
         fmt::format("replay: echo 'monkey {}' | build/drive {}", kMischiefSeconds, fmt::join(options, " "));
+    // Told first, for a hang: the test's time limit then ends it before any assertion can.
+    fmt::print("{}\n", replay);
+    std::fflush(stdout);
 
     const ProcessResult result = RunDrive(options, fmt::format("monkey {}\nstate\nquit\n", kMischiefSeconds));
     ASSERT_EQ(result.exitCode, 0) << replay << '\n' << result.log;
