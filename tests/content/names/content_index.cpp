@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/content/baked/clips.h"
 #include "engine/content/baked/files.h"
@@ -100,6 +101,18 @@ void ReadClips(ContentIndex& index, const baked::Folder& folder, const std::stri
     }
 }
 
+/// The sounds that a data file names: under a key that speaks of sounds, each text, or each entry's `name`.
+void ReadDataSounds(ContentIndex& index, const std::string& name, const nlohmann::json& value, bool isSound = false) {
+    if (isSound && value.is_string()) index.soundsAsked[value.get<std::string>()].insert(name);
+    if (isSound && value.is_object() && value.contains("name")) ReadDataSounds(index, name, value.at("name"), true);
+    if (value.is_array()) {
+        for (const nlohmann::json& item : value) ReadDataSounds(index, name, item, isSound);
+    }
+    if (!value.is_object()) return;
+    for (const auto& [key, item] : value.items())
+        ReadDataSounds(index, name, item, key.find("sound") != std::string::npos);
+}
+
 void ReadData(ContentIndex& index, const baked::Folder& folder, const std::string& name) {
     static const std::regex kText("\"((?:[^\"\\\\]|\\\\.)*)\"");
     index.data.insert(name);
@@ -107,6 +120,7 @@ void ReadData(ContentIndex& index, const baked::Folder& folder, const std::strin
     for (std::sregex_iterator text(json.begin(), json.end(), kText), end; text != end; ++text) {
         index.dataWords.insert((*text)[1].str());
     }
+    ReadDataSounds(index, name, nlohmann::json::parse(json));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct ContentIndex {
     Askers skinsAsked;                ///< "rigs/baby Tiba"
     Askers clipsAsked;                ///< "rigs/fly Fly", by scenes that place a rig and by clips that build on others
     Askers eventsAsked;               ///< every clip event, by the clip that raises it
+    Askers soundsAsked;               ///< "Duck", by the data file whose toy or taste plays it
     std::set<std::string> dataWords;  ///< every word of the data files, which name sprites and sounds
 };
 

@@ -119,6 +119,14 @@ TEST_F(ContentNames, EverySoundThatAClipRaisesIsThere) {
     }
 }
 
+TEST_F(ContentNames, EverySoundThatTheDataNamesIsThere) {
+    ASSERT_FALSE(content->soundsAsked.empty());
+    for (const auto& [sound, files] : content->soundsAsked) {
+        EXPECT_TRUE(IsSound(*content, {.value = sound}))
+            << "no sound \"" << sound << "\" for " << testing::PrintToString(files);
+    }
+}
+
 /// What is asked for in ways that no scan of the code can see, each with its reason.
 const std::map<std::string, std::string> kUsedUnseen = {
     {"rigs/dragon Green", "the gift box's dragon wears one of the rig's skins at random"},
