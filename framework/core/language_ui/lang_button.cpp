@@ -51,14 +51,14 @@ void LangButton::OnDisable() {
 }
 
 void LangButton::ParseIcons() {
-    _langIcons.clear();
+    lang_icons.clear();
     for (std::size_t i = 0; i < lang_array.size(); ++i) {
         if (!lang_array[i]) continue;
         const auto lang = Utils::ToEnum<Language>(lang_array[i].Name());
         if (lang == Language::None) {
             kLocalizationLog.Error("Icon Key should be language name, but is: {}", lang_array[i].Name());
         } else {
-            _langIcons[lang] = i;
+            lang_icons[lang] = i;
         }
     }
 }
@@ -69,7 +69,7 @@ void LangButton::SetSprite(Language lang) {
 }
 
 Sprite LangButton::GetLangSprite(Language lang) const {
-    if (const auto found = _langIcons.find(lang); found != _langIcons.end()) return lang_array.at(found->second);
+    if (const auto found = lang_icons.find(lang); found != lang_icons.end()) return lang_array.at(found->second);
     kLocalizationLog.Error("Language icon not found for name: {}", EnumName(lang));
     return {};
 }

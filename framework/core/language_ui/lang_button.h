@@ -34,7 +34,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    std::map<Language, std::size_t> _langIcons;
+    std::map<Language, std::size_t> lang_icons;
 };
 
 }  // namespace nursery
