@@ -105,7 +105,11 @@ TEST(Kills, TheSaveAlwaysLoadsAndHoldsTheLastSceneChange) {
 
         if (const std::string scene = ReachedScene(killed); !scene.empty()) {
             ++reached;
-            EXPECT_THAT(SavedRecord(data), testing::HasSubstr(fmt::format("<CurentScene>{}</CurentScene>", scene)))
+            // The arrival saves the room and the baby that it was entered for in one record.
+            const std::string saved = SavedRecord(data);
+            EXPECT_THAT(saved, testing::HasSubstr(fmt::format("<CurentScene>{}</CurentScene>", scene)))
+                << life.Replay();
+            EXPECT_THAT(saved, testing::HasSubstr(fmt::format("<ChoosedBabyes>{}</ChoosedBabyes>", life.baby)))
                 << life.Replay();
         }
         const ProcessResult reloaded = RunDrive(life.Options(data), "state\nquit\n");
