@@ -5,10 +5,12 @@
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace nursery {
 namespace {
+
+/// How often it looks again for what is drawn from its textures, which is rarely new.
+constexpr int kFramesBetweenLooks = 30;
 
 /// What a frame may spend sending: the view goes on moving meanwhile.
 constexpr auto kSendingBudget = std::chrono::milliseconds(3);
@@ -28,8 +30,23 @@ void TexturesNearView::Start() {
     for (const auto& texture : textures) _watched.push_back({.texture = texture});
 }
 
+void TexturesNearView::FindWhatIsDrawnFromThem() {
+    _shown.clear();
+    Renderer::ForEachListed([&](Renderer& renderer) {
+        auto* shown = dynamic_cast<SpriteRenderer*>(&renderer);
+        if (!shown || !shown->sprite) return;
+        const auto found = std::ranges::find(_watched, shown->sprite.GetTexture(), &Watched::texture);
+        if (found != _watched.end()) _shown.emplace_back(shown, found - _watched.begin());
+    });
+}
+
 void TexturesNearView::LateUpdate() {
     if (Device::Current().IsScripted() || !Camera::Main()) return;
+    // Now and then, since a frame cannot afford to look through every renderer.
+    if (_framesToLook-- == 0) {
+        FindWhatIsDrawnFromThem();
+        _framesToLook = kFramesBetweenLooks;
+    }
     Survey();
     for (Watched& watched : _watched) {
         if (watched.decoding.valid() && !IsDone(watched.decoding)) continue;
@@ -47,15 +64,13 @@ void TexturesNearView::Survey() {
     const Rect ready = Widened(view, readyWithin);
     const Rect kept = Widened(view, keptWithin);
     for (Watched& watched : _watched) watched.isNear = watched.isKept = false;
-    Renderer::ForEachListed([&](Renderer& renderer) {
-        const auto* shown = dynamic_cast<const SpriteRenderer*>(&renderer);
-        if (!shown || !shown->sprite || !shown->IsActiveAndEnabled()) return;
-        const auto found = std::ranges::find(_watched, shown->sprite.GetTexture(), &Watched::texture);
-        if (found == _watched.end()) return;
+    for (const auto& [shown, index] : _shown) {
+        if (!shown || !shown->IsActiveAndEnabled() || shown->sprite.GetTexture() != _watched[index].texture) continue;
         const Rect bounds = shown->Bounds();
-        found->isNear = found->isNear || bounds.Overlaps(ready);
-        found->isKept = found->isKept || bounds.Overlaps(kept);
-    });
+        Watched& watched = _watched[index];
+        watched.isNear = watched.isNear || bounds.Overlaps(ready);
+        watched.isKept = watched.isKept || bounds.Overlaps(kept);
+    }
 }
 
 void TexturesNearView::Fetch(Watched& watched) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
@@ -34,12 +35,16 @@ private:
     void Start() override;
     void LateUpdate() override;
 
+    void FindWhatIsDrawnFromThem();
     /// Marks each texture by where what is drawn of it lies.
     void Survey();
     void Fetch(Watched& watched) const;
     void SendSome();
 
     std::vector<Watched> _watched;
+    /// What is drawn from them, by index into `_watched`.
+    std::vector<std::pair<Ref<SpriteRenderer>, std::size_t>> _shown;
+    int _framesToLook = 0;
 };
 
 }  // namespace nursery

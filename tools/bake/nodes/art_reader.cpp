@@ -102,7 +102,7 @@ private:
 
     std::string PageOf(Element element, const Parent& parent) const {
         if (!Has(element, "data-page")) return parent.index == baked::kNone ? "" : _pageOfBone[parent.index];
-        const std::string page = element.attribute("data-page").value();
+        std::string page = element.attribute("data-page").value();
         if (page.empty() || std::ranges::count(_art.skins, page) > 0) {
             throw Mistake(element, "data-page names a page, and not a skin");
         }

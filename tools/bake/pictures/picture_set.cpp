@@ -51,6 +51,7 @@ void CheckSize(const Bitmap& bitmap, Element object) {
 
 std::vector<baked::Picture*> PointersTo(std::vector<baked::Picture>& pictures) {
     std::vector<baked::Picture*> pointers;
+    pointers.reserve(pictures.size());
     for (baked::Picture& picture : pictures) pointers.push_back(&picture);
     return pointers;
 }
@@ -62,6 +63,7 @@ void PackPart(const std::vector<Bitmap>& bitmaps, const std::vector<baked::Pictu
     std::vector<int> used;
     for (const baked::Picture* picture : pictures) IndexAfterAdding(used, picture->page);
     std::vector<Bitmap> own;
+    own.reserve(used.size());
     for (const int bitmap : used) own.push_back(bitmaps[bitmap]);
     Atlas atlas = Pack(own, pageSide);
     const int firstPage = static_cast<int>(art.pages.size());

@@ -21,23 +21,23 @@ std::string BabyPages() {
 }
 
 struct Visit {
-    bool isOlder = false;
     std::string scene;  ///< Opened; else the room of `step` is entered with Panda.
-    int step = 0;
     std::string pages;
+    int step = 0;
+    bool isOlder = false;
 };
 
 // Each scene in turn, drawn as the window draws: what it shows comes with its load, and no other baby stays behind.
 const Visit kVisits[] = {
     {.scene = "NewSelectionMenu", .pages = "Tiba Kitty Puppy Panda Giraffe Unicorn"},
-    {.step = 2, .pages = "Panda"},
+    {.pages = "Panda", .step = 2},
     {.scene = "AquariumFeeding", .pages = ""},
-    {.step = 6, .pages = "Panda"},
+    {.pages = "Panda", .step = 6},
     {.scene = "RateMeScene", .pages = "Tiba"},
-    {.step = 3, .pages = "Panda"},
-    {.isOlder = true, .scene = "SelectionMenu", .pages = "Tiba Kitty Puppy Panda Giraffe Unicorn"},
-    {.isOlder = true, .step = 3, .pages = "Panda wardrobe"},
-    {.isOlder = true, .step = 5, .pages = "Panda"},
+    {.pages = "Panda", .step = 3},
+    {.scene = "SelectionMenu", .pages = "Tiba Kitty Puppy Panda Giraffe Unicorn", .isOlder = true},
+    {.pages = "Panda wardrobe", .step = 3, .isOlder = true},
+    {.pages = "Panda", .step = 5, .isOlder = true},
 };
 
 void PlayVisits(bool isOlder) {
