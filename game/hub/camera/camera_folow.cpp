@@ -23,14 +23,14 @@ float Scrolled(float x, float towards) {
 }  // namespace
 
 void CameraFolow::OnEnable() {
-    for (const auto& drag : _drags) {
+    for (const auto& drag : Carried(_charactersDrag, _behaviorDrag)) {
         drag->OnDragBegin += Bind(this, &CameraFolow::SetTarget);
         drag->OnDragEnd += Bind(this, &CameraFolow::ResetTarget);
     }
 }
 
 void CameraFolow::OnDisable() {
-    for (const auto& drag : _drags) {
+    for (const auto& drag : Carried(_charactersDrag, _behaviorDrag)) {
         if (!drag) continue;
         drag->OnDragBegin -= Bind(this, &CameraFolow::SetTarget);
         drag->OnDragEnd -= Bind(this, &CameraFolow::ResetTarget);

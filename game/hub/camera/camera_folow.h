@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/hub/camera/camera_move.h"
-#include "game/hub/touch/drag.h"
+#include "game/hub/touch/character_drag.h"
 
 namespace nursery::hub {
 
@@ -9,8 +9,9 @@ namespace nursery::hub {
 class CameraFolow final : public Component {
 public:
     // Set by the scene.
-    /// The babies, and the other things that it follows.
-    std::vector<Ref<Drag>> _drags;
+    std::vector<Ref<CharacterDrag>> _charactersDrag;
+    /// The other things that it follows.
+    std::vector<Ref<CameraFollowBehavior>> _behaviorDrag;
     Ref<CameraMove> _cameraMove;
 
     Ref<Drag> TargetDrag;

@@ -28,8 +28,8 @@ void CameraMove::LateUpdate() {
         if (!EventSystem::IsOverUi(Input::MousePosition())) SetStartPos(Input::MouseWorldPosition());
     } else if (_startPos) {
         const Vec3 place = transform().Position();
-        const float target = WithinLimits(place.x - (Input::MouseWorldPosition().x - _startPos->x));
-        transform().SetPosition(Vec2(Lerp(place.x, target, _speed * Time::Delta()), place.y));
+        _targetPosition = WithinLimits(place.x - (Input::MouseWorldPosition().x - _startPos->x));
+        transform().SetPosition(Vec2(Lerp(place.x, _targetPosition, _speed * Time::Delta()), place.y));
     }
 }
 

@@ -27,6 +27,8 @@ private:
 
     /// The point of the house that the finger holds, while it pans.
     std::optional<Vec2> _startPos;
+    /// Where the camera's centre closes on while it pans.
+    float _targetPosition = 0;
     Tween _moveTween;
 };
 

@@ -21,7 +21,7 @@ void CameraMoveBlockerOnTouch::OnPointerUp(const PointerEvent&) {
 }
 
 void DrawingBlocker::Start() {
-    for (const auto& drag : _drags) {
+    for (const auto& drag : Carried(_charactersDrag, _behaviorDrag)) {
         drag->OnDragBegin += Bind(this, &DrawingBlocker::DisableDraw);
         drag->OnDragEnd += Bind(this, &DrawingBlocker::EnableDraw);
     }

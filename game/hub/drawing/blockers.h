@@ -4,7 +4,7 @@
 
 #include "framework/services/audio/playing_sound.h"
 #include "game/hub/camera/camera_move.h"
-#include "game/hub/touch/drag.h"
+#include "game/hub/touch/character_drag.h"
 #include "game/state/masks/controller_mask.h"
 
 namespace nursery::hub {
@@ -30,7 +30,8 @@ private:
 class DrawingBlocker final : public Component {
 public:
     // Set by the scene.
-    std::vector<Ref<Drag>> _drags;
+    std::vector<Ref<CharacterDrag>> _charactersDrag;
+    std::vector<Ref<CameraFollowBehavior>> _behaviorDrag;
 
 private:
     void Start() override;

@@ -28,7 +28,8 @@ void WireCamera(Scene& house) {
 
     auto& follow = camera.Add<CameraFolow>();
     follow._cameraMove = move;
-    follow._drags = house.root().AllInChildren<Drag>();
+    follow._charactersDrag = house.root().AllInChildren<CharacterDrag>();
+    follow._behaviorDrag = house.root().AllInChildren<CameraFollowBehavior>();
 
     auto& edges = camera.Add<CameraBorder>();
     auto& opening = camera.Add<CameraMoverToPatientWithTask>();

@@ -119,7 +119,9 @@ void WireDrawing(Scene& house) {
     auto& board = picture.Add<Drawable>();
     board.drawable_texture = std::make_shared<WritableTexture>(size.x, size.y);
     board.Drawing_Layers = LayerMask::Only({kDrawingLayer});
-    picture.Add<DrawingBlocker>()._drags = house.root().AllInChildren<Drag>();
+    auto& blocker = picture.Add<DrawingBlocker>();
+    blocker._charactersDrag = house.root().AllInChildren<CharacterDrag>();
+    blocker._behaviorDrag = house.root().AllInChildren<CameraFollowBehavior>();
     HoldCameraOn(picture);
 
     SceneObject& sponge = house["Playroom/Sponge"];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/hub/touch/drag.h"
 
 namespace nursery::hub {
@@ -14,5 +16,13 @@ private:
 
     int _startLayer = 0;
 };
+
+/// The babies first, then the other things the child can carry: one list to listen to.
+inline std::vector<Ref<Drag>> Carried(const std::vector<Ref<CharacterDrag>>& characters,
+                                      const std::vector<Ref<CameraFollowBehavior>>& others) {
+    std::vector<Ref<Drag>> drags(characters.begin(), characters.end());
+    drags.insert(drags.end(), others.begin(), others.end());
+    return drags;
+}
 
 }  // namespace nursery::hub
