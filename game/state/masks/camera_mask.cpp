@@ -11,8 +11,8 @@ CameraMask& CameraMask::SetMainParameters(SceneObject& rubbed, std::shared_ptr<E
 
 CameraMask& CameraMask::SetMainParameters(SceneObject& rubbed, std::shared_ptr<EraseMask> picture) {
     sprite = rubbed;
-    _picture = std::move(picture);
-    rubbed.Get<SpriteRenderer>().eraseMask = _picture;
+    renderTexture = std::move(picture);
+    rubbed.Get<SpriteRenderer>().eraseMask = renderTexture;
     return *this;
 }
 
@@ -38,33 +38,33 @@ CameraMask& CameraMask::SetInteractive(bool flag) {
 
 void CameraMask::Begin() {
     _finishing.Kill();
-    _screenRect = sprite->Get<SpriteRenderer>().Bounds();
-    _picture->mode = spriteTarget == SpriteTarget::Draw ? EraseMask::Mode::Reveal : EraseMask::Mode::Erase;
-    _picture->alpha = 1;
-    _picture->Clear();
+    screenRect = sprite->Get<SpriteRenderer>().Bounds();
+    renderTexture->mode = spriteTarget == SpriteTarget::Draw ? EraseMask::Mode::Reveal : EraseMask::Mode::Erase;
+    renderTexture->alpha = 1;
+    renderTexture->Clear();
     active = false;
     onComplete = false;
 }
 
 void CameraMask::CutHole(Vec2 imageLocalPosition) {
-    _picture->Stamp(imageLocalPosition, scale * PixelsPerUnit());
+    renderTexture->Stamp(imageLocalPosition, scale * PixelsPerUnit());
 }
 
 void CameraMask::SetShowHideAnimation(float duration) {
     _finishing.Kill();
     if (spriteTarget == SpriteTarget::Draw) {
-        _finishing = Tween::Value(0, 1, duration, Bind(this, [this](float layer) { _picture->Cover(layer); }));
+        _finishing = Tween::Value(0, 1, duration, Bind(this, [this](float layer) { renderTexture->Cover(layer); }));
     } else {
-        const auto fade = [this](float alpha) { _picture->alpha = alpha; };
-        _finishing = Tween::Value(_picture->alpha, 0, duration, Bind(this, fade));
+        const auto fade = [this](float alpha) { renderTexture->alpha = alpha; };
+        _finishing = Tween::Value(renderTexture->alpha, 0, duration, Bind(this, fade));
     }
 }
 
 void CameraMask::Update() {
-    if (!IsTakingTouches() || !Input::IsMouseHeld() || _screenRect.IsEmpty()) return;
+    if (!IsTakingTouches() || !Input::IsMouseHeld() || screenRect.IsEmpty()) return;
     const Vec2 finger = Input::MouseWorldPosition();
-    if (!_screenRect.Contains(finger)) return;
-    CutHole((finger - _screenRect.min) * PixelsPerUnit());
+    if (!screenRect.Contains(finger)) return;
+    CutHole((finger - screenRect.min) * PixelsPerUnit());
     if (CleaningPercent() < percentToShow) return;
     active = false;
     onComplete = true;
@@ -72,7 +72,7 @@ void CameraMask::Update() {
 }
 
 Vec2 CameraMask::PixelsPerUnit() const {
-    return Vec2(_picture->Width(), _picture->Height()) / _screenRect.Size();
+    return Vec2(renderTexture->Width(), renderTexture->Height()) / screenRect.Size();
 }
 
 }  // namespace nursery

@@ -41,20 +41,22 @@ public:
     void Begin();
     /// Stamps the brush at a place in the picture's pixels.
     void CutHole(Vec2 imageLocalPosition);
-    float CleaningPercent() const { return _picture->Coverage(); }
+    float CleaningPercent() const { return renderTexture->Coverage(); }
     /// Finishes what the child began: the sprite fades out, or fills in.
     void SetShowHideAnimation(float duration);
 
     bool IsTakingTouches() const override { return active && _isInteractive; }
-    std::optional<Rect> TouchArea() const override { return _screenRect; }
+    std::optional<Rect> TouchArea() const override { return screenRect; }
 
 private:
     void Update() override;
 
     Vec2 PixelsPerUnit() const;
 
-    std::shared_ptr<EraseMask> _picture;
-    Rect _screenRect;
+    /// Where the finger has rubbed, which the sprite is seen through.
+    std::shared_ptr<EraseMask> renderTexture;
+    /// The sprite's rectangle on the screen, in world units.
+    Rect screenRect;
     Tween _finishing;
     bool _isInteractive = true;
 };
