@@ -14,7 +14,6 @@ constexpr float kTopSpeed = 10;
 constexpr float kLeftEnd = -34;
 constexpr float kRightEnd = 33;
 constexpr float kLabelHeight = 100;
-constexpr GuiStyle kLabelStyle{.fontSize = 32, .alignment = TextAnchor::UpperCenter};
 
 float Steering() {
     if (Input::IsKeyHeld(Key::LeftArrow)) return -1;
@@ -25,12 +24,12 @@ float Steering() {
 
 void CameraMovement::Update() {
     const float seconds = Time::Delta();
-    _speed -= _speed * kDrag * seconds;
-    _speed = std::clamp(_speed + Steering() * kAcceleration * seconds, -kTopSpeed, kTopSpeed);
-    _position.x = std::clamp(_position.x + _speed * seconds, kLeftEnd, kRightEnd);
-    transform().SetPosition(_position);
+    m_CameraSpeed -= m_CameraSpeed * kDrag * seconds;
+    m_CameraSpeed = std::clamp(m_CameraSpeed + Steering() * kAcceleration * seconds, -kTopSpeed, kTopSpeed);
+    m_CameraPosition.x = std::clamp(m_CameraPosition.x + m_CameraSpeed * seconds, kLeftEnd, kRightEnd);
+    transform().SetPosition(m_CameraPosition);
     DebugGui::Label({0, 0, Screen::Width(), kLabelHeight}, "Use LEFT and RIGHT arrow to move with the camera.",
-                    kLabelStyle);
+                    m_Style);
 }
 
 }  // namespace nursery

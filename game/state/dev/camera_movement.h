@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/debug_gui.h"
 
 namespace nursery {
 
@@ -9,8 +10,10 @@ class CameraMovement final : public Component {
 private:
     void Update() override;
 
-    float _speed = 0;
-    Vec3 _position{0, 0, -2.5f};
+    float m_CameraSpeed = 0;
+    Vec3 m_CameraPosition{0, 0, -2.5f};
+    /// The hint's look: large white letters along the top.
+    GuiStyle m_Style{.fontSize = 32, .alignment = TextAnchor::UpperCenter};
 };
 
 }  // namespace nursery

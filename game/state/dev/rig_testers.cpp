@@ -33,7 +33,7 @@ Routine testMollo::ChangeSkins() {
 }
 
 void TestMolloCloses::OnbtbtnTwoClick() {
-    anim->SetAttachment(slot, "Clothes/HClothes/HClothes" + std::to_string(_count++));
+    anim->SetAttachment(slot, "Clothes/HClothes/HClothes" + std::to_string(count++));
 }
 
 }  // namespace nursery

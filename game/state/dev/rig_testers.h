@@ -48,7 +48,7 @@ public:
     void OnbtbtnTwoClick();
 
 private:
-    int _count = 1;
+    int count = 1;
 };
 
 }  // namespace nursery
