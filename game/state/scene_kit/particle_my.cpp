@@ -6,7 +6,7 @@
 namespace nursery {
 
 void ParticleMy::OnEnable() {
-    _secondsLeft = TimeToOffObject;
+    timeToOffObject = TimeToOffObject;
     if (Direction == Achor::None) return;
     const Rect view = Camera::Main()->View();
     transform().SetPosition(Vec3(Direction == Achor::Rigth ? view.max.x : view.min.x, view.min.y, 0));
@@ -14,8 +14,8 @@ void ParticleMy::OnEnable() {
 
 void ParticleMy::Update() {
     if (TimeToOffObject == 0) return;
-    _secondsLeft -= Time::Delta();
-    if (_secondsLeft < 0) object().SetActive(false);
+    timeToOffObject -= Time::Delta();
+    if (timeToOffObject < 0) object().SetActive(false);
 }
 
 }  // namespace nursery

@@ -17,7 +17,7 @@ private:
     void OnEnable() override;
     void Update() override;
 
-    float _secondsLeft = 0;
+    float timeToOffObject = 0;
 };
 
 }  // namespace nursery

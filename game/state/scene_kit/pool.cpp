@@ -11,7 +11,7 @@ void Pool::Init() {
 }
 
 void Pool::DestroyPool() {
-    for (const auto& [type, shelf] : std::exchange(_objects, {})) {
+    for (const auto& [type, shelf] : std::exchange(Objects, {})) {
         for (const Ref<SceneObject>& copy : shelf.copies) {
             if (copy) copy->Destroy();
         }
@@ -20,7 +20,7 @@ void Pool::DestroyPool() {
 }
 
 void Pool::Add(const std::string& type, int count) {
-    Shelf& shelf = _objects[type];
+    Shelf& shelf = Objects[type];
     if (!shelf.storage) shelf.storage = object().AddChild("Storage_" + type);
     for (int i = 0; i < count; ++i) {
         const Ref<SceneObject> copy = LoadObject(type, *shelf.storage);
@@ -41,8 +41,8 @@ Ref<SceneObject> Pool::LoadObject(const std::string& type, SceneObject& storage)
 }
 
 Ref<SceneObject> Pool::GetObject(const std::string& type) {
-    const auto shelf = _objects.find(type);
-    if (shelf == _objects.end()) {
+    const auto shelf = Objects.find(type);
+    if (shelf == Objects.end()) {
         Log::Error("The pool holds no \"{}\"", type);
         return nullptr;
     }

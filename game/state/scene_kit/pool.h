@@ -34,7 +34,7 @@ private:
 
     void OnEnable() override { Init(); }
 
-    std::map<std::string, Shelf> _objects;
+    std::map<std::string, Shelf> Objects;
 };
 
 }  // namespace nursery
