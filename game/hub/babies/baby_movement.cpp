@@ -67,12 +67,14 @@ bool BabyMovement::IsPlaying() const {
 Routine BabyMovement::SetOff() {
     OnStartMove.Raise();
     if (_walkAnimations.empty()) co_return;
-    const WalkAnimations clips = Random::Pick(_walkAnimations);
-    if (!clips.standUpAnimation.empty()) {
-        _skeletonAnimation->SetClip(clips.standUpAnimation);
-        co_await Seconds(_skeletonAnimation->ClipLength(clips.standUpAnimation));
+    _currentWalkAnimation = Random::Pick(_walkAnimations);
+    const std::string up = _currentWalkAnimation->standUpAnimation();
+    const std::string walk = _currentWalkAnimation->walkAnimation();
+    if (!up.empty()) {
+        _skeletonAnimation->SetClip(up);
+        co_await Seconds(_skeletonAnimation->ClipLength(up));
     }
-    _skeletonAnimation->SetClip(clips.walkAnimation, true);
+    _skeletonAnimation->SetClip(walk, true);
 }
 
 void BabyMovement::Arrive(Point& target) {

@@ -1,16 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/event.h"
 #include "game/hub/paths/walker.h"
 
 namespace nursery::hub {
 
-struct WalkAnimations {
+/// A way of getting up and walking off.
+class WalkAnimations {
+public:
+    WalkAnimations(std::string up, std::string walk)
+        : _standUpAnimation(std::move(up)), _walkAnimation(std::move(walk)) {}
+
     /// Played once before the walk; may be empty.
-    std::string standUpAnimation;
-    std::string walkAnimation;
+    const std::string& standUpAnimation() const { return _standUpAnimation; }
+    const std::string& walkAnimation() const { return _walkAnimation; }
+
+private:
+    std::string _standUpAnimation;
+    std::string _walkAnimation;
 };
 
 /// A baby's walker.
@@ -48,6 +59,8 @@ private:
     void Rest() override;
     void PickedUp();
 
+    /// The way of walking that the baby last set off with.
+    std::optional<WalkAnimations> _currentWalkAnimation;
     bool _isTochinteractionZone = false;
 };
 

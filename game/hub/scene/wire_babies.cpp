@@ -83,7 +83,7 @@ Character& AddBaby(Scene& house, Babyes who) {
     baby.Add<CharacterDrag>();
     auto& movement = baby.Add<BabyMovement>();
     movement._skeletonAnimation = WireFigure(baby, who);
-    movement._walkAnimations = {{.walkAnimation = "Walk_FourLegs"}};
+    movement._walkAnimations = {WalkAnimations("", "Walk_FourLegs")};
     // Before the states: it must hear of an arrival while no play has begun, or no baby would leave the cube.
     baby.Add<CharacterBehavior>();
     WireStates(baby, house);
