@@ -44,7 +44,7 @@ void CharacterPlacer::PlaceReturningBaby() {
                                         [](const auto& one) { return one->SelectMenu()._babyesType; });
     const auto spot = std::ranges::find_first_of(m_TaskNPlaces, CharacterSaver::_lastTasks, {}, &TaskNPlace::task);
     if (baby == m_Movement.end() || spot == m_TaskNPlaces.end() || IsInBed(**baby)) return;
-    StandOn(**baby, HandOut(*spot->taskPoint));
+    StandOn(**baby, HandOut(*spot->taskPoint()));
 }
 
 void CharacterPlacer::PlaceTheRest() {

@@ -7,9 +7,16 @@
 namespace nursery::hub {
 
 /// Where a baby starts that comes back from that task's room.
-struct TaskNPlace {
-    Task task = Task::None;
-    Ref<Point> taskPoint;
+class TaskNPlace {
+public:
+    TaskNPlace(Task task, Ref<Point> taskPoint) : _task(task), _taskPoint(taskPoint) {}
+
+    Task task() const { return _task; }
+    const Ref<Point>& taskPoint() const { return _taskPoint; }
+
+private:
+    Task _task = Task::None;
+    Ref<Point> _taskPoint;
 };
 
 /// Puts everyone into the house once the needs are settled.
