@@ -1,0 +1,51 @@
+// The older room's gauge stands on the HUD beside the left panel, the floor lamp in the room: the lamp must stand far
+// enough in for the gauge to miss its shade on every shape of screen.
+#include <optional>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/playthroughs/older_bedroom/older_bedtime.h"
+
+namespace nursery::bedroom {
+namespace {
+
+Rect ScreenBounds(const Renderer& renderer) {
+    const Rect world = renderer.Bounds();
+    const Camera& camera = *Camera::Main();
+    const Vec2 a = camera.WorldToScreen(world.min);
+    const Vec2 b = camera.WorldToScreen(world.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+class OlderBedroomShapes : public testing::TestWithParam<IVec2> {};
+
+TEST_P(OlderBedroomShapes, TheGaugeKeepsClearOfTheLampShade) {
+    BedroomView::IsDayRandom = false;
+    OlderBedtime bed({.size = GetParam()});
+    EnterFreePlay(bed, "Giraffe", Scenes::Bedroom);
+    bed.Wait(1);
+    bed.Look("the gauge and the lamp");
+    std::optional<Rect> shade;
+    for (const Ref<Renderer>& part : bed.Find("Lamp/Shade").AllInChildren<Renderer>()) {
+        const Rect drawn = ScreenBounds(*part);
+        shade = shade ? shade->Union(drawn) : drawn;
+    }
+    ASSERT_TRUE(shade) << "the shade draws nothing";
+    const auto pictures = bed.Find("Indicator").AllInChildren<Image>();
+    ASSERT_FALSE(pictures.empty());
+    for (const Ref<Image>& picture : pictures) {
+        const Rect drawn = picture->rect().ScreenRect();
+        EXPECT_LT(drawn.max.x, shade->min.x) << picture->object().name() << " reaches over the shade";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomShapes,
+                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{1920, 1080}, IVec2{2520, 1080}),
+                         [](const auto& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
+
+}  // namespace
+}  // namespace nursery::bedroom
