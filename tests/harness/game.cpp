@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
+#include "engine/render/camera.h"
 
 namespace nursery {
 namespace {
@@ -161,6 +162,13 @@ bool Game::IsPlaying(std::string_view sound) const {
 
 bool Game::ShowsText(std::string_view text) const {
     return std::ranges::any_of(probe::Texts(), [text](auto& shown) { return shown.find(text) != std::string::npos; });
+}
+
+Rect Game::OnScreen(const Rect& world) {
+    const Camera& camera = *Camera::Main();
+    const Vec2 a = camera.WorldToScreen(world.min);
+    const Vec2 b = camera.WorldToScreen(world.max);
+    return {glm::min(a, b), glm::max(a, b)};
 }
 
 void Game::Look(std::string_view caption) {

@@ -61,6 +61,8 @@ public:
     bool ShowsText(std::string_view text) const;
     /// Where an object's pivot is in the window.
     Vec2 PlaceOf(std::string_view path) const { return probe::PlaceOf(Find(path)); }
+    /// Where a box of the world is seen, in screen pixels.
+    static Rect OnScreen(const Rect& world);
 
     /// Saves a numbered picture if the environment names a folder in NURSERY_SHOTS; otherwise does nothing.
     void Look(std::string_view caption);

@@ -2,7 +2,6 @@
 // enough in for the gauge to miss its shade on every shape of screen.
 #include <optional>
 
-#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -10,14 +9,6 @@
 
 namespace nursery::bedroom {
 namespace {
-
-Rect ScreenBounds(const Renderer& renderer) {
-    const Rect world = renderer.Bounds();
-    const Camera& camera = *Camera::Main();
-    const Vec2 a = camera.WorldToScreen(world.min);
-    const Vec2 b = camera.WorldToScreen(world.max);
-    return {glm::min(a, b), glm::max(a, b)};
-}
 
 class OlderBedroomShapes : public testing::TestWithParam<IVec2> {};
 
@@ -29,7 +20,7 @@ TEST_P(OlderBedroomShapes, TheGaugeKeepsClearOfTheLampShade) {
     bed.Look("the gauge and the lamp");
     std::optional<Rect> shade;
     for (const Ref<Renderer>& part : bed.Find("Lamp/Shade").AllInChildren<Renderer>()) {
-        const Rect drawn = ScreenBounds(*part);
+        const Rect drawn = Game::OnScreen(part->Bounds());
         shade = shade ? shade->Union(drawn) : drawn;
     }
     ASSERT_TRUE(shade) << "the shade draws nothing";

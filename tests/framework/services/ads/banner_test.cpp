@@ -1,5 +1,4 @@
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/services/ads/ads_manager.h"
 #include "framework/services/ads/banner/banner_components.h"
@@ -14,15 +13,6 @@ namespace {
 /// The ads start five seconds of game time into the boot, and the banner shows as soon as they have.
 constexpr float kAdsStart = 10;
 constexpr float kMargin = 0.2f;
-
-/// The collider's box, in screen pixels.
-Rect OnScreen(const BoxCollider2D& box) {
-    const Rect world = box.Bounds();
-    const Camera& camera = *Camera::Main();
-    const Vec2 a = camera.WorldToScreen(world.min);
-    const Vec2 b = camera.WorldToScreen(world.max);
-    return {glm::min(a, b), glm::max(a, b)};
-}
 
 /// The banner grown on every side by half the margin of its height, which the collider covers.
 Rect Covered(Rect banner) {
@@ -56,11 +46,11 @@ protected:
 };
 
 TEST_F(BannerShield, CoversTheBannerWhereverItStandsAndShrinksToNothingWhenItHides) {
-    ExpectNear(OnScreen(*box), Covered(Banner()));
+    ExpectNear(Game::OnScreen(box->Bounds()), Covered(Banner()));
 
     AdsManager::SetBannerPosition(BannerPosition::TopLeft);
     box->object().Get<BannerPannelCollider>().UpdateBannerPanel();
-    ExpectNear(OnScreen(*box), Covered(Banner()));
+    ExpectNear(Game::OnScreen(box->Bounds()), Covered(Banner()));
 
     AdsManager::HideSmallBanner();
     EXPECT_EQ(box->Size(), Vec2(0));
