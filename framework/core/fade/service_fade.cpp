@@ -1,11 +1,6 @@
 #include "framework/core/fade/service_fade.h"
 
-#include <chrono>
-#include <future>
-
 #include "engine/core/clock.h"
-#include "engine/platform/device.h"
-#include "engine/platform/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/core/logging/quv_debug.h"
@@ -34,37 +29,6 @@ Routine MoveField(Ref<Owner> owner, float Owner::*field, float target, float dur
         co_await NextFrame();
     }
     *owner.*field = target;
-}
-
-/// What a frame of the fade may spend sending the loading screen's picture to the GPU.
-constexpr auto kSendingBudget = std::chrono::milliseconds(3);
-
-/// The loading screen's picture, a texture as large as the screen that shows only while scenes change.
-std::shared_ptr<Texture> PictureOf(const Graphic& background) {
-    const auto* image = dynamic_cast<const Image*>(&background);
-    return image && image->sprite ? image->sprite.GetTexture() : nullptr;
-}
-
-/// Decodes the picture on a thread and sends it a few milliseconds a frame, before the screen begins to cover: drawn
-/// unsent, it would be decoded in the first frame of the change. Under script nothing is decoded ahead.
-Routine Fetched(std::shared_ptr<Texture> picture) {
-    if (!picture || Device::Current().IsScripted() || picture->IsUploaded()) co_return;
-    const float detail = Texture::DetailFor(Screen::WindowSize());
-    auto decoding = std::async(std::launch::async, [picture, detail] {
-        try {
-            picture->Prepare(detail);
-        } catch (const std::exception&) {
-            // Its upload tries again, and logs why.
-        }
-    });
-    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame();
-    while (!picture->UploadUntil(std::chrono::steady_clock::now() + kSendingBudget)) co_await NextFrame();
-}
-
-/// A fade that covers more of the screen waits for the picture first.
-Routine Covering(std::shared_ptr<Texture> picture, Routine motion) {
-    co_await Fetched(std::move(picture));
-    co_await std::move(motion);
 }
 
 }  // namespace
@@ -141,9 +105,7 @@ RoutineHandle ServiceFade::FadeAction(float target, float duration, Action callb
         CallEventBeganToGetDark();
         object().SetActive(true);
     }
-    Routine motion = MoveField(fade_group, &CanvasGroup::alpha, target, duration);
-    if (target > fade_group->alpha) motion = Covering(PictureOf(*background), std::move(motion));
-    return StartJob(fadeJob, std::move(motion), target, std::move(callback));
+    return StartJob(fadeJob, MoveField(fade_group, &CanvasGroup::alpha, target, duration), target, std::move(callback));
 }
 
 RoutineHandle ServiceFade::FadeActionFillAmount(float target, float duration, Action callback,
@@ -157,9 +119,8 @@ RoutineHandle ServiceFade::FadeActionFillAmount(float target, float duration, Ac
         imageFillAmount->fillAmount = 1 - target;
     }
     imageFillAmount->object().SetActive(true);
-    Routine motion = MoveFill(imageFillAmount, target, duration, visible_loading_ui);
-    if (target > 0) motion = Covering(PictureOf(*background), std::move(motion));
-    return StartJob(fadeJobFillAmount, std::move(motion), target, std::move(callback));
+    return StartJob(fadeJobFillAmount, MoveFill(imageFillAmount, target, duration, visible_loading_ui), target,
+                    std::move(callback));
 }
 
 Routine ServiceFade::MoveFill(Ref<Image> image, float target, float duration, bool visible_loading_ui) {
@@ -182,8 +143,6 @@ Routine ServiceFade::RunJob(JobPtr job, Routine motion, float target) {
         // A filled-image fade leaves the alpha alone, and the next colour fade must start from a clear screen.
         agent->fade_group->alpha = target;
         agent->object().SetActive(false);
-        // Until the next change, the picture would only take room.
-        if (const auto picture = agent->background ? PictureOf(*agent->background) : nullptr) picture->Unload();
         CallEventBecameFullyVisible();
     }
     CallBack(std::exchange(job->callback, nullptr));

@@ -1,8 +1,4 @@
-#include <thread>
-
-#include "engine/platform/offscreen.h"
 #include "engine/platform/screen.h"
-#include "engine/platform/scripted_device.h"
 #include "engine/ui/image.h"
 #include "tests/framework/core/scenes/transition_stage.h"
 
@@ -62,28 +58,6 @@ TEST_F(Fade, ReceiversMayFailOrRemoveTheNextOne) {
     ServiceFade::FadeScreen(1, 0);
     ServiceFade::FadeScreen(0, 0, Noting("callback"));
     EXPECT_THAT(diary, ElementsAre("third", "visible", "callback"));
-}
-
-class UnscriptedDevice final : public ScriptedDevice {
-    bool IsScripted() const override { return false; }
-};
-
-TEST_F(Fade, ThePictureIsSentBeforeItShowsAndLetGoOfOnceTheScreenIsClearAgain) {
-    Device::Install(std::make_unique<UnscriptedDevice>());
-    UseOffscreenSurface();
-    for (int change = 0; change < 2; ++change) {
-        ServiceFade::FadeScreen(1, 0.3f);
-        const Texture& picture = *Fader().Get<Image>().sprite.GetTexture();
-        for (int frame = 0; frame < 2000 && Alpha() < 1; ++frame) {
-            RunFrames();
-            ASSERT_TRUE(Alpha() == 0 || picture.IsUploaded()) << "it shows unsent at " << Alpha();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_EQ(Alpha(), 1);
-        ServiceFade::FadeScreen(0, 0.3f);
-        RunSeconds(0.5f);
-        EXPECT_FALSE(picture.IsPrepared()) << "kept between changes";
-    }
 }
 
 TEST_F(Fade, ThePictureCoversEveryShapeOfWindow) {
