@@ -28,6 +28,7 @@ constexpr std::string_view kOwnFlags[] = {"--gtest_filter=", "--gtest_repeat=", 
 /// otherwise it shares this one's. The exit status is 0 only for a clean exit with 0.
 int RunAgain(const std::vector<std::string>& arguments, std::string* output = nullptr) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     int pipe_ends[2] = {-1, -1};

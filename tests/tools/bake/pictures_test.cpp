@@ -78,6 +78,7 @@ TEST_F(BakedPictures, ARigCanKeepEachSkinAndEachNamedPartOnAPageThatHoldsAllItSh
         <g id="Hat" data-slot="" data-page="hat"><g id="Cap"><rect width="30" height="10" fill="#ff0"/></g></g>)svg",
          "data-skins='Cat Dog' data-page-per-skin='true'");
     std::vector<std::string> parts;
+    parts.reserve(art.pages.size());
     for (const baked::Page& page : art.pages) parts.push_back(page.part);
     EXPECT_EQ(fmt::format("{}", fmt::join(parts, " ")), "Cat Dog hat");
 
