@@ -13,16 +13,20 @@ namespace {
 constexpr float kVshooohVolume = 2;
 constexpr float kBlestkiVolume = 0.8f;
 
-int& Occupancy(std::size_t group) {
-    return Progress::game().OccupancyBonusArrays.at(group);
+std::size_t IndexOf(GroupToys group) {
+    return static_cast<std::size_t>(group);
+}
+
+int& Occupancy(GroupToys group) {
+    return Progress::game().OccupancyBonusArrays.at(IndexOf(group));
 }
 
 /// The items of the group that are still to be given, never the first.
-std::vector<std::size_t> ItemsLeft(std::size_t group) {
+std::vector<std::size_t> ItemsLeft(GroupToys group) {
     // The stored flags may be longer than the group; only its own items count.
-    const std::vector<bool>& flags = Progress::prices().groups.at(group).unlocked;
+    const std::vector<bool>& flags = Progress::prices().groups.at(IndexOf(group)).unlocked;
     std::vector<std::size_t> left;
-    for (std::size_t item = 1; item < kGoodsGroups.at(group).count; ++item) {
+    for (std::size_t item = 1; item < kGoodsGroups.at(IndexOf(group)).count; ++item) {
         if (!flags.at(item)) left.push_back(item);
     }
     return left;
@@ -61,7 +65,7 @@ void BonusesGoodsPanel::MainRand() {
             ShowBabyButtons(true);
             return;
         }
-        const std::size_t group = Random::Index(kGoodsGroups.size());
+        const auto group = static_cast<GroupToys>(Random::Index(kGoodsGroups.size()));
         if (Occupancy(group) == 0 && SwitchForAllLists(group)) return;
     }
 }
@@ -70,7 +74,7 @@ void BonusesGoodsPanel::CleanerLists() {
     picture->SetEnabled(false);
 }
 
-bool BonusesGoodsPanel::SwitchForAllLists(std::size_t group) {
+bool BonusesGoodsPanel::SwitchForAllLists(GroupToys group) {
     const std::vector<std::size_t> left = ItemsLeft(group);
     if (left.empty()) {
         Occupancy(group) = 1;
@@ -78,8 +82,8 @@ bool BonusesGoodsPanel::SwitchForAllLists(std::size_t group) {
     }
     const std::size_t item = Random::Pick(left);
     animGoods->SetTrigger("ToScale");
-    Progress::prices().groups.at(group).unlocked.at(item) = true;
-    picture->sprite = lists.at(group).at(item);
+    Progress::prices().groups.at(IndexOf(group)).unlocked.at(item) = true;
+    picture->sprite = lists.at(IndexOf(group)).at(item);
     picture->SetEnabled(true);
     return true;
 }

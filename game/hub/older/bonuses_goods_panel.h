@@ -12,6 +12,35 @@
 
 namespace nursery::hub {
 
+/// The groups that the gift gives from, in the order of `kGoodsGroups`.
+enum class GroupToys {
+    Blankets,
+    Nipples,
+    Mobiles,
+    HangingToys,
+    Bibs,
+    Cookies,
+    Paps,
+    Mixes,
+    Juices,
+    Beanbags,
+    Puzzles,
+    Boots,
+    Costumes,
+    Shirts,
+    Glasses,
+    Hats,
+    Diapers,
+    BathToys
+};
+static_assert(static_cast<std::size_t>(GroupToys::BathToys) + 1 == kGoodsGroups.size());
+
+/// Under these names the scene's data lists each group's pictures, by `GroupToys`.
+inline constexpr std::array<const char*, kGoodsGroups.size()> kGiftPictureLists{
+    "listBlankets", "listNipples", "listMobiles", "listHangingToys", "listBibs",    "listCookies",
+    "listPaps",     "listMixes",   "listJuices",  "listBeanbags",    "listPuzzles", "listBoots",
+    "listCostumes", "listShirts",  "listGlasses", "listHats",        "listDiapers", "listBathToys"};
+
 /// The older hub's gift: after every third finished task it gives one good that it has not given before, marks it in
 /// the save record and presents it until the child presses OK. The marks are only a record of what has been given:
 /// the child may use every good anyway. Item 0 of each group is marked from the start.
@@ -25,7 +54,7 @@ public:
     Ref<Image> picture;
     Ref<ParticleSystem> pfxConfetti_1;
     Ref<ParticleSystem> pfxConfetti_2;
-    /// In the order of `kGoodsGroups`, a picture for each item.
+    /// By `GroupToys`, a picture for each item.
     std::array<std::vector<Sprite>, kGoodsGroups.size()> lists;
 
     /// Whether a gift may be given in this visit.
@@ -59,7 +88,7 @@ private:
     void MainRand();
     void CleanerLists();
     /// Whether it gave an item; if not, the group is marked as given out.
-    bool SwitchForAllLists(std::size_t group);
+    bool SwitchForAllLists(GroupToys group);
     void ShowBabyButtons(bool isShown) const;
 };
 

@@ -59,7 +59,7 @@ std::array<std::vector<Sprite>, kGoodsGroups.size()> GiftPictures() {
     const DataValue& gifts = Content::GetData("data/gifts");
     std::array<std::vector<Sprite>, kGoodsGroups.size()> pictures;
     for (std::size_t group = 0; group < kGoodsGroups.size(); ++group) {
-        for (const DataValue& picture : gifts[std::string(kGoodsGroups[group].name)])
+        for (const DataValue& picture : gifts[kGiftPictureLists[group]])
             pictures[group].push_back(Content::GetSprite(picture.AsText()));
     }
     return pictures;

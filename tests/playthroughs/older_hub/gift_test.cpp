@@ -22,6 +22,15 @@ std::string Repeated(const std::string& item, int times) {
     return items;
 }
 
+// A group whose list the data misses, or lists short, would fail only on the visit whose draw lands on it.
+TEST(OlderHubGift, HasAPictureForEveryItemOfEveryGroup) {
+    Game game(Older());
+    Visit(game);
+    for (std::size_t group = 0; group < kGoodsGroups.size(); ++group)
+        EXPECT_EQ(BonusesGoodsPanel::instance->lists.at(group).size(), kGoodsGroups[group].count)
+            << kGiftPictureLists[group];
+}
+
 TEST(OlderHubGift, WithEverythingGivenItOpensEmptyOnceAndNeverAgain) {
     Game game(Older());
     Visit(game);
