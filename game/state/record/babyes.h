@@ -30,7 +30,7 @@ constexpr std::size_t SlotOf(Babyes baby) {
                                     kBabiesBySlot.begin());
 }
 
-/// A value for each baby, in slot order. It is stored as six fields: "savedStepsPuppy", "savedStepsKitty" and so on.
+/// A value for each baby, in slot order. The save record stores it as six fields, each under its own name.
 template <class T>
 struct PerBaby {
     static PerBaby All(const T& value) {

@@ -24,7 +24,7 @@ void GameRecord::AddCoins(int coins) {
 }
 
 void GameRecord::SetLastMinigameIndexByType(Babyes typeOfBaby, int valueToSet) {
-    if (IsBaby(typeOfBaby)) _lastMinigameIndex[typeOfBaby] = valueToSet;
+    if (IsBaby(typeOfBaby)) lastMinigameIndex[typeOfBaby] = valueToSet;
 }
 
 int GameRecord::GetBlanketByType(Babyes typeOfBaby) const {

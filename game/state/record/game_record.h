@@ -106,7 +106,7 @@ struct GameRecord {
     // One baby's values. For what is no baby, a getter reads Unicorn's and a setter does nothing, unless noted.
 
     /// The resume point: where the baby had got to in the room it was last in. It lasts for this run only.
-    int GetLastMinigameIndexByType(Babyes typeOfBaby) const { return _lastMinigameIndex[typeOfBaby]; }
+    int GetLastMinigameIndexByType(Babyes typeOfBaby) const { return lastMinigameIndex[typeOfBaby]; }
     void SetLastMinigameIndexByType(Babyes typeOfBaby, int valueToSet);
     /// Always one of the blankets that exist.
     int GetBlanketByType(Babyes typeOfBaby) const;
@@ -131,7 +131,7 @@ struct GameRecord {
 private:
     std::optional<int> PriceOf(TasksNames task) const;
 
-    PerBaby<int> _lastMinigameIndex;
+    PerBaby<int> lastMinigameIndex;
 };
 
 }  // namespace nursery

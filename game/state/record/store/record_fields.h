@@ -1,16 +1,18 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include "game/state/record/progress.h"
 
 // The shape of a saved game: which fields are stored, under which names and in which order.
 
 #define FIELD(name) visit(#name, record.name)
-#define FIELD_OF_EACH_BABY(name) \
-    for (const Babyes baby : kBabiesBySlot) visit(#name + EnumName(baby), record.name[baby])
 
 namespace nursery {
+
+/// A value kept for each baby is stored as six fields, one under each of these names, in slot order.
+template <class T>
+void VisitEachBaby(auto& visit, PerBaby<T>& values, const std::array<const char*, kBabyCount>& names) {
+    for (std::size_t slot = 0; slot < kBabyCount; ++slot) visit(names[slot], values.slots[slot]);
+}
 
 inline std::string ElementName(const EventNotif&) {
     return "EventNotif";
@@ -33,7 +35,9 @@ inline std::string ElementName(const GameRecord&) {
     return "Game";
 }
 
-void VisitFields(GameRecord& record, auto visit) {
+// The game record's fields fill two functions; `VisitFields` calls them in turn.
+
+void VisitScenesRoomsAndCoins(GameRecord& record, auto& visit) {
     FIELD(CurentCampaignStep);
     FIELD(CurentCampaignStepOnScene);
     FIELD(season);
@@ -67,6 +71,9 @@ void VisitFields(GameRecord& record, auto visit) {
     FIELD(PriceForTG_Feed_with_pap);
     FIELD(PriceForTG_Preform_swimming);
     FIELD(PriceForTG_Put_to_sleep);
+}
+
+void VisitTasksAndRows(GameRecord& record, auto& visit) {
     FIELD(isOnceTaskToWake);
     FIELD(isFirstLaunch);
     FIELD(isChooseMenuMode);
@@ -78,9 +85,15 @@ void VisitFields(GameRecord& record, auto visit) {
     FIELD(ChildTaskControl);
     FIELD(ChildOdejalkaControl);
     FIELD(OccupancyBonusArrays);
-    FIELD_OF_EACH_BABY(currentTask);
-    FIELD_OF_EACH_BABY(_degreeCrying);
-    FIELD_OF_EACH_BABY(savedSteps);
+    VisitEachBaby(visit, record.currentTask,
+                  {"currentTaskPuppy", "currentTaskKitty", "currentTaskTiba", "currentTaskPanda", "currentTaskGiraffe",
+                   "currentTaskUnicorn"});
+    VisitEachBaby(visit, record._degreeCrying,
+                  {"_degreeCryingPuppy", "_degreeCryingKitty", "_degreeCryingTiba", "_degreeCryingPanda",
+                   "_degreeCryingGiraffe", "_degreeCryingUnicorn"});
+    VisitEachBaby(visit, record.savedSteps,
+                  {"savedStepsPuppy", "savedStepsKitty", "savedStepsTiba", "savedStepsPanda", "savedStepsGiraffe",
+                   "savedStepsUnicorn"});
     FIELD(KitchenMGCounter_Porridge);
     FIELD(KitchenMGCounter_Bottle);
     FIELD(BathsRoomMGCounter);
@@ -93,6 +106,11 @@ void VisitFields(GameRecord& record, auto visit) {
     FIELD(_isRandomForArrays_Bottle);
     FIELD(_isRandomForArrays_BathRoom);
     FIELD(_isRandomForArrays_GameRoom);
+}
+
+void VisitFields(GameRecord& record, auto visit) {
+    VisitScenesRoomsAndCoins(record, visit);
+    VisitTasksAndRows(record, visit);
 }
 
 inline std::string ElementName(const TutorialRecord&) {
@@ -157,13 +175,12 @@ inline std::string ElementName(const PricesRecord&) {
 
 void VisitFields(PricesRecord& record, auto visit) {
     for (std::size_t i = 0; i < kGoodsGroups.size(); ++i) {
-        visit(fmt::format("sequence_{}Array", kGoodsGroups[i].name), record.groups[i].sequence);
-        visit(fmt::format("prc_{}Array", kGoodsGroups[i].name), record.groups[i].prices);
-        visit(fmt::format("is_{}Unlocked", kGoodsGroups[i].name), record.groups[i].unlocked);
+        visit(kGoodsGroups[i].sequenceField, record.groups[i].sequence);
+        visit(kGoodsGroups[i].pricesField, record.groups[i].prices);
+        visit(kGoodsGroups[i].unlockedField, record.groups[i].unlocked);
     }
 }
 
 }  // namespace nursery
 
 #undef FIELD
-#undef FIELD_OF_EACH_BABY

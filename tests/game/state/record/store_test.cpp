@@ -1,4 +1,3 @@
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/loop/application.h"
@@ -109,14 +108,21 @@ TEST_F(Store, EveryStoredNameStaysAsSavesKnowIt) {
     EXPECT_THAT(ElementNames(kMolloKey),
                 ElementsAre("OnClothes", "HClothes", "TClothes", "GClothes", "WeaponL", "Tail", "Shoes", "BClothes"));
 
-    std::vector<std::string> prices;
-    for (const char* group :
-         {"Blanket", "Nipples", "Mobiles", "HangingToys", "Bibs", "Cookies", "Paps", "Mixes", "Juices", "Beanbags",
-          "Puzzles", "Boots", "Costumes", "Shirts", "Glasses", "Hats", "Diapers", "BathToys"}) {
-        prices.insert(prices.end(), {fmt::format("sequence_{}Array", group), fmt::format("prc_{}Array", group),
-                                     fmt::format("is_{}Unlocked", group)});
-    }
-    EXPECT_EQ(ElementNames(kPricesKey), prices);
+    EXPECT_THAT(
+        ElementNames(kPricesKey),
+        ElementsAre(
+            "sequence_BlanketArray", "prc_BlanketArray", "is_BlanketUnlocked", "sequence_NipplesArray",
+            "prc_NipplesArray", "is_NipplesUnlocked", "sequence_MobilesArray", "prc_MobilesArray", "is_MobilesUnlocked",
+            "sequence_HangingToysArray", "prc_HangingToysArray", "is_HangingToysUnlocked", "sequence_BibsArray",
+            "prc_BibsArray", "is_BibsUnlocked", "sequence_CookiesArray", "prc_CookiesArray", "is_CookiesUnlocked",
+            "sequence_PapsArray", "prc_PapsArray", "is_PapsUnlocked", "sequence_MixesArray", "prc_MixesArray",
+            "is_MixesUnlocked", "sequence_JuicesArray", "prc_JuicesArray", "is_JuicesUnlocked",
+            "sequence_BeanbagsArray", "prc_BeanbagsArray", "is_BeanbagsUnlocked", "sequence_PuzzlesArray",
+            "prc_PuzzlesArray", "is_PuzzlesUnlocked", "sequence_BootsArray", "prc_BootsArray", "is_BootsUnlocked",
+            "sequence_CostumesArray", "prc_CostumesArray", "is_CostumesUnlocked", "sequence_ShirtsArray",
+            "prc_ShirtsArray", "is_ShirtsUnlocked", "sequence_GlassesArray", "prc_GlassesArray", "is_GlassesUnlocked",
+            "sequence_HatsArray", "prc_HatsArray", "is_HatsUnlocked", "sequence_DiapersArray", "prc_DiapersArray",
+            "is_DiapersUnlocked", "sequence_BathToysArray", "prc_BathToysArray", "is_BathToysUnlocked"));
 }
 
 // Each baby's values are saved under its own name; in memory they stand in the order of the older hub's places.
