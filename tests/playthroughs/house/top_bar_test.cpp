@@ -1,4 +1,5 @@
-// The room badges ride along with the house; the buttons and the coins along the top stay put. None may hide another.
+// The room badges and go buttons ride along with the house; the buttons and the coins along the top stay put. None may
+// hide another.
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
@@ -26,6 +27,16 @@ float CameraX() {
     return Camera::Main()->transform().Position().x;
 }
 
+Rect GoButton(const Game& game, const std::string& stretch) {
+    return Game::OnScreen(game.Find(stretch + "/Zone/Sign/Go").Get<SpriteRenderer>().Bounds());
+}
+
+/// The top of the skull of the baby that sits in a zone, on the screen.
+float HeadTop(const Game& game, const std::string& baby) {
+    const SceneObject& top = *game.Find(baby).FindDescendant("HeadTop");
+    return Camera::Main()->WorldToScreen(top.transform().Position()).y;
+}
+
 class TopBar : public testing::TestWithParam<IVec2> {};
 
 TEST_P(TopBar, NoBadgePassesUnderItWhileTheHouseScrolls) {
@@ -51,6 +62,47 @@ TEST_P(TopBar, NoBadgePassesUnderItWhileTheHouseScrolls) {
         game.Wait(0.3f);
     }
     EXPECT_GT(views, 10) << "the house did not scroll";
+}
+
+/// A child may well scroll the house while a ring fills: the go button it grew must not slip under the top bar.
+TEST_P(TopBar, NoGoButtonPassesUnderItWhileItsRingFills) {
+    constexpr float kGrown = 1.05f;
+    constexpr int kSteps = 24;
+    HouseVisit game({.size = GetParam()});
+    game.BeginQuietly();
+    const Vec2 window(GetParam());
+    const Rect home = game.Find("Hud/Home").Get<RectTransform>().ScreenRect();
+    const Rect coins = game.Find("CoinCounter").Get<RectTransform>().ScreenRect();
+    for (const std::string& stretch : kStretches) {
+        Carry(game, "Tiba", stretch + "/Zone");
+        game.Wait(kGrown);
+        PanTo(game, stretch + "/Zone/Sign/Go");
+        game.Look(stretch + "'s go button out");
+        EXPECT_GE(GoButton(game, stretch).min.y, HeadTop(game, "Tiba"))
+            << stretch << "'s go button hides the baby's head";
+        float leftmost = window.x, rightmost = 0;
+        // From the middle once all the way to the left, past the home button, then twice all the way to the right, past
+        // the coins.
+        for (const float from : {0.98f, 0.02f, 0.02f}) {
+            const float to = 1 - from;
+            game.GrabAt(window * Vec2(from, 0.995f));
+            for (int step = 1; step <= kSteps; ++step) {
+                game.SlideTo(window * Vec2(from + (to - from) * step / kSteps, 0.995f), 0.03f);
+                const Rect go = GoButton(game, stretch);
+                leftmost = std::min(leftmost, go.Center().x);
+                rightmost = std::max(rightmost, go.Center().x);
+                for (const std::string& piece : kTopBar) {
+                    EXPECT_FALSE(go.Overlaps(game.Find(piece).Get<RectTransform>().ScreenRect()))
+                        << stretch << "'s go button under " << piece << " with the camera at " << CameraX();
+                }
+            }
+            game.Release();
+            game.Look("scrolled");
+        }
+        EXPECT_LT(leftmost, home.max.x) << stretch << "'s go button never reached the home button";
+        EXPECT_GT(rightmost, coins.min.x)
+            << stretch << "'s go button never reached the coins, only " << rightmost << " from " << leftmost;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(House, TopBar, testing::Values(IVec2(1024, 768), IVec2(1280, 720), IVec2(2520, 1080)),
