@@ -1,5 +1,8 @@
 #include "tests/harness/players/gameroom_player.h"
 
+#include "engine/ui/rect_transform.h"
+#include "game/rooms/gameroom/clothes/constructor_buttons.h"
+
 namespace nursery {
 namespace {
 
@@ -48,6 +51,19 @@ bool GameRoomPlayer::Tap(const probe::Target& target, std::string activity) {
 
 void GameRoomPlayer::Note(std::string activity) {
     if (_played.empty() || _played.back() != activity) _played.push_back(std::move(activity));
+}
+
+float ShelfReach(const Game& game) {
+    const Rect window = game.Find("Shelf/Window").Get<RectTransform>().ScreenRect();
+    float lowest = window.max.y;
+    for (const auto& product :
+         game.Find("Shelf/Window").AllInChildren<gameroom::ProductSelectionButton>(Search::ActiveOnly)) {
+        const Rect plate = product->rect().ScreenRect();
+        EXPECT_TRUE(plate.min.x >= window.min.x && plate.max.x <= window.max.x)
+            << product->object().name() << " stands beside the shelf";
+        lowest = std::min(lowest, plate.min.y);
+    }
+    return (window.max.y - lowest) / window.Size().y;
 }
 
 }  // namespace nursery

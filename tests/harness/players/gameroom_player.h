@@ -43,6 +43,10 @@ private:
     std::vector<std::string> _played;
 };
 
+/// How far down its window the wardrobe's open shelf reaches, in shares of the window's height from its top: above 1
+/// when it scrolls. Fails the test if a product stands beside the window rather than in it.
+float ShelfReach(const Game& game);
+
 /// Plays the open game room to its end.
 inline void PlayGameRoom(Game& game) {
     GameRoomPlayer(game).PlayToEnd();

@@ -81,6 +81,9 @@ namespace {
 
 class GameRoomScreen : public testing::TestWithParam<IVec2> {};
 
+/// Of the shelf's height, from its top: the shortest tab, of six glasses, reaches three quarters of the way down.
+constexpr float kFilledShelf = 0.7f;
+
 // Every tab and the first shelf stay whole on the screen, and clear of one another.
 TEST_P(GameRoomScreen, ShowsTheWholeWardrobe) {
     Playroom game({.size = GetParam(), .framesPerSecond = 20});
@@ -135,6 +138,20 @@ TEST_P(GameRoomScreen, TheWardrobeBouncesWithinItsFrames) {
     }
     game.Look("the wardrobe after its bounce");
     EXPECT_EQ(BottomOf(probe::Targets(), "/Tabs/Row/Tab"), tabsBottom);
+}
+
+// A tab of few things shows them bigger, so that its shelf is not left half empty; a long one scrolls.
+TEST_P(GameRoomScreen, NoShelfStandsHalfEmpty) {
+    Playroom game({.size = GetParam(), .framesPerSecond = 20});
+    game.Begin(kClothesFirst, "Kitty");
+    game.PlayUpTo("Shelf1_0");
+    game.Wait(4);  // Past the bounce.
+    for (int tab = 0; tab < 6; ++tab) {
+        game.Tap("Tab" + std::to_string(tab));
+        game.Wait(0.2f);
+        game.Look("tab " + std::to_string(tab));
+        EXPECT_GT(ShelfReach(game), kFilledShelf) << "tab " << tab;
+    }
 }
 
 // For the eye: each step of a visit with every toy that is built, in the screen's shape.

@@ -1,5 +1,6 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
+#include "game/rooms/gameroom/older/older_outfit.h"
 #include "game/state/record/progress.h"
 #include "tests/playthroughs/older_gameroom/older_playroom.h"
 
@@ -51,6 +52,22 @@ TEST_P(OlderWardrobeScreen, DressesEachBabyAsItsDoubleShows) {
         room.Wait(0.5f);
         room.Look(outfit.baby + " in the room");
         EXPECT_TRUE(room.IsActive("Baby/" + outfit.baby));
+    }
+}
+
+// A column of few things shows them bigger, so that its shelf is not left half empty; a long one scrolls.
+TEST_P(OlderWardrobeScreen, NoShelfStandsHalfEmpty) {
+    constexpr float kFilledShelf = 0.7f;
+    OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
+    EnterFreePlay(room, "Puppy", Scenes::GameRoom);
+    room.WaitForTarget("LeftPanel/Clothes");
+    room.Tap("LeftPanel/Clothes");
+    room.WaitUntil([] { return OlderPlayroom::IsOut("Clothes"); }, "the wardrobe");
+    for (const WardrobeCategory& category : WardrobeCategories()) {
+        room.Tap("Tabs/Row/" + category.name);
+        room.Wait(0.2f);
+        room.Look("column " + category.name);
+        EXPECT_GT(ShelfReach(room), kFilledShelf) << "column " << category.name;
     }
 }
 

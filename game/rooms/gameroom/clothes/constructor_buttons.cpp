@@ -12,7 +12,11 @@ constexpr Vec2 kTabIconSize{70};
 constexpr Vec2 kProductSize{150};
 constexpr Vec2 kShelfSpacing{14};
 constexpr int kShelfColumns = 4;
+/// A short shelf's bigger plates stand in so many columns.
+constexpr int kShortShelfColumns = 3;
 constexpr float kShelfPadding = 14;
+/// How much of its plate a product's picture takes, at any size of plate.
+constexpr float kIconShare = 0.75f;
 constexpr float kFaded = 0.5f;
 
 Image& AddIcon(SceneObject& button, Vec2 size) {
@@ -52,6 +56,7 @@ void ProductsGroupPanel::Initialize(const SelectableProductsGroup& group, int gr
         button.OnProductSelected += Bind(this, &ProductsGroupPanel::ProductSelected);
         _groupProductsButtons.emplace_back(button);
     }
+    FitShelf(object());
 }
 
 void ProductsGroupPanel::ProductSelected(int productIndex) {
@@ -71,6 +76,12 @@ void FillProductButton(SceneObject& button) {
     product._buttonComponent = FillPlateButton(button, Sprite());
     product._imageComponent = button["Icon"].Get<Image>();
     product._canvasGroup = button.Add<CanvasGroup>();
+    // The picture grows with its plate, which the shelf sizes.
+    auto& icon = button["Icon"].Get<nursery::RectTransform>();
+    const Vec2 offset = icon.AnchoredPosition();
+    icon.SetAnchors(Vec2((1 - kIconShare) / 2), Vec2((1 + kIconShare) / 2));
+    icon.SetSizeDelta(Vec2(0));
+    icon.SetAnchoredPosition(offset);
 }
 
 void FillGroupPanel(SceneObject& panel) {
@@ -88,6 +99,21 @@ void FillGroupPanel(SceneObject& panel) {
     grid.childAlignment = TextAnchor::UpperCenter;
     panel.Add<ContentSizeFitter>();
     panel.Add<ProductsGroupPanel>()._costumeButtonTemplate = FillProductButton;
+}
+
+void FitShelf(SceneObject& shelf) {
+    const auto items = static_cast<int>(shelf.Children().size());
+    const Vec2 window = shelf.parent()->Get<nursery::RectTransform>().Size();
+    const int rows = (items + kShortShelfColumns - 1) / kShortShelfColumns;
+    const auto across = static_cast<float>(kShortShelfColumns);
+    const auto down = static_cast<float>(std::max(rows, 1));
+    const float wide = (window.x - 2 * kShelfPadding - (across - 1) * kShelfSpacing.x) / across;
+    const float high = (window.y - 2 * kShelfPadding - (down - 1) * kShelfSpacing.y) / down;
+    const float plate = std::min(wide, high);
+    if (plate <= kProductSize.x) return;
+    auto& grid = shelf.Get<GridLayoutGroup>();
+    grid.columns = kShortShelfColumns;
+    grid.cellSize = Vec2(plate);
 }
 
 }  // namespace nursery::gameroom

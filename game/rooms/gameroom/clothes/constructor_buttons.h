@@ -75,4 +75,9 @@ void FillGroupButton(SceneObject& button);
 void FillProductButton(SceneObject& button);
 void FillGroupPanel(SceneObject& panel);
 
+/// A shelf shows its products in four columns of the usual size, and scrolls when they are more than its window holds.
+/// One short enough for three columns of bigger plates to fill the window without scrolling gets those instead, so that
+/// it does not stand half empty. Call it once the shelf has its buttons.
+void FitShelf(SceneObject& shelf);
+
 }  // namespace nursery::gameroom

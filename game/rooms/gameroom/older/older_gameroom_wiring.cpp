@@ -55,6 +55,7 @@ void AddShelves(ClothesConstructor& wardrobe, SceneObject& window) {
             piece._imageComponent->sprite = Content::GetSprite(item.icon);
             column.Buttons.emplace_back(piece._buttonComponent);
         }
+        FitShelf(shelf);
         shelf.SetActive(false);
         wardrobe.RightPanelItems.push_back(std::move(column));
     }
