@@ -9,6 +9,7 @@
 #include "engine/content/building/object_builder.h"
 #include "engine/content/content.h"
 #include "engine/content/loaded_art.h"
+#include "engine/core/futures.h"
 #include "engine/core/immortal.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
@@ -56,10 +57,6 @@ void Decode(Textures textures, float detail) {
 
 float WindowDetail() {
     return Texture::DetailFor(Screen::WindowSize());
-}
-
-bool IsReady(const std::future<void>& work) {
-    return !work.valid() || work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 /// What a scene needs: its art, the sheets and rigs that it places or preloads, and which of their textures are not
@@ -171,7 +168,7 @@ public:
 
     bool Advance() override {
         if (_isScripted) return ++_frames >= kScriptedFrames;
-        if (!IsReady(_decoding) || !std::ranges::all_of(_prefetched, IsReady)) return false;
+        if (IsRunning(_decoding) || std::ranges::any_of(_prefetched, IsRunning<void>)) return false;
         Textures& toUpload = _needs.toUpload;
         const auto start = std::chrono::steady_clock::now();
         const auto deadline = start + kUploadBudget;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/futures.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -24,11 +25,6 @@ constexpr std::int64_t kTexelsOfAFrame = std::int64_t{1} << 20;
 
 /// Only the thread that draws binds textures.
 std::chrono::steady_clock::time_point refiningUntil;
-
-template <class T>
-bool IsReady(const std::future<T>& work) {
-    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
 
 }  // namespace
 
@@ -198,7 +194,7 @@ void Texture::Improve(float detail) {
     if (_finer && _finer->share != _drawnShare) return;
     // A window that has grown needs more texels; one that has shrunk makes do with those there are.
     if (_detail >= detail && !LacksHalvings()) {
-        if (_finer && (!_finer->decoding.valid() || IsReady(_finer->decoding))) _finer.reset();
+        if (_finer && !IsRunning(_finer->decoding)) _finer.reset();
         return;
     }
     // One already on its way is let finish, which never waits for its thread; what it still lacks comes after.
@@ -242,7 +238,7 @@ bool Texture::SendFiner(std::chrono::steady_clock::time_point deadline, bool atL
 
 bool Texture::IsDecoded(Finer& finer) const {
     if (finer.decoding.valid()) {
-        if (!IsReady(finer.decoding)) return false;
+        if (!IsDone(finer.decoding)) return false;
         try {
             finer.sending.levels = finer.decoding.get();
         } catch (const std::exception& error) {

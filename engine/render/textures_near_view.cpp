@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/futures.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -14,10 +15,6 @@ constexpr int kFramesBetweenLooks = 30;
 
 /// What a frame may spend sending: the view goes on moving meanwhile.
 constexpr auto kSendingBudget = std::chrono::milliseconds(3);
-
-bool IsDone(const std::future<void>& work) {
-    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
 
 Rect Widened(const Rect& view, float viewWidths) {
     const Vec2 margin(view.Size().x * viewWidths, 0);
@@ -49,7 +46,7 @@ void TexturesNearView::LateUpdate() {
     }
     Survey();
     for (Watched& watched : _watched) {
-        if (watched.decoding.valid() && !IsDone(watched.decoding)) continue;
+        if (IsRunning(watched.decoding)) continue;
         if (watched.isNear && !watched.texture->IsUploaded() && !watched.decoding.valid()) Fetch(watched);
         if (!watched.isKept && watched.texture->IsPrepared()) {
             watched.decoding = {};
