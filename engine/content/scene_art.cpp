@@ -12,7 +12,6 @@
 #include "engine/core/futures.h"
 #include "engine/core/immortal.h"
 #include "engine/platform/device.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/scene_manager.h"
 
 namespace nursery {
@@ -31,20 +30,13 @@ constexpr auto kUploadBudget = std::chrono::milliseconds(8);
 /// first halving before.
 constexpr float kSmallShare = 0.5f;
 
-void DecodeOne(Texture& texture, float detail) {
-    try {
-        texture.Prepare(detail);
-    } catch (const std::exception&) {
-        // Its upload tries again and logs why. One lost picture must not keep the child out of the room.
-    }
-}
-
-/// At the detail of the window when it was asked for: the decoding threads must not read the window.
+/// At the detail of the window when it was asked for. One lost picture must not keep the child out of the room: its
+/// upload tries again and logs why.
 void Decode(Textures textures, float detail) {
     std::ranges::sort(textures, std::greater{}, [](const auto& texture) { return texture->Area(); });
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t i = next++; i < textures.size(); i = next++) DecodeOne(*textures[i], detail);
+        for (std::size_t i = next++; i < textures.size(); i = next++) textures[i]->PrepareAhead(detail);
     };
     const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
     std::vector<std::future<void>> helpers;
@@ -53,10 +45,6 @@ void Decode(Textures textures, float detail) {
     }
     work();
     for (auto& helper : helpers) helper.wait();
-}
-
-float WindowDetail() {
-    return Texture::DetailFor(Screen::WindowSize());
 }
 
 /// What a scene needs: its art, the sheets and rigs that it places or preloads, and which of their textures are not
@@ -151,7 +139,7 @@ std::vector<std::future<void>>& Prefetched() {
 
 void Prefetch(const SceneDefinition& definition) {
     if (Device::Current().IsScripted()) return;
-    Prefetched().push_back(std::async(std::launch::async, Decode, Needs(definition).toUpload, WindowDetail()));
+    Prefetched().push_back(std::async(std::launch::async, Decode, Needs(definition).toUpload, Texture::WindowDetail()));
 }
 
 class SceneArt final : public ISceneArt {
@@ -159,7 +147,7 @@ public:
     explicit SceneArt(const SceneDefinition& definition) : _needs(definition), _prefetched(std::move(Prefetched())) {
         Prefetched().clear();
         LiveNeeds().push_back(&_needs);
-        if (!_isScripted) _decoding = std::async(std::launch::async, Decode, _needs.toUpload, WindowDetail());
+        if (!_isScripted) _decoding = std::async(std::launch::async, Decode, _needs.toUpload, Texture::WindowDetail());
     }
 
     SceneArt(const SceneArt&) = delete;

@@ -46,6 +46,10 @@ float Texture::DetailFor(IVec2 windowSize) {
     return std::clamp(std::ceil(shown * kDetailSteps) / kDetailSteps, 1 / kDetailSteps, 1.0f);
 }
 
+float Texture::WindowDetail() {
+    return DetailFor(Screen::WindowSize());
+}
+
 void Texture::BeginFrame() {
     refiningUntil = std::chrono::steady_clock::now() + kRefiningBudget;
 }
@@ -78,6 +82,14 @@ void Texture::Prepare(float detail) {
     // One that the scene on the screen was having made may still be decoding: waited for unlocked, not to hold
     // up the drawing.
     lock.unlock();
+}
+
+void Texture::PrepareAhead(float detail) {
+    try {
+        Prepare(detail);
+    } catch (const std::exception&) {
+        // Left to the upload.
+    }
 }
 
 float Texture::Detail() const {
@@ -150,7 +162,7 @@ void Texture::Bind(bool isShrunk) {
 }
 
 float Texture::WantedDetail() const {
-    return followsWindow ? DetailFor(Screen::WindowSize()) : 1;
+    return followsWindow ? WindowDetail() : 1;
 }
 
 bool Texture::WantsHalvingsAt(float share) const {

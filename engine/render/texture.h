@@ -39,6 +39,9 @@ public:
     /// The share of the texels of such art, each way, that a window of that size shows: at most 1, in eighths, so
     /// that a window resized a little needs no new textures.
     static float DetailFor(IVec2 windowSize);
+    /// The same for the window as it is now. Main thread: a thread that decodes ahead is given it, not let read the
+    /// window.
+    static float WindowDetail();
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -56,6 +59,9 @@ public:
     /// Decodes ahead of the first draw, so that the frame need not; `detail` is that of the window if it follows
     /// one. Safe on any thread; throws what the source throws.
     void Prepare(float detail);
+    /// As `Prepare`, for decoding ahead of a load or a view, where a failure is not the caller's to handle: the upload
+    /// tries again, and logs why.
+    void PrepareAhead(float detail);
 
     /// Whether drawing it would have nothing to decode. Safe on any thread.
     bool IsPrepared() const;

@@ -4,7 +4,6 @@
 
 #include "engine/core/futures.h"
 #include "engine/platform/device.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 
 namespace nursery {
@@ -71,14 +70,8 @@ void TexturesNearView::Survey() {
 }
 
 void TexturesNearView::Fetch(Watched& watched) const {
-    // The thread must not read the window.
-    const float detail = Texture::DetailFor(Screen::WindowSize());
-    watched.decoding = std::async(std::launch::async, [texture = watched.texture, detail] {
-        try {
-            texture->Prepare(detail);
-        } catch (const std::exception&) {
-            // Its upload tries again, and logs why.
-        }
+    watched.decoding = std::async(std::launch::async, [texture = watched.texture, detail = Texture::WindowDetail()] {
+        texture->PrepareAhead(detail);
     });
 }
 
