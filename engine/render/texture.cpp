@@ -192,8 +192,7 @@ void Texture::StartUpload(float detail, float share) {
         _drawnShare = share;
         isOpaque = false;
     }
-    _sending.Reserve(_name);
-    _hasSmallLevels = _sending.levels.size() > 1;
+    _hasSmallLevels = _sending.Reserve(_name);
 }
 
 bool Texture::LacksHalvings() const {
@@ -234,8 +233,7 @@ bool Texture::SendFiner(std::chrono::steady_clock::time_point deadline, bool atL
     }
     if (!isDecoded || (!atLeastABand && std::chrono::steady_clock::now() >= deadline)) return false;
     if (!finer.name.Exists()) {
-        finer.sending.Reserve(finer.name);
-        finer.hasSmallLevels = finer.sending.levels.size() > 1;
+        finer.hasSmallLevels = finer.sending.Reserve(finer.name);
     }
     do finer.sending.SendBand(finer.name);
     while (!finer.sending.IsSent() && std::chrono::steady_clock::now() < deadline);

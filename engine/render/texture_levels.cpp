@@ -13,11 +13,12 @@ constexpr std::size_t kTexelsPerBand = std::size_t(1) << 17;
 
 }  // namespace
 
-void LevelsToSend::Reserve(gl::TextureName& name) {
+bool LevelsToSend::Reserve(gl::TextureName& name) {
     if (!gl::CanShrink(levels.front().width, levels.front().height)) levels.resize(1);
     name.Reserve(levels);
     level = 0;
     row = 0;
+    return levels.size() > 1;
 }
 
 void LevelsToSend::SendBand(gl::TextureName& name) {

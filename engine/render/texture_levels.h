@@ -17,8 +17,9 @@ struct LevelsToSend {
     std::size_t level = 0;
     int row = 0;
 
-    /// Gives up the halvings where this GL takes none, and makes room for the rest in `name`.
-    void Reserve(gl::TextureName& name);
+    /// Gives up the halvings where this GL takes none, and makes room for the rest in `name`. Tells whether it kept
+    /// any halvings.
+    bool Reserve(gl::TextureName& name);
     /// Sends the next band of rows to `name`, which has room for them.
     void SendBand(gl::TextureName& name);
     bool IsSent() const { return levels.empty(); }
