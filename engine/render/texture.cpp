@@ -148,14 +148,15 @@ void Texture::Bind(bool isShrunk) {
     const std::lock_guard lock(_mutex);
     // What is drawn keeps its own share: the next scene's comes with its load.
     const float share = _name.Exists() ? _drawnShare : _share;
-    const float detail = WantedDetail() * share;
-    if (isShrunk && !WantsHalvingsAt(share) && gl::CanShrink(KeptTexels(_width, detail), KeptTexels(_height, detail))) {
+    const float wanted = WantedDetail();
+    const float detail = wanted * share;
+    if (isShrunk && !WantsHalvingsAt(share) && CanShrinkAt(detail)) {
         _sharesDrawnShrunk.push_back(share);
         // Not yet on the GPU, it is decoded with them now. Once there, it is made again on a thread, which for a
         // large sheet is more than a frame, and drawn whole without them meanwhile.
         if (!_name.Exists()) _sending = {};
     }
-    StartUpload(WantedDetail(), share);
+    StartUpload(wanted, share);
     while (!_sending.IsSent()) _sending.SendBand(_name);
     Improve(detail);
     _name.Bind(isShrunk && _hasSmallLevels);
@@ -196,8 +197,11 @@ void Texture::StartUpload(float detail, float share) {
 }
 
 bool Texture::LacksHalvings() const {
-    return !_isBroken && WantsHalvingsAt(_drawnShare) && !_hasSmallLevels &&
-           gl::CanShrink(KeptTexels(_width, _detail), KeptTexels(_height, _detail));
+    return !_isBroken && WantsHalvingsAt(_drawnShare) && !_hasSmallLevels && CanShrinkAt(_detail);
+}
+
+bool Texture::CanShrinkAt(float detail) const {
+    return gl::CanShrink(KeptTexels(_width, detail), KeptTexels(_height, detail));
 }
 
 void Texture::Improve(float detail) {

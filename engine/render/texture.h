@@ -120,6 +120,8 @@ private:
     /// For the window as it is now.
     float WantedDetail() const;
     bool WantsHalvingsAt(float share) const;
+    /// Whether this GL can shrink it when it keeps that share of its texels each way.
+    bool CanShrinkAt(float detail) const;
     /// Whether it is drawn shrunk at its share but was sent without halvings.
     bool LacksHalvings() const;
     /// Has what is drawn made finer for a window that has grown, or again with the halvings it lacks, on a thread,
