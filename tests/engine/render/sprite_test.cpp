@@ -1,5 +1,4 @@
 #include <future>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -99,10 +98,7 @@ TEST_F(Sprites, AskingWhetherATextureIsUploadedNeverWaitsForItsDecoding) {
 }
 
 TEST_F(Sprites, AHalfSentTextureIsSentWholeBeforeItIsDrawn) {
-    constexpr auto kAlreadyLate = std::chrono::steady_clock::time_point::min();
-    Pixels halves(512, 1024, kRed);
-    std::fill(halves.data.begin() + static_cast<std::ptrdiff_t>(halves.data.size() / 2), halves.data.end(), kBlue);
-    const auto texture = std::make_shared<Texture>(halves);
+    const auto texture = std::make_shared<Texture>(Halves(512, 1024));
     SceneObject& parent = root.AddChild("Parent");
     Put(parent, Sprite::FromTexture(texture, 512 / 4.0f));
     UseOffscreenSurface();
@@ -123,19 +119,11 @@ TEST_F(Sprites, AHalfSentTextureIsSentWholeBeforeItIsDrawn) {
     EXPECT_TRUE(texture->HasHalvings());
 }
 
-/// Frames enough for a thread to decode a small picture, even on a busy machine.
-constexpr int kMostFrames = 2000;
-
 TEST_F(Sprites, ArtForTheWholeFrameKeepsWhatTheWindowShowsAndIsMadeAnewOffTheFrameWhenItGrows) {
     Shoot();
     const std::size_t before = gl::TextureName::BytesHeld();
-    std::mutex mutex;
-    std::vector<std::thread::id> decodedOn;
-    const auto texture = std::make_shared<Texture>(32, 32, [&] {
-        const std::lock_guard lock(mutex);
-        decodedOn.push_back(std::this_thread::get_id());
-        return Pixels(32, 32, kRed);
-    });
+    DecodingThreads decodedOn;
+    const auto texture = std::make_shared<Texture>(32, 32, decodedOn.Noting([] { return Pixels(32, 32, kRed); }));
     texture->followsWindow = true;
     Put(root, Sprite::FromTexture(texture, 8));
 
@@ -163,9 +151,7 @@ TEST_F(Sprites, ArtForTheWholeFrameKeepsWhatTheWindowShowsAndIsMadeAnewOffTheFra
 }
 
 TEST_F(Sprites, AWindowThatGrowsIsShownTheCoarserPictureUntilTheFinerIsAllSent) {
-    Pixels halves(1024, 1024, kRed);
-    std::fill(halves.data.begin() + static_cast<std::ptrdiff_t>(halves.data.size() / 2), halves.data.end(), kBlue);
-    const auto texture = std::make_shared<Texture>(halves);
+    const auto texture = std::make_shared<Texture>(Halves(1024, 1024));
     texture->followsWindow = true;
     Put(root, Sprite::FromTexture(texture, 1024 / 8.0f));
     EXPECT_EQ(ColorAt({0, 3}), kRed);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <mutex>
 #include <ostream>
+#include <thread>
+#include <vector>
 
 #include "engine/platform/offscreen.h"
 #include "engine/platform/screen.h"
@@ -21,6 +26,47 @@ inline constexpr Color32 kNothing{0, 0, 0, 255};
 inline void PrintTo(Color32 color, std::ostream* out) {
     *out << +color.r << ' ' << +color.g << ' ' << +color.b << ' ' << +color.a;
 }
+
+/// Frames enough for a thread to decode a small picture, even on a busy machine.
+inline constexpr int kMostFrames = 2000;
+
+/// A deadline for an upload that has passed already: it sends one band.
+inline constexpr auto kAlreadyLate = std::chrono::steady_clock::time_point::min();
+
+/// Red above, blue below.
+inline Pixels Halves(int width, int height) {
+    Pixels halves(width, height, kRed);
+    std::fill(halves.data.begin() + static_cast<std::ptrdiff_t>(halves.data.size() / 2), halves.data.end(), kBlue);
+    return halves;
+}
+
+/// The threads on which a texture's pixels were decoded, in order, for a test that must see them decoded off the
+/// frame.
+class DecodingThreads {
+public:
+    /// A source that notes each decoding here and gives the pixels that `make` gives.
+    Texture::Source Noting(std::function<Pixels()> make) {
+        return [this, make = std::move(make)] {
+            const std::lock_guard lock(_mutex);
+            _threads.push_back(std::this_thread::get_id());
+            return make();
+        };
+    }
+
+    std::size_t size() const {
+        const std::lock_guard lock(_mutex);
+        return _threads.size();
+    }
+
+    std::thread::id operator[](std::size_t decoding) const {
+        const std::lock_guard lock(_mutex);
+        return _threads.at(decoding);
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::thread::id> _threads;
+};
 
 /// A sprite of one colour, `side` units square.
 inline Sprite Square(Color32 color, float side = 2) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 #include <thread>
 
 #include "engine/render/gl/texture_name.h"
@@ -9,9 +8,6 @@
 
 namespace nursery {
 namespace {
-
-/// Frames enough for a thread to decode a small picture, even on a busy machine.
-constexpr int kMostFrames = 2000;
 
 class Textures : public Stage {
 protected:
@@ -26,20 +22,11 @@ protected:
     }
 };
 
-constexpr auto kAlreadyLate = std::chrono::steady_clock::time_point::min();
-
 /// Red stripes on black, one texel wide: drawn shrunk without halvings, they come out red or black, not between.
 Pixels Stripes(int side) {
     Pixels stripes(side, side, kNothing);
     for (std::size_t i = 0; i < stripes.data.size(); i += 2) stripes.data[i] = kRed;
     return stripes;
-}
-
-/// Red above, blue below.
-Pixels Halves(int width, int height) {
-    Pixels halves(width, height, kRed);
-    std::fill(halves.data.begin() + static_cast<std::ptrdiff_t>(halves.data.size() / 2), halves.data.end(), kBlue);
-    return halves;
 }
 
 std::size_t BytesOf(int width, int height) {
@@ -60,13 +47,8 @@ std::size_t BytesWithHalvings(int side) {
 TEST_F(Textures, GetHalvingsOnlyOnceDrawnShrunkAndKeepThemFromThen) {
     Shoot();
     const std::size_t before = gl::TextureName::BytesHeld();
-    std::mutex mutex;
-    std::vector<std::thread::id> decodedOn;
-    const auto texture = std::make_shared<Texture>(128, 128, [&] {
-        const std::lock_guard lock(mutex);
-        decodedOn.push_back(std::this_thread::get_id());
-        return Stripes(128);
-    });
+    DecodingThreads decodedOn;
+    const auto texture = std::make_shared<Texture>(128, 128, decodedOn.Noting([] { return Stripes(128); }));
     SceneObject& parent = root.AddChild("Parent");
     Put(parent, Sprite::FromTexture(texture, 128 / 4.0f));
 
