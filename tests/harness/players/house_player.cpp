@@ -11,20 +11,15 @@ namespace nursery::house_player {
 namespace {
 
 constexpr int kMostSwipes = 20;
-constexpr std::string_view kStretchesWithRooms[] = {"Kitchen", "Bedroom", "Bathroom", "ChangingCorner", "Playroom"};
 /// A go button grows for a second and its ring fills for five more.
 constexpr float kRingStartsTheRoom = 8;
 
-/// In shares of the window: the bare floor at its very bottom, where nothing else takes a drag.
+/// In shares of the window.
 constexpr float kSwipeHeight = 0.995f;
 constexpr float kLongestSwipe = 0.8f;
 
 Vec2 WindowShare(float x, float y) {
     return Vec2(Screen::WindowSize()) * Vec2(x, y);
-}
-
-float CameraX() {
-    return Camera::Main()->transform().Position().x;
 }
 
 /// How far right of the screen's middle the object is, in screen widths.
@@ -48,6 +43,21 @@ void ScrollTo(Game& game, const SceneObject& place) {
 
 }  // namespace
 
+float CameraX() {
+    return Camera::Main()->transform().Position().x;
+}
+
+Vec2 OnTheFloor(float share) {
+    return WindowShare(share, kSwipeHeight);
+}
+
+void Swipe(Game& game, float from, float to) {
+    game.GrabAt(OnTheFloor(from));
+    game.SlideTo(OnTheFloor(to), 0.1f);
+    game.Wait(0.15f);
+    game.Release();
+}
+
 void Arrive(Game& game) {
     game.WaitForScene(kHouse);
     game.Wait(0.5f);
@@ -61,10 +71,7 @@ void PanTo(Game& game, std::string_view path) {
     for (int swipe = 0; swipe < kMostSwipes && std::abs(OffsetOf(object)) > 0.1f; ++swipe) {
         const float before = CameraX();
         const float half = std::clamp(OffsetOf(object), -kLongestSwipe, kLongestSwipe) / 2;
-        game.GrabAt(WindowShare(0.5f + half, kSwipeHeight));
-        game.SlideTo(WindowShare(0.5f - half, kSwipeHeight), 0.1f);
-        game.Wait(0.15f);
-        game.Release();
+        Swipe(game, 0.5f + half, 0.5f - half);
         if (std::abs(CameraX() - before) < 0.1f) return;
     }
 }

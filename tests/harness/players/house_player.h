@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/harness/game.h"
 
@@ -11,6 +12,19 @@ namespace nursery::house_player {
 inline const std::string kHouse = "NewSelectionMenu";
 inline constexpr std::string_view kBedSwitch = "Panel/Switch";
 inline constexpr std::string_view kRewardTick = "RewardPanel/Panel/Box/Ok";
+/// The stretches of the house that have a room's zone, from left to right.
+inline const std::vector<std::string> kStretchesWithRooms = {"Kitchen", "Bedroom", "Bathroom", "ChangingCorner",
+                                                             "Playroom"};
+
+/// Where the house's camera is, left to right.
+float CameraX();
+
+/// A point of the bare floor at the very bottom of the window, that share of its width from the left, where nothing
+/// but the house takes a drag.
+Vec2 OnTheFloor(float share);
+
+/// Drags the floor from one share of the window's width to another, and lets go: the house scrolls.
+void Swipe(Game& game, float from, float to);
 
 /// Waits for the house, takes a reward if there is one, and gets past the first visit's tip. The bed panel ends shut.
 void Arrive(Game& game);

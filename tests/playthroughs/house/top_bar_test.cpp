@@ -9,22 +9,18 @@
 namespace nursery::hub {
 namespace {
 
-const std::vector<std::string> kStretches = {"Kitchen", "Bedroom", "Bathroom", "ChangingCorner", "Playroom"};
 const std::vector<std::string> kTopBar = {"Hud/Home", "CoinCounter", "BedPanel/Panel/Switch"};
 
 /// Where the badge is on the screen at the top of its swell.
 Rect SwollenBadge(const Game& game, const std::string& stretch) {
     const SceneObject& icon = game.Find(stretch + "/Zone/Sign/Icon");
-    const Rect now = icon.Get<SpriteRenderer>().Bounds();
+    const Rect now = Game::OnScreen(icon.Get<SpriteRenderer>().Bounds());
     const float growth = MinigameIcon::kSwollenScale / icon.transform().LocalScale().x;
-    const Camera& camera = *Camera::Main();
-    const Vec2 corner = camera.WorldToScreen(now.min);
-    const Vec2 middle = camera.WorldToScreen(now.Center());
-    return Rect::Around(middle, glm::abs(middle - corner) * 2.0f * growth);
+    return Rect::Around(now.Center(), now.Size() * growth);
 }
 
-float CameraX() {
-    return Camera::Main()->transform().Position().x;
+Rect ScreenRectOf(const Game& game, const std::string& piece) {
+    return game.Find(piece).Get<RectTransform>().ScreenRect();
 }
 
 Rect GoButton(const Game& game, const std::string& stretch) {
@@ -43,22 +39,17 @@ TEST_P(TopBar, NoBadgePassesUnderItWhileTheHouseScrolls) {
     HouseVisit game({.size = GetParam()});
     game.BeginQuietly();
     PanTo(game, "LeftEnd");
-    const Vec2 window(GetParam());
     int views = 0;
     for (float before = CameraX() - 1; before != CameraX(); ++views) {
         before = CameraX();
-        for (const std::string& stretch : kStretches) {
+        for (const std::string& stretch : kStretchesWithRooms) {
             const Rect badge = SwollenBadge(game, stretch);
-
             for (const std::string& piece : kTopBar) {
-                EXPECT_FALSE(badge.Overlaps(game.Find(piece).Get<RectTransform>().ScreenRect()))
+                EXPECT_FALSE(badge.Overlaps(ScreenRectOf(game, piece)))
                     << stretch << "'s badge under " << piece << " with the camera at " << CameraX();
             }
         }
-        game.GrabAt(window * Vec2(0.7f, 0.995f));
-        game.SlideTo(window * Vec2(0.5f, 0.995f), 0.1f);
-        game.Wait(0.15f);
-        game.Release();
+        Swipe(game, 0.7f, 0.5f);
         game.Wait(0.3f);
     }
     EXPECT_GT(views, 10) << "the house did not scroll";
@@ -71,9 +62,9 @@ TEST_P(TopBar, NoGoButtonPassesUnderItWhileItsRingFills) {
     HouseVisit game({.size = GetParam()});
     game.BeginQuietly();
     const Vec2 window(GetParam());
-    const Rect home = game.Find("Hud/Home").Get<RectTransform>().ScreenRect();
-    const Rect coins = game.Find("CoinCounter").Get<RectTransform>().ScreenRect();
-    for (const std::string& stretch : kStretches) {
+    const Rect home = ScreenRectOf(game, "Hud/Home");
+    const Rect coins = ScreenRectOf(game, "CoinCounter");
+    for (const std::string& stretch : kStretchesWithRooms) {
         Carry(game, "Tiba", stretch + "/Zone");
         game.Wait(kGrown);
         PanTo(game, stretch + "/Zone/Sign/Go");
@@ -85,14 +76,14 @@ TEST_P(TopBar, NoGoButtonPassesUnderItWhileItsRingFills) {
         // the coins.
         for (const float from : {0.98f, 0.02f, 0.02f}) {
             const float to = 1 - from;
-            game.GrabAt(window * Vec2(from, 0.995f));
+            game.GrabAt(OnTheFloor(from));
             for (int step = 1; step <= kSteps; ++step) {
-                game.SlideTo(window * Vec2(from + (to - from) * step / kSteps, 0.995f), 0.03f);
+                game.SlideTo(OnTheFloor(from + (to - from) * step / kSteps), 0.03f);
                 const Rect go = GoButton(game, stretch);
                 leftmost = std::min(leftmost, go.Center().x);
                 rightmost = std::max(rightmost, go.Center().x);
                 for (const std::string& piece : kTopBar) {
-                    EXPECT_FALSE(go.Overlaps(game.Find(piece).Get<RectTransform>().ScreenRect()))
+                    EXPECT_FALSE(go.Overlaps(ScreenRectOf(game, piece)))
                         << stretch << "'s go button under " << piece << " with the camera at " << CameraX();
                 }
             }
