@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/immortal.h"
 #include "engine/core/random.h"
 #include "framework/services/audio/audio_controller.h"
 #include "game/state/rattles/rattle_minigame_person.h"
@@ -24,8 +25,9 @@ struct MenuBaby {
     std::string skin;
 };
 
+/// Drawn when the menu's pages are named, before its scene is built, and kept until its figure shows.
 std::optional<MenuBaby>& NextMenuBaby() {
-    static std::optional<MenuBaby> next;
+    auto& next = Immortal<std::optional<MenuBaby>>();
     if (!next) next = MenuBaby{Random::Index(kAllBabies.size() + 1), Random::Pick(_skeletonAnimationsName)};
     return next;
 }
