@@ -24,6 +24,16 @@ constexpr char kThisProgram[] = "/proc/self/exe";
 constexpr std::string_view kOwnFlags[] = {"--gtest_filter=", "--gtest_repeat=", "--gtest_shuffle",
                                           "--gtest_random_seed=", "--gtest_fail_fast"};
 
+/// All that comes through a pipe until its last writer closes it.
+std::string ReadAll(int readEnd) {
+    std::string read;
+    char buffer[4096];
+    for (ssize_t count; (count = ::read(readEnd, buffer, sizeof buffer)) > 0;) {
+        read.append(buffer, static_cast<std::size_t>(count));
+    }
+    return read;
+}
+
 /// Runs this program again with those arguments and waits for it. Gives its standard output when asked to keep it;
 /// otherwise it shares this one's. The exit status is 0 only for a clean exit with 0.
 int RunAgain(const std::vector<std::string>& arguments, std::string* output = nullptr) {
@@ -32,10 +42,10 @@ int RunAgain(const std::vector<std::string>& arguments, std::string* output = nu
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     int pipe_ends[2] = {-1, -1};
+    if (output && pipe(pipe_ends) != 0) throw std::runtime_error("No pipe for the list of tests");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (output) {
-        if (pipe(pipe_ends) != 0) throw std::runtime_error("No pipe for the list of tests");
         posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
     }
@@ -44,10 +54,7 @@ int RunAgain(const std::vector<std::string>& arguments, std::string* output = nu
     posix_spawn_file_actions_destroy(&actions);
     if (output) {
         close(pipe_ends[1]);
-        char buffer[4096];
-        for (ssize_t read_bytes; (read_bytes = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
-            output->append(buffer, static_cast<std::size_t>(read_bytes));
-        }
+        *output += ReadAll(pipe_ends[0]);
         close(pipe_ends[0]);
     }
     if (failure != 0) throw std::runtime_error(fmt::format("Could not run the tests again: error {}", failure));
