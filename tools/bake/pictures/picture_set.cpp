@@ -81,6 +81,35 @@ void PackPart(const std::vector<Bitmap>& bitmaps, const std::vector<baked::Pictu
     }
 }
 
+/// The parts that name a rig's pages, in the order first named.
+struct Parts {
+    std::vector<std::string> names;
+    std::vector<int> ofPicture;  ///< The part of each of the art's pictures.
+};
+
+/// Gives the art a copy of each of `pictures` on every part that `pageOf` names for a bone showing it in a skin, one
+/// copy to a part, and points the bones at their copies.
+Parts CopyOntoParts(const std::vector<baked::Picture>& pictures, const PictureSet::PageNamer& pageOf, baked::Art& art) {
+    Parts parts;
+    std::map<std::pair<int, int>, int> copies;  // Of a picture on a part.
+    const auto copy = [&](int picture, std::string part) {
+        if (picture == baked::kNone) return baked::kNone;
+        const int index = IndexAfterAdding(parts.names, std::move(part));
+        const auto [found, isNew] = copies.try_emplace({picture, index}, static_cast<int>(art.pictures.size()));
+        if (isNew) {
+            art.pictures.push_back(pictures[picture]);
+            parts.ofPicture.push_back(index);
+        }
+        return found->second;
+    };
+    for (int bone = 0; bone < std::ssize(art.nodes); ++bone) {
+        std::vector<int>& bySkin = art.nodes[bone].bone->pictureBySkin;
+        for (int skin = 0; skin < std::ssize(bySkin); ++skin) bySkin[skin] = copy(bySkin[skin], pageOf(bone, skin));
+        art.nodes[bone].picture = bySkin.empty() ? baked::kNone : bySkin[0];
+    }
+    return parts;
+}
+
 }  // namespace
 
 int PictureSet::Add(const Snippet& snippet, const PictureStyle& style, Element object) {
@@ -128,30 +157,13 @@ std::vector<Bitmap> PictureSet::Finish(baked::Art& art, const PageNamer& pageOf)
         PackPart(_bitmaps, PointersTo(art.pictures), "", pageSide, art, pages);
         return pages;
     }
-    std::vector<std::string> parts;
-    std::vector<int> partOfCopy;
-    std::map<std::pair<int, int>, int> copies;  // Of a picture on a part.
-    const auto copy = [&](int picture, std::string part) {
-        if (picture == baked::kNone) return baked::kNone;
-        const int index = IndexAfterAdding(parts, std::move(part));
-        const auto [found, isNew] = copies.try_emplace({picture, index}, static_cast<int>(art.pictures.size()));
-        if (isNew) {
-            art.pictures.push_back(_pictures[picture]);
-            partOfCopy.push_back(index);
-        }
-        return found->second;
-    };
-    for (int bone = 0; bone < std::ssize(art.nodes); ++bone) {
-        std::vector<int>& bySkin = art.nodes[bone].bone->pictureBySkin;
-        for (int skin = 0; skin < std::ssize(bySkin); ++skin) bySkin[skin] = copy(bySkin[skin], pageOf(bone, skin));
-        art.nodes[bone].picture = bySkin.empty() ? baked::kNone : bySkin[0];
-    }
-    for (int part = 0; part < std::ssize(parts); ++part) {
+    const Parts parts = CopyOntoParts(_pictures, pageOf, art);
+    for (int part = 0; part < std::ssize(parts.names); ++part) {
         std::vector<baked::Picture*> onPart;
         for (int index = 0; index < std::ssize(art.pictures); ++index) {
-            if (partOfCopy[index] == part) onPart.push_back(&art.pictures[index]);
+            if (parts.ofPicture[index] == part) onPart.push_back(&art.pictures[index]);
         }
-        PackPart(_bitmaps, onPart, parts[part], pageSide, art, pages);
+        PackPart(_bitmaps, onPart, parts.names[part], pageSide, art, pages);
     }
     return pages;
 }
