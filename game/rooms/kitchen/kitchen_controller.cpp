@@ -37,13 +37,13 @@ void KitchenController::ChooseRun() {
     if (GameManager::instance().CampaignItem().step == static_cast<int>(Task::KitchenBottle)) {
         _sequenceType = KitchenType::BottleSequence;
         _sequenceReadyMinigames = _bottleFeedSequence;
-        _muchGamesSatiety = MuchMinigamesWithFillingSatiety_Bottle(true);
-        _muchAllGames = MuchMinigamesWithFillingSatiety_Bottle(false);
+        _muchGamesSatiety_Bottle = MuchMinigamesWithFillingSatiety_Bottle(true);
+        _muchAllGames_Bottle = MuchMinigamesWithFillingSatiety_Bottle(false);
     } else {
         _sequenceType = KitchenType::PorridgeSequence;
         _sequenceReadyMinigames = _porridgeDeedSequence;
-        _muchGamesSatiety = MuchMinigamesWithFillingSatiety_Porridge(true);
-        _muchAllGames = MuchMinigamesWithFillingSatiety_Porridge(false);
+        _muchGamesSatiety_Porridge = MuchMinigamesWithFillingSatiety_Porridge(true);
+        _muchAllGames_Porridge = MuchMinigamesWithFillingSatiety_Porridge(false);
     }
 }
 
@@ -121,8 +121,8 @@ void KitchenController::Update() {
 }
 
 float KitchenController::DynamicPercent() const {
-    if (_muchGamesSatiety == 0) return 0;
-    const int wholePercent = (IsBottleRun() ? kBottlePercent : kPorridgePercent) / _muchGamesSatiety;
+    if (MuchGamesSatiety() == 0) return 0;
+    const int wholePercent = (IsBottleRun() ? kBottlePercent : kPorridgePercent) / MuchGamesSatiety();
     return static_cast<float>(wholePercent);
 }
 

@@ -44,7 +44,7 @@ private:
     const VisitRows& Rows() const override;
     Routine StartNextMinigame() override;
     TasksNames FinishedTask(Babyes baby) const override;
-    bool IsRowPlayed() const override { return _counterForGameIndex > _muchAllGames; }
+    bool IsRowPlayed() const override { return _counterForGameIndex > MuchAllGames(); }
     void MinigameBeginHandler(BaseMiniGame& begunMinigame) override;
     void MinigameShownHandler(BaseMiniGame& shownMinigame) override;
 
@@ -57,11 +57,15 @@ private:
     void RestoreSatiety();
     Routine MoveIndicator(float time, float persent);
     bool IsBottleRun() const { return _sequenceType == KitchenType::BottleSequence; }
+    int MuchGamesSatiety() const { return IsBottleRun() ? _muchGamesSatiety_Bottle : _muchGamesSatiety_Porridge; }
+    int MuchAllGames() const { return IsBottleRun() ? _muchAllGames_Bottle : _muchAllGames_Porridge; }
 
     KitchenType _sequenceType = KitchenType::PorridgeSequence;
-    /// Those two counts, for the run of this visit only.
-    int _muchGamesSatiety = 0;
-    int _muchAllGames = 0;
+    // Those two counts of each run; only the run of this visit is counted, the other's stay 0.
+    int _muchGamesSatiety_Porridge = 0;
+    int _muchGamesSatiety_Bottle = 0;
+    int _muchAllGames_Porridge = 0;
+    int _muchAllGames_Bottle = 0;
     float _currentAngryTime = 0;
 };
 
