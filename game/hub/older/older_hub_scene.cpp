@@ -44,14 +44,14 @@ void WireSeat(SelectionMenuCtrl& hub, SceneObject& seat, int slot) {
     const float size = kCloudScale / seat.transform().LocalScale().x;
     cloud.transform().SetLocalScale(Vec2(wish.transform().LocalPosition().x < 0 ? -size : size, size));
 
-    hub.animBabies[slot] = rig;
+    hub.Anim(slot) = rig;
     hub.objAssembly[slot] = assembly;
     hub.sleepEffects[slot] = sleep;
     hub.objPointIdle[slot] = seat["Idle"].transform();
     hub.objPointSleep[slot] = seat["Sleep"].transform();
     hub.objOdejalka[slot] = seat["Bed"];
     hub.objButtons[slot] = button;
-    hub.wishClouds[slot] = cloud;
+    hub.WishCloudOf(slot) = cloud;
 }
 
 /// The pictures of every good, by group, in the order of the items.

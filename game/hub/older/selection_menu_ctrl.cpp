@@ -23,6 +23,14 @@ constexpr float kCryingVolume = 0.5f;
 constexpr int kWake = static_cast<int>(TasksNames::TG_To_wake);
 constexpr int kSleep = static_cast<int>(TasksNames::TG_Put_to_sleep);
 
+// The fields of each slot's baby and wish cloud, in slot order.
+constexpr std::array kAnims{&SelectionMenuCtrl::animPuppy,   &SelectionMenuCtrl::animKitty,
+                            &SelectionMenuCtrl::animTiba,    &SelectionMenuCtrl::animPanda,
+                            &SelectionMenuCtrl::animGiraffe, &SelectionMenuCtrl::animUnicorn};
+constexpr std::array kWishClouds{&SelectionMenuCtrl::_wishCloudPuppy,   &SelectionMenuCtrl::_wishCloudKitty,
+                                 &SelectionMenuCtrl::_wishCloudTiba,    &SelectionMenuCtrl::_wishCloudPanda,
+                                 &SelectionMenuCtrl::_wishCloudGiraffe, &SelectionMenuCtrl::_wishCloudUnicorn};
+
 GameRecord& Record() {
     return Progress::game();
 }
@@ -57,6 +65,14 @@ std::vector<int> StoredTasks() {
 
 }  // namespace
 
+Ref<Skeleton>& SelectionMenuCtrl::Anim(int slot) {
+    return this->*kAnims.at(static_cast<std::size_t>(slot));
+}
+
+Ref<WishCloud>& SelectionMenuCtrl::WishCloudOf(int slot) {
+    return this->*kWishClouds.at(static_cast<std::size_t>(slot));
+}
+
 void SelectionMenuCtrl::Wake() {
     instance = this;
     Record().CurentScene = Scenes::NewSelectionMenu;
@@ -70,7 +86,7 @@ void SelectionMenuCtrl::Init() {
     }
     StartLaunchAndMonitor_ForAllChar();
     CompletedTaskAndChargingScore();
-    for (int slot = 0; slot < kBabyCount; ++slot) ConditionsWithoutTask(slot);
+    ConditionsBabysWithoutTasks();
     FreeBayesAddingInArrayChildWithoutTask();
     SaveBabyesMonitoringTasks();
     SkipTasksForSleepingBabyes();
@@ -111,6 +127,10 @@ void SelectionMenuCtrl::PraisePhrases() const {
     if (!Record().isWinWithoutBonus) AudioController::PlayVoice("uv-mh-" + std::to_string(phrase));
 }
 
+void SelectionMenuCtrl::ConditionsBabysWithoutTasks() {
+    for (int slot = 0; slot < kBabyCount; ++slot) ConditionsWithoutTask(slot);
+}
+
 bool SelectionMenuCtrl::IsSleeping(int slot) {
     return Record().savedSteps[BabyOf(slot)].at(0) == kSleep;
 }
@@ -119,10 +139,10 @@ void SelectionMenuCtrl::ConditionsWithoutTask(int slot) {
     const bool isSleeping = IsSleeping(slot);
     ShowSleeping(slot, isSleeping);
     if (isSleeping) {
-        animBabies[slot]->SetClip(kSleepClip, true);
+        Anim(slot)->SetClip(kSleepClip, true);
     } else if (BabyOf(slot) != Babyes::Tiba) {
         // Tiba's clip is left to the crying roll, or to the one that her figure wakes with.
-        animBabies[slot]->SetClip(kHubBabies[slot].idleClip, true);
+        Anim(slot)->SetClip(kHubBabies[slot].idleClip, true);
     }
     if (TaskControl(slot) != kHasTask || CurrentTask(slot) == kWake) return;
     CryOrIdle(slot);
@@ -148,7 +168,7 @@ void SelectionMenuCtrl::ShowSleeping(int slot, bool isSleeping) {
 
 void SelectionMenuCtrl::CryOrIdle(int slot) {
     const HubBabyLook& look = kHubBabies[slot];
-    Skeleton& anim = *animBabies[slot];
+    Skeleton& anim = *Anim(slot);
     if (!RandCrying(look.baby)) {
         anim.SetClip(look.idleClip, true);
         return;
@@ -181,7 +201,7 @@ void SelectionMenuCtrl::SaveBabyesMonitoringTasks() {
 
 void SelectionMenuCtrl::ShowWish(int slot, int task) {
     // A stored task that is none of the seven shows the first wish.
-    wishClouds[slot]->ShowCloud(wishIcon.at(static_cast<std::size_t>(IndexOrDefault(task, wishIcon.size()))));
+    WishCloudOf(slot)->ShowCloud(wishIcon.at(static_cast<std::size_t>(IndexOrDefault(task, wishIcon.size()))));
 }
 
 void SelectionMenuCtrl::SkipTasksForSleepingBabyes() {
@@ -204,6 +224,10 @@ void SelectionMenuCtrl::DistributionForWhom() {
     if (ChildWithoutTask.empty()) ChildWithoutTask = SlotsWithControl(kFree);
     const int slot = Random::Pick(ChildWithoutTask);
     Selected = {slot};
+    MainCheckChildForNewTask(slot);
+}
+
+void SelectionMenuCtrl::MainCheckChildForNewTask(int slot) {
     if (TaskControl(slot) != kFree) return;
     TaskGenerator(slot);
     SetButtonCollider(slot, true);
@@ -268,7 +292,7 @@ void SelectionMenuCtrl::TestShowBonuses() const {
 }
 
 void SelectionMenuCtrl::SetSkeletonsActive(bool isActive) {
-    for (const auto& anim : animBabies) anim->object().SetActive(isActive);
+    for (int slot = 0; slot < kBabyCount; ++slot) Anim(slot)->object().SetActive(isActive);
 }
 
 int SelectionMenuCtrl::MuchLastedStepsWith_SIX() const {

@@ -22,7 +22,19 @@ public:
 
     // Set by the scene.
     Ref<SceneObject> objPausePanel;
-    PerSlot<Ref<Skeleton>> animBabies;
+    // A field for each baby and one for its wish cloud; `Anim` and `WishCloudOf` find them by slot.
+    Ref<Skeleton> animPuppy;
+    Ref<Skeleton> animKitty;
+    Ref<Skeleton> animTiba;
+    Ref<Skeleton> animPanda;
+    Ref<Skeleton> animGiraffe;
+    Ref<Skeleton> animUnicorn;
+    Ref<WishCloud> _wishCloudPuppy;
+    Ref<WishCloud> _wishCloudKitty;
+    Ref<WishCloud> _wishCloudTiba;
+    Ref<WishCloud> _wishCloudPanda;
+    Ref<WishCloud> _wishCloudGiraffe;
+    Ref<WishCloud> _wishCloudUnicorn;
     /// What moves between the two places; it carries the sleep effect.
     PerSlot<Ref<SceneObject>> objAssembly;
     PerSlot<Ref<ParticleSystem>> sleepEffects;
@@ -32,7 +44,6 @@ public:
     PerSlot<Ref<SceneObject>> objOdejalka;
     /// Each has a `BtnChoiceBaby` and a collider.
     PerSlot<Ref<SceneObject>> objButtons;
-    PerSlot<Ref<WishCloud>> wishClouds;
     /// By `TasksNames`.
     std::vector<Sprite> wishIcon;
     float timeCryingMin = 2;
@@ -48,6 +59,9 @@ public:
     bool isButtonEnabled = true;
     /// The last baby to be praised.
     int whoIsCoin = -1;
+
+    Ref<Skeleton>& Anim(int slot);
+    Ref<WishCloud>& WishCloudOf(int slot);
 
     /// Shows or hides every baby's button; the gift hides them while it shows.
     void IsEnableBabysButtons(bool isEnabled);
@@ -77,12 +91,15 @@ private:
     void Init();
     void StartLaunchAndMonitor_ForAllChar();
     void CompletedTaskAndChargingScore();
+    void ConditionsBabysWithoutTasks();
     void ConditionsWithoutTask(int slot);
     void FreeBayesAddingInArrayChildWithoutTask();
     void SaveBabyesMonitoringTasks();
     void SkipTasksForSleepingBabyes();
     void LimitSleepingTasks();
     void DistributionForWhom();
+    /// Gives the drawn baby a task, if it is still free.
+    void MainCheckChildForNewTask(int slot);
     void TaskGenerator(int slot);
     void BabyesWithTask();
 
