@@ -5,6 +5,15 @@
 
 namespace nursery::gameroom::older {
 
+/// The left buttons: each toy's, by its name, and the list of games.
+namespace buttons {
+inline constexpr char kRattle[] = "Rattle";
+inline constexpr char kSharmanka[] = "Sharmanka";
+inline constexpr char kClothes[] = "Clothes";
+inline constexpr char kGiftBox[] = "Box";
+inline constexpr char kGames[] = "All";
+}  // namespace buttons
+
 // The lists of the right panel, by the type of their buttons.
 inline constexpr char kRattles[] = "1";
 inline constexpr char kPictures[] = "2";
@@ -30,10 +39,10 @@ struct Step {
 
 /// Steps 1 to 7, in the order they are played.
 inline constexpr Step kSteps[]{
-    {"tg-11", "tg-12", "Rattle", "Rattle"},   {"tg-1", "tg-15", "Sharmanka", "Sharmanka"},
-    {"tg-96", "tg-97", "Clothes", "Clothes"}, {"tg-14", "", "All", "Tower"},
-    {"tg-29", "tg-30", "Box", "Box"},         {"tg-14", "", "All", "Piramid"},
-    {"tg-14", "", "All", "Puzzle"},
+    {"tg-11", "tg-12", buttons::kRattle, "Rattle"},   {"tg-1", "tg-15", buttons::kSharmanka, "Sharmanka"},
+    {"tg-96", "tg-97", buttons::kClothes, "Clothes"}, {"tg-14", "", buttons::kGames, "Tower"},
+    {"tg-29", "tg-30", buttons::kGiftBox, "Box"},     {"tg-14", "", buttons::kGames, "Piramid"},
+    {"tg-14", "", buttons::kGames, "Puzzle"},
 };
 /// The step after the last toy, which ends the visit.
 inline constexpr int kLastStep = static_cast<int>(std::size(kSteps)) + 1;

@@ -104,7 +104,7 @@ void GameRoomView::TestClothes() {
 }
 
 void GameRoomView::TestBox() {
-    Left().ChooseButton("Box");
+    Left().ChooseButton(buttons::kGiftBox);
     OpenGiftBox();
     HideCloud();
 }

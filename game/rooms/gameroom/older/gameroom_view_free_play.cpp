@@ -14,16 +14,16 @@ constexpr char kListedGame[] = "new";
 
 void GameRoomView::FreePlayLeftClick(const std::string& btn) {
     // The right panel's closing asks which list it was.
-    if (btn == "Rattle" || btn == "All") CurentBtn = btn;
+    if (btn == buttons::kRattle || btn == buttons::kGames) CurentBtn = btn;
     RandomGameA.StartMiniGame(btn, FreePlayActivity(btn));
 }
 
 Action GameRoomView::FreePlayActivity(const std::string& btn) {
-    if (btn == "Clothes") return Bind(this, &GameRoomView::OpenClothes);
-    if (btn == "Sharmanka") return Bind(this, &GameRoomView::OpenMusicBox);
-    if (btn == "Box") return Bind(this, &GameRoomView::OpenGiftBox);
-    if (btn == "Rattle") return Bind(this, [this] { BrowseList(kRattles); });
-    if (btn == "All") {
+    if (btn == buttons::kClothes) return Bind(this, &GameRoomView::OpenClothes);
+    if (btn == buttons::kSharmanka) return Bind(this, &GameRoomView::OpenMusicBox);
+    if (btn == buttons::kGiftBox) return Bind(this, &GameRoomView::OpenGiftBox);
+    if (btn == buttons::kRattle) return Bind(this, [this] { BrowseList(kRattles); });
+    if (btn == buttons::kGames) {
         return Bind(this, [this] {
             if (IsLeftPressed()) SayWhichGame();
             BrowseList(kGames);
@@ -49,7 +49,7 @@ void GameRoomView::FreePlayPicture(int number) {
 
 // Once a rattle has been chosen from its list the rattle comes out; any other list has done its job.
 void GameRoomView::FreePlayListClosed() {
-    if (CurentBtn == "Rattle") {
+    if (CurentBtn == buttons::kRattle) {
         OpenRattle();
     } else {
         RandomGameA.EndMiniGame(kListSlideSeconds);

@@ -51,7 +51,7 @@ void GameRoomView::CampaignLeftClick(const std::string& btn) {
         WrongButton();
         return;
     }
-    if (btn == "Rattle" && !MakeRoomForRattleList()) return;
+    if (btn == buttons::kRattle && !MakeRoomForRattleList()) return;
     Left().ChooseButton(btn);
     OpenAskedFor(btn);
     LockLeft();
@@ -59,16 +59,16 @@ void GameRoomView::CampaignLeftClick(const std::string& btn) {
 
 void GameRoomView::OpenAskedFor(const std::string& btn) {
     // The rattle and the games are chosen from a list first, and the cloud stays until they are.
-    if (btn == "Rattle") {
+    if (btn == buttons::kRattle) {
         OfferRattles();
-    } else if (btn == "All") {
+    } else if (btn == buttons::kGames) {
         SayWhichGame();
         ShowList(true, kGames);
     } else {
         HideCloud();
-        if (btn == "Clothes") OpenClothes();
-        if (btn == "Sharmanka") OpenMusicBox();
-        if (btn == "Box") OpenGiftBox();
+        if (btn == buttons::kClothes) OpenClothes();
+        if (btn == buttons::kSharmanka) OpenMusicBox();
+        if (btn == buttons::kGiftBox) OpenGiftBox();
     }
 }
 
@@ -111,7 +111,7 @@ void GameRoomView::CampaignListClosed() {
 
 void GameRoomView::CampaignListLeft() {
     UnlockLeft();
-    if (CurentBtn == "All" || CurentBtn == "Rattle") Left().OffChooseAll();
+    if (CurentBtn == buttons::kGames || CurentBtn == buttons::kRattle) Left().OffChooseAll();
 }
 
 }  // namespace nursery::gameroom::older

@@ -37,11 +37,11 @@ OlderPanels Panels(const Toys& toys) {
         games.push_back(Icon(game.icon));
         wishes.push_back({std::string(game.toy), Icon(game.icon)});
     }
-    return {.activities = {{"Rattle", Icon("Rattle")},
-                           {"Sharmanka", Icon("MusicBox")},
-                           {"Clothes", Icon("Clothes")},
-                           {"Box", Icon("GiftBox")},
-                           {"All", Icon("Games")}},
+    return {.activities = {{buttons::kRattle, Icon("Rattle")},
+                           {buttons::kSharmanka, Icon("MusicBox")},
+                           {buttons::kClothes, Icon("Clothes")},
+                           {buttons::kGiftBox, Icon("GiftBox")},
+                           {buttons::kGames, Icon("Games")}},
             .lists = {{kRattles, kRattles, GameProductType::Beanbag, Content::GetSprites("sheets/rattles")},
                       {kPictures, kPictures, GameProductType::Puzzles, pictures},
                       {kGames, kGames, GameProductType::None, games}},
