@@ -1,6 +1,7 @@
 #include "game/state/clouds/wish_cloud.h"
 
 #include "engine/content/content.h"
+#include "framework/core/utils/clip_utils.h"
 #include "game/state/record/progress.h"
 
 namespace nursery {
@@ -15,11 +16,18 @@ bool IsInHouse() {
 
 }  // namespace
 
+void WishCloud::Wake() {
+    _showTrigger = kShowClip;
+    _hideHashTrigger = kHideClip;
+    _showDuration = Utils::GetClipLength(*_animator, kShowClip);
+    _hideDuration = Utils::GetClipLength(*_animator, kHideClip);
+}
+
 void WishCloud::ShowCloud(Sprite wishIcon) {
     ShowInCloud(*_wishImage, std::move(wishIcon), transform().WorldScale().x < 0);
     object().SetActive(true);
     // A hide that the animator has not taken up yet would swallow this showing.
-    _animator->ResetTrigger(kHideClip);
+    _animator->ResetTrigger(_hideHashTrigger);
     Run(ShowCloudCoroutine());
     if (!IsInHouse()) HideCloudAutomatic();
 }
@@ -38,8 +46,8 @@ void WishCloud::Run(Routine routine) {
 }
 
 Routine WishCloud::ShowCloudCoroutine() {
-    _animator->SetTrigger(kShowClip);
-    co_await Seconds(_animator->ClipLength(kShowClip).value_or(0));
+    _animator->SetTrigger(_showTrigger);
+    co_await Seconds(_showDuration);
     OnCloudShown.Raise();
 }
 
@@ -49,8 +57,8 @@ Routine WishCloud::HideCloudCoroutine(float delay) {
 }
 
 Routine WishCloud::HideCloudCoroutine() {
-    _animator->SetTrigger(kHideClip);
-    co_await Seconds(_animator->ClipLength(kHideClip).value_or(0));
+    _animator->SetTrigger(_hideHashTrigger);
+    co_await Seconds(_hideDuration);
     OnCloudHidden.Raise();
     object().SetActive(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/animation/animator.h"
 #include "game/state/clouds/cloud_picture.h"
@@ -35,9 +36,16 @@ public:
     Routine HideCloudCoroutine();
 
 private:
+    void Wake() override;
+
     Routine ShowCloudCoroutine();
     void Run(Routine routine);
 
+    // Read from the animator when the cloud wakes. Its triggers go by their names.
+    std::string_view _showTrigger;
+    std::string_view _hideHashTrigger;
+    float _showDuration = 0;
+    float _hideDuration = 0;
     RoutineHandle _animationCoroutine;
 };
 

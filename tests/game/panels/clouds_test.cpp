@@ -58,6 +58,31 @@ TEST(WishCloud, InTheHouseItStaysUntilHiddenAndAShowingOvertakesAHiding) {
     EXPECT_FALSE(room.IsActive("WishCloud"));
 }
 
+TEST(WishCloud, ItsPopUpAndItsHidingLastAsLongAsTheirClips) {
+    PanelStage room(AddClouds);
+    Progress::game().CurentScene = Scenes::NewSelectionMenu;
+    auto& cloud = room.The<WishCloud>("WishCloud");
+    const float popUp = cloud._animator->ClipLength(WishCloud::kShowClip).value();
+    const float hiding = cloud._animator->ClipLength(WishCloud::kHideClip).value();
+    ASSERT_GT(popUp, 0.2f);
+    ASSERT_GT(hiding, 0.2f);
+    constexpr float kLeeway = 0.05f;
+    bool shown = false;
+    cloud.OnCloudShown += Unowned([&shown] { shown = true; });
+
+    cloud.ShowCloud(PanelStage::Icons(1)[0]);
+    room.Wait(popUp - kLeeway);
+    EXPECT_FALSE(shown) << "the pop-up was cut short";
+    room.Wait(2 * kLeeway);
+    EXPECT_TRUE(shown);
+
+    cloud.HideCloud();
+    room.Wait(hiding - kLeeway);
+    EXPECT_TRUE(room.IsActive("WishCloud")) << "the hiding was cut short";
+    room.Wait(2 * kLeeway);
+    EXPECT_FALSE(room.IsActive("WishCloud"));
+}
+
 TEST(OlderCloud, ShowsItsBodyThenThePictureLastAskedForAndReportsBothEnds) {
     PanelStage room(AddClouds);
     std::vector<std::string> reports;
