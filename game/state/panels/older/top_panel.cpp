@@ -34,7 +34,7 @@ Event<const std::string&>& TopPanel::OnBtnTopPanelClick() {
 
 void TopPanel::Start() {
     const Progress::Game& game = Progress::game();
-    _startAthorPosition = rect().AnchoredPosition();
+    startAthorPosition = rect().AnchoredPosition();
     if (game.typeGame == TypeGame::Campaign) {
         rect().SetAnchoredPosition(kOutOfSight);
         for (const auto& button : Buttons) {
@@ -63,7 +63,7 @@ void TopPanel::Clicked(const std::string& name) {
 
 void TopPanel::NextScene(const std::string& name) {
     // The loader would refuse the switch, and the panel would stay spent.
-    if (SceneLoaderBase::IsLoadingLevel() || std::exchange(_one, true)) return;
+    if (SceneLoaderBase::IsLoadingLevel() || std::exchange(one, true)) return;
     const auto room = std::ranges::find(kRooms, name, MyUtils::TopPanelToNumber);
     const bool isToDiapers = room != kRooms.end() && *room == Scenes::Diapers;
     Progress::game().preScene = isToDiapers ? Scenes::None : Progress::game().CurentScene;
@@ -85,7 +85,7 @@ void TopPanel::BlickButton(const std::string& nameBtn) {
 void TopPanel::Show(bool show) const {
     if (!show) return;
     for (const auto& button : Buttons) button->object().SetActive(true);
-    Tween::MoveAnchored(rect(), _startAthorPosition, kPanelSlideSeconds);
+    Tween::MoveAnchored(rect(), startAthorPosition, kPanelSlideSeconds);
 }
 
 Routine TopPanel::Blick(Ref<Button> button) {

@@ -41,8 +41,10 @@ private:
     Routine Blick(Ref<Button> button);
     void PlaceHand(Ref<Button> button);
 
-    bool _one = false;
-    Vec2 _startAthorPosition{0};
+    /// A room switch has been started from here.
+    bool one = false;
+    /// Where the scene put the panel, which it slides back to from out of sight.
+    Vec2 startAthorPosition{0};
 };
 
 }  // namespace nursery
