@@ -18,6 +18,9 @@ public:
 
 private:
     void Wake() override;
+
+    /// The object has no sprite renderer, so `mesh` is measured.
+    bool Mesh = false;
 };
 
 }  // namespace nursery

@@ -17,7 +17,8 @@ bool IsTablet(float aspect) {
 }  // namespace
 
 void MyCamera::Wake() {
-    Camera::Main()->SetOrthographicSize(IsTablet(Screen::Aspect()) ? kTabletHalfHeight : kPhoneHalfHeight);
+    currAspect = Screen::Aspect();
+    Camera::Main()->SetOrthographicSize(IsTablet(currAspect) ? kTabletHalfHeight : kPhoneHalfHeight);
 }
 
 }  // namespace nursery

@@ -8,6 +8,9 @@ namespace nursery {
 class MyCamera final : public Component {
 private:
     void Wake() override;
+
+    /// The screen's width over its height, as it was when the camera woke.
+    float currAspect = 0;
 };
 
 }  // namespace nursery

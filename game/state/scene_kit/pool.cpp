@@ -1,9 +1,25 @@
 #include "game/state/scene_kit/pool.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "framework/core/agents/templates.h"
 
 namespace nursery {
+
+Pool::SerializableDictionary::DictionaryItem* Pool::SerializableDictionary::Find(std::string_view key) {
+    const auto item = std::ranges::find(Items, key, &DictionaryItem::Key);
+    return item == Items.end() ? nullptr : &*item;
+}
+
+bool Pool::SerializableDictionary::ContainsKey(std::string_view key) const {
+    return std::ranges::find(Items, key, &DictionaryItem::Key) != Items.end();
+}
+
+Pool::SerializableDictionary::DictionaryItem& Pool::SerializableDictionary::Add(std::string key,
+                                                                                std::vector<Ref<SceneObject>> value) {
+    return Items.emplace_back(DictionaryItem{.Key = std::move(key), .Value = std::move(value)});
+}
 
 void Pool::Init() {
     DestroyPool();
@@ -11,8 +27,8 @@ void Pool::Init() {
 }
 
 void Pool::DestroyPool() {
-    for (const auto& [type, shelf] : std::exchange(Objects, {})) {
-        for (const Ref<SceneObject>& copy : shelf.copies) {
+    for (const auto& item : std::exchange(Objects, {}).Items) {
+        for (const Ref<SceneObject>& copy : item.Value) {
             if (copy) copy->Destroy();
         }
     }
@@ -20,12 +36,13 @@ void Pool::DestroyPool() {
 }
 
 void Pool::Add(const std::string& type, int count) {
-    Shelf& shelf = Objects[type];
-    if (!shelf.storage) shelf.storage = object().AddChild("Storage_" + type);
+    if (!Objects.ContainsKey(type)) Objects.Add(type, {});
+    auto& item = *Objects.Find(type);
+    if (!item.storage) item.storage = object().AddChild("Storage_" + type);
     for (int i = 0; i < count; ++i) {
-        const Ref<SceneObject> copy = LoadObject(type, *shelf.storage);
+        const Ref<SceneObject> copy = LoadObject(type, *item.storage);
         if (!copy) return;
-        shelf.copies.push_back(copy);
+        item.Value.push_back(copy);
     }
 }
 
@@ -41,15 +58,15 @@ Ref<SceneObject> Pool::LoadObject(const std::string& type, SceneObject& storage)
 }
 
 Ref<SceneObject> Pool::GetObject(const std::string& type) {
-    const auto shelf = Objects.find(type);
-    if (shelf == Objects.end()) {
+    const auto* item = Objects.Find(type);
+    if (!item) {
         Log::Error("The pool holds no \"{}\"", type);
         return nullptr;
     }
-    for (const Ref<SceneObject>& copy : shelf->second.copies) {
+    for (const Ref<SceneObject>& copy : item->Value) {
         if (copy && !copy->IsActiveSelf()) return copy;
     }
-    return LoadObject(type, *shelf->second.storage);
+    return LoadObject(type, *item->storage);
 }
 
 }  // namespace nursery

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/state/utils/singleton.h"
@@ -13,6 +13,25 @@ namespace nursery {
 class Pool final : public Singleton<Pool> {
 public:
     static constexpr int kCopiesToPreload = 400;
+
+    /// The copies of each template, under the template's name. There are only a few names, so they are looked
+    /// through in order.
+    struct SerializableDictionary {
+        struct DictionaryItem {
+            std::string Key;
+            std::vector<Ref<SceneObject>> Value;
+            /// "Storage_" and the name: the object that holds the copies.
+            Ref<SceneObject> storage;
+        };
+
+        std::vector<DictionaryItem> Items;
+
+        /// The first item of that name, or null.
+        DictionaryItem* Find(std::string_view key);
+        bool ContainsKey(std::string_view key) const;
+        /// Appends an item even if there is one of that name already.
+        DictionaryItem& Add(std::string key, std::vector<Ref<SceneObject>> value);
+    };
 
     // Set by the scene.
     std::vector<std::string> PrefabsToLoad;
@@ -27,14 +46,9 @@ public:
     Ref<SceneObject> GetObject(const std::string& type);
 
 private:
-    struct Shelf {
-        Ref<SceneObject> storage;
-        std::vector<Ref<SceneObject>> copies;
-    };
-
     void OnEnable() override { Init(); }
 
-    std::map<std::string, Shelf> Objects;
+    SerializableDictionary Objects;
 };
 
 }  // namespace nursery
