@@ -1,5 +1,7 @@
 #include "game/state/dev/rig_testers.h"
 
+#include "game/state/room/babies.h"
+
 namespace nursery {
 namespace {
 
@@ -32,8 +34,22 @@ Routine testMollo::ChangeSkins() {
     anim->SetSkin("Bib3");
 }
 
+void TestMolloCloses::OnEnable() {
+    if (btnOne) btnOne->OnClick += Bind(this, &TestMolloCloses::OnbtnOneClick);
+    if (btnTwo) btnTwo->OnClick += Bind(this, &TestMolloCloses::OnbtbtnTwoClick);
+}
+
+void TestMolloCloses::OnDisable() {
+    if (btnOne) btnOne->OnClick -= Bind(this, &TestMolloCloses::OnbtnOneClick);
+    if (btnTwo) btnTwo->OnClick -= Bind(this, &TestMolloCloses::OnbtbtnTwoClick);
+}
+
+void TestMolloCloses::OnbtnOneClick() {
+    anim->SetAttachment(slot, RigAttachment(TwoCl));
+}
+
 void TestMolloCloses::OnbtbtnTwoClick() {
-    anim->SetAttachment(slot, "Clothes/HClothes/HClothes" + std::to_string(count++));
+    anim->SetAttachment(slot, RigAttachment("Clothes/HClothes/HClothes" + std::to_string(count++)));
 }
 
 }  // namespace nursery

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/skeleton.h"
+#include "engine/ui/controls/button.h"
 
 // Components for trying a rig out in a scratch scene. No scene of the game has them.
 namespace nursery {
@@ -41,13 +42,20 @@ public:
     // Set by the scene.
     Ref<Skeleton> anim;
     std::string slot;
+    /// As the save record names attachments: "Clothes/HClothes/HClothes5".
     std::string TwoCl;
+    /// Each calls its handler below while this is active.
+    Ref<Button> btnOne;
+    Ref<Button> btnTwo;
 
-    void OnbtnOneClick() { anim->SetAttachment(slot, TwoCl); }
+    void OnbtnOneClick();
     /// Each click puts on the next hat.
     void OnbtbtnTwoClick();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     int count = 1;
 };
 

@@ -2,6 +2,12 @@
 
 namespace nursery {
 
+std::string RigAttachment(std::string_view stored) {
+    std::string name(stored);
+    std::ranges::replace(name, '/', '.');
+    return name;
+}
+
 Skeleton& AddBabyRig(SceneObject& seat, Babyes baby, const BabySetup& setup) {
     SceneObject& figure = seat.AddChild(EnumName(baby));
     figure.SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/scene_definition.h"
@@ -20,6 +21,10 @@ struct BabySetup {
     std::vector<std::string> failSequence;
     int sortingOrder = 10;
 };
+
+/// The name under which the baby rig holds an attachment: the stored name with dots for its slashes, since a name on
+/// the rig cannot hold a slash.
+std::string RigAttachment(std::string_view stored);
 
 /// Makes an inactive child of `seat`, named after the baby, that shows "rigs/baby" in the baby's skin.
 Skeleton& AddBabyRig(SceneObject& seat, Babyes baby, const BabySetup& setup);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "game/state/room/babies.h"
+
 namespace nursery::gameroom {
 namespace {
 
@@ -167,12 +169,6 @@ std::optional<CostumeShow> PutOn(OlderOutfit& outfit, std::string_view category,
         outfit.BClothes = Named("Clothes/BClothes/BClothes_", name);
     }
     return std::nullopt;
-}
-
-std::string RigAttachment(std::string_view stored) {
-    std::string name(stored);
-    std::ranges::replace(name, '/', '.');
-    return name;
 }
 
 void Wear(const OlderOutfit& outfit, Skeleton& rig, bool isRoomBaby) {

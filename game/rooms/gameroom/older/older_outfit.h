@@ -60,9 +60,6 @@ std::optional<CostumeShow> PutOn(OlderOutfit& outfit, std::string_view category,
 /// The record keeps what was put on last.
 void StoreOutfit(const OlderOutfit& outfit, MolloRecord& record);
 
-/// The name under which the baby rig holds an attachment: the stored name with dots for its slashes, since a name on
-/// the rig cannot hold a slash.
-std::string RigAttachment(std::string_view stored);
 /// Dresses a rig in the outfit: the wardrobe's double in every part, the baby in the room in those it wears too.
 void Wear(const OlderOutfit& outfit, Skeleton& rig, bool isRoomBaby);
 

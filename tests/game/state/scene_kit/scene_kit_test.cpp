@@ -2,8 +2,11 @@
 #include "engine/content/content.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "framework/core/agents/templates.h"
 #include "game/state/dev/camera_movement.h"
+#include "game/state/dev/rig_testers.h"
 #include "game/state/dev/test_skin_changer.h"
 #include "game/state/scene_kit/achor_sprite.h"
 #include "game/state/scene_kit/button_collider.h"
@@ -132,6 +135,32 @@ TEST_F(SceneKit, TheArrowKeysStepThroughSkinsAndGlideTheCamera) {
     EXPECT_NEAR(glider.Position().x - before, 6.7f, 0.1f);
     game.Wait(3);
     EXPECT_EQ(glider.Position().x, 33);
+}
+
+TEST_F(SceneKit, TheClothesTesterDressesTheSlotFromItsTwoButtons) {
+    SceneObject& hud = room.Create("Hud");
+    hud.Add<Canvas>(RenderMode::Overlay);
+    SceneObject& baby = room.Create("Baby");
+    baby.SetActive(false);
+    auto& tester = baby.Add<TestMolloCloses>();
+    tester.anim = baby.Add<Skeleton>("rigs/baby");
+    tester.slot = "HClothes";
+    tester.TwoCl = "Clothes/HClothes/HClothes5";
+    for (auto [name, button] : {std::pair{"One", &tester.btnOne}, {"Two", &tester.btnTwo}}) {
+        SceneObject& object = AddRect(hud, name, Vec2(200)).object();
+        object.transform().SetLocalPosition(Vec2(name == std::string("One") ? -300 : 300, 0));
+        object.Add<Image>(Content::GetSprite("sheets/rattles/Ball"));
+        *button = object.Add<Button>();
+    }
+    baby.SetActive(true);
+
+    std::vector<std::string> worn;
+    for (const char* pressed : {"Two", "Two", "One"}) {
+        game.Tap(std::string("Hud/") + pressed);
+        worn.emplace_back(tester.anim->Attachment("HClothes"));
+    }
+    EXPECT_THAT(worn, testing::ElementsAre("Clothes.HClothes.HClothes1", "Clothes.HClothes.HClothes2",
+                                           "Clothes.HClothes.HClothes5"));
 }
 
 }  // namespace
