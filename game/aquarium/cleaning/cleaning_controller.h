@@ -6,9 +6,12 @@
 #include "engine/scene/component.h"
 
 namespace nursery {
-class ControllerMask;
 class GoToSceneButton;
 }  // namespace nursery
+
+namespace nursery::DrawAndErase {
+class ControllerMask;
+}  // namespace nursery::DrawAndErase
 
 namespace nursery::aquarium {
 
@@ -29,7 +32,7 @@ public:
     std::vector<Ref<DuckweedSpriteRendererFadeAnimation>> _duckweedSpriteRendererFadeAnimations;
     Ref<NetMovement> _netMovement;
     Ref<SnailMovement> _snailMovement;
-    Ref<ControllerMask> _controllerMask;
+    Ref<DrawAndErase::ControllerMask> _controllerMask;
     Ref<GoToSceneButton> _goToSceneButton;
     float _bubblesVolume = 0;
     float _disgustVolume = 0;

@@ -96,7 +96,7 @@ EraseController& WireSponge(Scene& scene, const Icons& sponges) {
     scene.Create("SpongeControl").Add<Draggable>()._purchasableItems = sponges;
 
     SceneObject& dirt = scene["Dirt"];
-    auto& masks = dirt.Add<ControllerMask>();
+    auto& masks = dirt.Add<DrawAndErase::ControllerMask>();
     for (const Ref<SceneObject>& patch : dirt.Children()) masks.sprites.push_back(patch);
     masks.percentToRdy = kCleanShare;
     masks.m_BrushSize = kSpongeWidth;
@@ -253,7 +253,7 @@ void WireCleaning(Scene& scene) {
     controller._aquariumCleaningPurchasableItemPanel = panel;
     controller._spongePurchasableItems = shelf.items[kSponges];
     controller._netPurchasableItems = shelf.items[kNets];
-    controller._controllerMask = WireSponge(scene, shelf.items[kSponges]).Get<ControllerMask>();
+    controller._controllerMask = WireSponge(scene, shelf.items[kSponges]).Get<DrawAndErase::ControllerMask>();
     controller._netMovement = WireNet(scene, panel, shelf.items[kNets]);
     controller._snailMovement =
         WireSnail(scene, panel, shelf.items[kSnails], controller._duckweedSpriteRendererFadeAnimations);

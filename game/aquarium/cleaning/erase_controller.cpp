@@ -5,7 +5,7 @@
 namespace nursery::aquarium {
 
 void EraseController::Wake() {
-    _controllerMask = Get<ControllerMask>();
+    _controllerMask = Get<DrawAndErase::ControllerMask>();
 }
 
 void EraseController::OnEnable() {

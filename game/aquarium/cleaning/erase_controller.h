@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 #include "game/aquarium/kit/purchasable_item.h"
 
-namespace nursery {
+namespace nursery::DrawAndErase {
 class ControllerMask;
 }
 
@@ -35,7 +35,7 @@ private:
     /// Keeps a patch that is already clean from being wiped and finished again.
     void KeepFinishedPatchesIdle();
 
-    Ref<ControllerMask> _controllerMask;
+    Ref<DrawAndErase::ControllerMask> _controllerMask;
     bool _wasEnabled = false;
     bool _isCompleted = false;
 };

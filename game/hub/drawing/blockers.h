@@ -43,7 +43,7 @@ private:
 class ControllerMaskEnabler final : public Component {
 public:
     // Set by the scene.
-    Ref<ControllerMask> _controllerMask;
+    Ref<DrawAndErase::ControllerMask> _controllerMask;
 
 private:
     void Start() override { _controllerMask->EnableAction(); }

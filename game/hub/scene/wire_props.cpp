@@ -79,7 +79,7 @@ CameraMoveBlockerOnTouch& HoldCameraOn(SceneObject& object) {
 }
 
 void WireMirror(SceneObject& mirror) {
-    auto& mist = mirror.Add<ControllerMask>();
+    auto& mist = mirror.Add<DrawAndErase::ControllerMask>();
     mist.sprites = {mirror["Mist"]};
     mist.percentToRdy = kMistToWipe;
     mist.m_BrushSize = kFingerWidth;

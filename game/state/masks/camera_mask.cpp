@@ -1,8 +1,10 @@
 #include "game/state/masks/camera_mask.h"
 
+#include <utility>
+
 #include "engine/input/input.h"
 
-namespace nursery {
+namespace nursery::DrawAndErase {
 
 CameraMask& CameraMask::SetMainParameters(SceneObject& rubbed, std::shared_ptr<EraseMask> picture, float brushSize) {
     scale = brushSize;
@@ -41,7 +43,8 @@ void CameraMask::Begin() {
     screenRect = sprite->Get<SpriteRenderer>().Bounds();
     renderTexture->mode = spriteTarget == SpriteTarget::Draw ? EraseMask::Mode::Reveal : EraseMask::Mode::Erase;
     renderTexture->alpha = 1;
-    renderTexture->Clear();
+    clearGL = true;
+    newHolePosition.reset();
     active = false;
     onComplete = false;
 }
@@ -61,10 +64,19 @@ void CameraMask::SetShowHideAnimation(float duration) {
 }
 
 void CameraMask::Update() {
-    if (!IsTakingTouches() || !Input::IsMouseHeld() || screenRect.IsEmpty()) return;
+    if (!IsTakingTouches()) return;
+    newHolePosition.reset();
+    if (!Input::IsMouseHeld() || screenRect.IsEmpty()) return;
     const Vec2 finger = Input::MouseWorldPosition();
-    if (!screenRect.Contains(finger)) return;
-    CutHole((finger - screenRect.min) * PixelsPerUnit());
+    if (screenRect.Contains(finger)) newHolePosition = (finger - screenRect.min) * PixelsPerUnit();
+}
+
+void CameraMask::LateUpdate() {
+    if (!active) return;
+    if (std::exchange(clearGL, false)) renderTexture->Clear();
+    const std::optional<Vec2> hole = std::exchange(newHolePosition, std::nullopt);
+    if (!hole) return;
+    CutHole(*hole);
     if (CleaningPercent() < percentToShow) return;
     active = false;
     onComplete = true;
@@ -75,4 +87,4 @@ Vec2 CameraMask::PixelsPerUnit() const {
     return Vec2(renderTexture->Width(), renderTexture->Height()) / screenRect.Size();
 }
 
-}  // namespace nursery
+}  // namespace nursery::DrawAndErase

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/input/handlers.h"
 #include "engine/render/erase_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 
-namespace nursery {
+/// Pictures that the child rubs away, or rubs into view.
+namespace nursery::DrawAndErase {
 
 /// Whether rubbing brings a sprite out or takes it away.
 enum class SpriteTarget { Draw, Erase };
@@ -26,8 +28,9 @@ public:
     bool active = false;
     bool onComplete = false;
 
+    using DOnComplete = Event<CameraMask&>;
     /// Raised again by the next stamp if the mask is made active again.
-    Event<CameraMask&> OnComplete;
+    DOnComplete OnComplete;
 
     /// Gives the sprite's renderer that picture to be seen through.
     CameraMask& SetMainParameters(SceneObject& rubbed, std::shared_ptr<EraseMask> picture, float brushSize);
@@ -37,7 +40,8 @@ public:
     CameraMask& SetSpriteTarget(SpriteTarget target);
     CameraMask& SetInteractive(bool flag);
 
-    /// Wipes the picture for a new run, over where the sprite is now, and leaves the mask idle.
+    /// Readies a new run over where the sprite is now, and leaves the mask idle. The picture is wiped once the mask is
+    /// active.
     void Begin();
     /// Stamps the brush at a place in the picture's pixels.
     void CutHole(Vec2 imageLocalPosition);
@@ -49,7 +53,10 @@ public:
     std::optional<Rect> TouchArea() const override { return screenRect; }
 
 private:
+    /// Asks for a stamp where the first finger is held on the sprite.
     void Update() override;
+    /// Stamps, once everything has moved in this frame, and measures.
+    void LateUpdate() override;
 
     Vec2 PixelsPerUnit() const;
 
@@ -57,8 +64,12 @@ private:
     std::shared_ptr<EraseMask> renderTexture;
     /// The sprite's rectangle on the screen, in world units.
     Rect screenRect;
+    /// Wipe the picture before the next stamp.
+    bool clearGL = false;
+    /// In the picture's pixels, for this frame.
+    std::optional<Vec2> newHolePosition;
     Tween _finishing;
     bool _isInteractive = true;
 };
 
-}  // namespace nursery
+}  // namespace nursery::DrawAndErase

@@ -1,6 +1,6 @@
 #include "game/state/masks/controller_mask.h"
 
-namespace nursery {
+namespace nursery::DrawAndErase {
 namespace {
 
 constexpr float kFinishSeconds = 1;
@@ -54,4 +54,4 @@ void ControllerMask::MaskCompleted(CameraMask& mask) {
     if (std::ranges::all_of(cameraMasks, [](const auto& each) { return each->onComplete; })) OnComplete.Raise();
 }
 
-}  // namespace nursery
+}  // namespace nursery::DrawAndErase

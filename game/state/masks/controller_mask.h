@@ -4,7 +4,7 @@
 
 #include "game/state/masks/camera_mask.h"
 
-namespace nursery {
+namespace nursery::DrawAndErase {
 
 /// A set of sprites that the child rubs away, or rubs into view. Each finishes by itself once it is covered enough.
 ///
@@ -28,8 +28,9 @@ public:
     /// One for each sprite, in the same order.
     std::vector<Ref<CameraMask>> cameraMasks;
 
+    using DOnComplete = Event<>;
     /// When every mask has finished, and again whenever a finished one is resumed and rubbed.
-    Event<> OnComplete;
+    DOnComplete OnComplete;
 
     /// Starts the set from the beginning.
     void EnableAction();
@@ -50,4 +51,4 @@ private:
     void MaskCompleted(CameraMask& mask);
 };
 
-}  // namespace nursery
+}  // namespace nursery::DrawAndErase

@@ -32,7 +32,7 @@ Vec2 ToWindow(Game& game, const SceneObject& near, Vec2 world) {
 }
 
 bool IsClean(Game& game) {
-    const auto& masks = game.Find("Dirt").Get<ControllerMask>();
+    const auto& masks = game.Find("Dirt").Get<DrawAndErase::ControllerMask>();
     return !masks.cameraMasks.empty() &&
            std::ranges::all_of(masks.cameraMasks, [](const auto& mask) { return mask->onComplete; });
 }

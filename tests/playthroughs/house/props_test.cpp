@@ -126,7 +126,7 @@ TEST(HouseProps, RubbingClearsTheMirror) {
     }
     game.Wait(1);
     game.Look("mirror");
-    EXPECT_TRUE(game.Find("Mirror").Get<ControllerMask>().cameraMasks.at(0)->onComplete);
+    EXPECT_TRUE(game.Find("Mirror").Get<DrawAndErase::ControllerMask>().cameraMasks.at(0)->onComplete);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "game/state/masks/controller_mask.h"
 #include "tests/harness/empty_room.h"
 
-namespace nursery {
+namespace nursery::DrawAndErase {
 namespace {
 
 class Masks : public EmptyRoom {
@@ -80,4 +80,4 @@ TEST_F(Masks, ADrawnSpriteFillsIn) {
 }
 
 }  // namespace
-}  // namespace nursery
+}  // namespace nursery::DrawAndErase
