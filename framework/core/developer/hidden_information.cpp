@@ -38,7 +38,11 @@ void HiddenInformation::ShowAccessWindow() {
     SceneManager::UnloadAsync(left);
 
     menu.Create("Camera").Add<Camera>().backgroundColor = kGateBackground;
-    AccessGateWindow::Open(QuvSettings::settings().hidden_menu_access_code, &ShowWindow, left.name());
+    AccessGateWindow::Open(passValue(), &ShowWindow, left.name());
+}
+
+const std::string& HiddenInformation::passValue() {
+    return QuvSettings::settings().hidden_menu_access_code;
 }
 
 void HiddenInformation::ShowWindow(const std::string& backToSceneName) {

@@ -22,6 +22,8 @@ public:
     /// Whether the page has been shown in this run.
     static bool isOpened() { return s_isOpened; }
 
+    /// The code that the gate asks for: the setting `hidden_menu_access_code`. Empty lets nobody in.
+    static const std::string& passValue();
     /// Replaces the active scene by the gate that asks for the code.
     static void ShowAccessWindow();
     /// Shows the page itself, in the active scene.

@@ -95,15 +95,15 @@ Routine HiddenWindow::Build() {
 
 void HiddenWindow::AddMainContainer() {
     object().Add<Image>(kPage);
-    const auto [view, content] = Ui::AddRectView(Get<RectTransform>(), kFirstContentHeight);
+    const auto [mainScrollRect, content] = Ui::AddRectView(Get<RectTransform>(), kFirstContentHeight);
     const Rect safe = Screen::SafeArea();
-    view.SetAnchors({safe.min.x / Screen::Width(), 0}, {safe.max.x / Screen::Width(), 1});
-    view.SetSizeDelta(Vec2(0));
+    mainScrollRect.SetAnchors({safe.min.x / Screen::Width(), 0}, {safe.max.x / Screen::Width(), 1});
+    mainScrollRect.SetSizeDelta(Vec2(0));
     content.SetAnchoredPosition({-rightScrollOffset / 2, 0});
     mainContentTran = content;
-    ScrollBar::AddTo(view.Get<ScrollView>(), rightScrollOffset);
+    ScrollBar::AddTo(mainScrollRect.Get<ScrollView>(), rightScrollOffset);
 
-    RectTransform& loading = Ui::AddObject("Loading", view, {});
+    RectTransform& loading = Ui::AddObject("Loading", mainScrollRect, {});
     loading.object().Add<Image>(kLoadingVeil);
     loadProgressRect = Ui::AddObject("Progress", loading, kLoadingBarPlace);
     loadProgressRect->object().Add<Image>(kLoadingBar);

@@ -41,7 +41,8 @@ void TestHelper::OnEnable() {
     const Vec2 screen = Screen::Size();
     mainBtnRect = {0.01f * screen.x, 0.5f * screen.y, 0.065f * std::max(screen.x, screen.y),
                    0.06f * std::min(screen.x, screen.y)};
-    _style.fontSize = mainBtnRect.height / 2;
+    systemInfoRect = {kMargin, 0, screen.x / 2, screen.y / 2};
+    btnStyle.fontSize = labelStyle.fontSize = mainBtnRect.height / 2;
     SceneLoaded();
 
     Log::OnMessage() += Bind(this, &TestHelper::MessageLogged);
@@ -77,12 +78,13 @@ void TestHelper::LateUpdate() {
 void TestHelper::FollowDrag() {
     const Vec2 finger(Input::MousePosition().x, Screen::Height() - Input::MousePosition().y);
     if (Input::WasMousePressed() && mainBtnRect.OnScreen().Contains(Input::MousePosition())) {
-        _dragOffset = Vec2(mainBtnRect.x, mainBtnRect.y) - finger;
+        drag = true;
+        startTouch = Vec2(mainBtnRect.x, mainBtnRect.y) - finger;
     }
-    if (!Input::IsMouseHeld()) _dragOffset.reset();
-    if (!_dragOffset) return;
-    mainBtnRect.x = finger.x + _dragOffset->x;
-    mainBtnRect.y = finger.y + _dragOffset->y;
+    if (!Input::IsMouseHeld()) drag = false;
+    if (!drag) return;
+    mainBtnRect.x = finger.x + startTouch.x;
+    mainBtnRect.y = finger.y + startTouch.y;
 }
 
 void TestHelper::RefreshSummary() {
@@ -96,12 +98,12 @@ void TestHelper::RefreshSummary() {
 void TestHelper::Update() {
     if (openErrorsLog) {
         const GuiRect page{kMargin, 0, Screen::Width() - 3 * kMargin, Screen::Height()};
-        if (DebugGui::ScrollText(page, errorsList, scrollPosition, _style)) SetLogOpen(false);
+        if (DebugGui::ScrollText(page, errorContent, scrollPosition, labelStyle)) SetLogOpen(false);
         return;
     }
-    if (DebugGui::Button(mainBtnRect, open ? "Hide" : std::to_string(lastFPS), _style)) open = !open;
+    if (DebugGui::Button(mainBtnRect, open ? "Hide" : std::to_string(lastFPS), btnStyle)) open = !open;
     if (open) {
-        DebugGui::Label({kMargin, 0, Screen::Width() / 2, Screen::Height() / 2}, totalSystemInfo, _style);
+        DebugGui::Label(systemInfoRect, totalSystemInfo, labelStyle);
         DrawTimeScale();
     }
     if (_errorsCount > 0) DrawErrorButtons();
@@ -111,7 +113,7 @@ void TestHelper::DrawTimeScale() {
     const auto [x, y, width, height] = mainBtnRect;
     const GuiRect slider{x + 1.1f * width, y, 3 * width, height};
     DebugGui::Label({slider.x, y - height, slider.width, height}, fmt::format("<b>Scale x{}</b>", Time::Scale()),
-                    _style);
+                    labelStyle);
 
     const float shown = Time::Scale() / kTimeScaleStep;
     const float chosen = DebugGui::Slider(slider, shown, 0, kTimeScaleSteps);
@@ -123,15 +125,16 @@ void TestHelper::DrawTimeScale() {
 void TestHelper::DrawErrorButtons() {
     const auto [x, y, width, height] = mainBtnRect;
     const float step = height + kButtonGap;
-    if (DebugGui::Button({x, y + step, 2 * width, height}, fmt::format("ERRORS: {}", _errorsCount), _style))
+    if (DebugGui::Button({x, y + step, 2 * width, height}, fmt::format("ERRORS: {}", _errorsCount), btnStyle))
         SetLogOpen(true);
-    if (DebugGui::Button({x, y + 2 * step, 2 * width, height}, "Click to copy", _style)) {
+    if (DebugGui::Button({x, y + 2 * step, 2 * width, height}, "Click to copy", btnStyle)) {
         Device::Current().CopyToClipboard(errorsList);
     }
 }
 
 void TestHelper::SetLogOpen(bool isOpen) {
     openErrorsLog = isOpen;
+    if (isOpen) errorContent = errorsList;
     scrollPosition = std::numeric_limits<float>::max();
     EventSystem::SetEnabled(!isOpen);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -35,20 +34,25 @@ private:
     void SetLogOpen(bool isOpen);
 
     GuiRect mainBtnRect;
-    /// For the buttons and the labels alike.
-    GuiStyle _style;
+    GuiRect systemInfoRect;
+    // Their letters are half as high as the button.
+    GuiStyle btnStyle;
+    GuiStyle labelStyle;
     int _errorsCount = 0;
     int interShownCount = 0;
     int lastFPS = 0;
     double nextUpdateTime = 0;
     bool open = true;
     bool openErrorsLog = false;
+    bool drag = false;
     /// From the press to the button's corner, while the button is dragged.
-    std::optional<Vec2> _dragOffset;
+    Vec2 startTouch{0};
     /// Until the time scale is first changed, the sounds do not follow it.
     bool firstChange = true;
     std::string totalSystemInfo;
     std::string errorsList;
+    /// The log as it was when it was opened.
+    std::string errorContent;
     float scrollPosition = 0;
     double _sceneLoadTime = 0;
 };
