@@ -14,6 +14,7 @@ constexpr float kArrivalDistance = 1e-5f;
 
 DoSmoothInstruction::DoSmoothInstruction(float current, float target, float duration, Callback<float> onChange)
     : DoSmoothInstruction(Vec3(current, 0, 0), Vec3(target, 0, 0), duration, nullptr) {
+    likeVector = false;
     changeFloat = std::move(onChange);
 }
 
@@ -22,6 +23,7 @@ DoSmoothInstruction::DoSmoothInstruction(Vec3 current, Vec3 target, float durati
       current(duration > 0 ? current : target),
       target(target),
       multiplier(duration > 0 ? Utils::CalcMultiplier(current, target, duration) : 0),
+      likeVector(duration > 0),
       changeVector(std::move(onChange)) {}
 
 DoSmoothInstruction& DoSmoothInstruction::OnComplete(Action action) {
@@ -51,7 +53,12 @@ Routine DoSmoothInstruction::Play(DoSmoothInstruction motion) {
 }
 
 bool DoSmoothInstruction::Step() {
-    current = MoveTowards(current, target, (unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * multiplier);
+    const float allowance = (unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * multiplier;
+    if (likeVector) {
+        current = MoveTowards(current, target, allowance);
+    } else {
+        current.x = MoveTowards(current.x, target.x, allowance);
+    }
     if (glm::distance(current, target) < kArrivalDistance) current = target;
     changeFloat(current.x);
     changeVector(current);

@@ -46,6 +46,8 @@ private:
     Vec3 current;
     Vec3 target;
     float multiplier;
+    /// Moves all three components; a number moves only x.
+    bool likeVector = false;
     bool unscaledTime = false;
     int loopCount = 0;
     bool likeYoyo = false;
