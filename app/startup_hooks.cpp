@@ -19,7 +19,7 @@ namespace nursery {
 void RegisterStartupHooks() {
     using enum StartupWave;
     StartupHooks::Add(BeforeFirstScene, "SplashMovie.Play", SplashMovie::Play);
-    StartupHooks::Add(BeforeFirstScene, "FingerManager.Init", finger::FingerManager::Init);
+    StartupHooks::Add(BeforeFirstScene, "FingerManager.Init", FingerManager::Init);
 
     StartupHooks::Add(BeforeFirstScene, "InAppUpdate.Init", InAppUpdate::Init);
     StartupHooks::Add(BeforeFirstScene, "AnalyticsZumoLog.Subscrbe", AnalyticsZumoLog::Subscrbe);

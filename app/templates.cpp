@@ -29,7 +29,7 @@ void RegisterTemplates() {
     Templates::Register(ServiceMessage::prefab_path, ServiceMessageTemplate);
     Templates::Register(WarningPanel::prefab_path, WarningPanelWithClicks);
     Templates::Register(RateMeModule::kPrefabPath, RateMeCanvasTemplate);
-    Templates::Register(finger::FingerManager::PREFAB_PATH, finger::MakeFinger);
+    Templates::Register(FingerManager::PREFAB_PATH, Quv_Tutorials::MakeFinger);
     Templates::Register(TopPanel::kHandTemplate, FillTappingHand);
 }
 

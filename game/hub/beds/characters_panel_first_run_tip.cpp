@@ -50,8 +50,8 @@ Routine CharactersPanelFirstRunTip::ShowFingerDrag() {
         co_await Seconds(kDragHintDelay / 2);
         if (hasMoved() || !Camera::Main()->View().Contains(start)) continue;
         _isDragHintBegun = true;
-        _fingerTutorial = std::make_unique<finger::FingerTutorial>(
-            finger::Drag(Tween::PointsOf(*DragPositions), kDragSeconds).SetLoops(kForever));
+        _fingerTutorial = std::make_unique<Quv_Tutorials::FingerTutorial>(
+            Quv_Tutorials::Drag(Tween::PointsOf(*DragPositions), kDragSeconds).SetLoops(kForever));
         _fingerTutorial->Play();
         co_await Until(hasMoved);
         _fingerTutorial.reset();

@@ -29,7 +29,7 @@ private:
     Routine ShowFingerDrag();
     void StopFingerDrag();
 
-    std::unique_ptr<finger::FingerTutorial> _fingerTutorial;
+    std::unique_ptr<Quv_Tutorials::FingerTutorial> _fingerTutorial;
     bool _isDragHintBegun = false;
 };
 

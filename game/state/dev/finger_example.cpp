@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "game/state/finger/finger_manager.h"
 
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 namespace {
 
 constexpr int kChainLoops = 1000;
@@ -61,4 +61,4 @@ void EXAMPLE::ReadTouches() {
     }
 }
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

@@ -2,7 +2,7 @@
 
 #include "game/state/finger/finger_tutorial.h"
 
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 
 /// Shows every gesture of the kit in turn. A touch goes on to the next; two fingers, or the right mouse button,
 /// hide or show the hand.
@@ -25,4 +25,4 @@ private:
     std::int64_t _lastFrameRead = -1;
 };
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

@@ -5,7 +5,7 @@
 #include "game/state/finger/finger_utils.h"
 #include "game/state/hints/hands.h"
 
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 namespace {
 
 // clang-format off
@@ -47,4 +47,4 @@ void MakeFinger(SceneObject& object) {
     finger.SetSortingOrder(kHandOrder);
 }
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

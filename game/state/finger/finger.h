@@ -6,7 +6,7 @@
 #include "engine/tween/tween.h"
 
 /// A kit for showing gestures: a `FingerTutorial` plays a chain of them on one pooled hand, in the world.
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 
 /// Each is the name of a clip of the hand.
 // clang-format off
@@ -54,4 +54,4 @@ private:
 /// The template of a finger.
 void MakeFinger(SceneObject& object);
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

@@ -7,8 +7,12 @@
 #include "game/state/finger/finger_utils.h"
 #include "game/state/hints/hands.h"
 
-namespace nursery::finger {
+namespace nursery {
 namespace {
+
+using Quv_Tutorials::Finger;
+using Quv_Tutorials::FingerTutorial;
+using Quv_Tutorials::FingerUtils;
 
 struct FingerPool {
     bool isInited = false;
@@ -58,4 +62,4 @@ void FingerManager::KillAll() {
     }
 }
 
-}  // namespace nursery::finger
+}  // namespace nursery

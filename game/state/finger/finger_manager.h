@@ -2,9 +2,11 @@
 
 #include "game/state/finger/finger.h"
 
-namespace nursery::finger {
+namespace nursery {
 
+namespace Quv_Tutorials {
 class FingerTutorial;
+}  // namespace Quv_Tutorials
 
 /// The pool of fingers. A finger belongs to the scene in which it was made.
 class FingerManager {
@@ -16,12 +18,12 @@ public:
     static void Init();
 
     /// A hidden finger, now taken. Without a template it logs an error and answers none.
-    static Ref<Finger> GetAvaliableFinger();
+    static Ref<Quv_Tutorials::Finger> GetAvaliableFinger();
 
     /// Lists a tutorial for `KillAll`.
-    static void Add(FingerTutorial& tutorial);
+    static void Add(Quv_Tutorials::FingerTutorial& tutorial);
     /// Stops the listed tutorials and forgets them.
     static void KillAll();
 };
 
-}  // namespace nursery::finger
+}  // namespace nursery

@@ -4,7 +4,7 @@
 
 #include "game/state/finger/finger_manager.h"
 
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 
 FingerTutorial::FingerTutorial(Chain primitives) : _primitiveList(std::move(primitives)) {
     if (_primitiveList.empty()) throw std::invalid_argument("A finger tutorial needs at least one gesture");
@@ -107,4 +107,4 @@ void FingerTutorial::DropTimers() {
     for (const auto& primitive : _primitiveList) primitive->Drop();
 }
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

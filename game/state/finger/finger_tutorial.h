@@ -6,7 +6,7 @@
 
 #include "game/state/finger/gestures/moving.h"
 
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 
 /// Plays a chain of gestures on one finger, which it takes from the pool when it is made.
 ///
@@ -16,11 +16,11 @@ namespace nursery::finger {
 /// Destroying it ends the hint without any callback.
 class FingerTutorial final : public Object {
 public:
-    using Chain = std::vector<std::shared_ptr<TutorialPrimitive>>;
+    using Chain = std::vector<std::shared_ptr<ITutorialPrimitive>>;
 
     /// Throws std::invalid_argument for an empty chain.
     explicit FingerTutorial(Chain primitives);
-    template <std::derived_from<TutorialPrimitive>... Gestures>
+    template <std::derived_from<ITutorialPrimitive>... Gestures>
     explicit FingerTutorial(const Gestures&... gestures) : FingerTutorial(ChainOf(gestures...)) {}
     ~FingerTutorial() override;
 
@@ -58,7 +58,7 @@ private:
     void DropTimers();
 
     Chain _primitiveList;
-    TutorialPrimitive* _activePrimitive = nullptr;
+    ITutorialPrimitive* _activePrimitive = nullptr;
     Ref<Finger> _finger;
     Event<> _onCompleteCallbacks;
     Action _onUpdateCallback;
@@ -69,4 +69,4 @@ private:
     bool _holdsFinger = true;
 };
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

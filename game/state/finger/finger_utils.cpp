@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 
 void FingerUtils::Init(std::string_view rig) {
     SWIPE_ANIM_LEENGTH = GetAnimLength(rig, "Swipe_Up");
@@ -45,4 +45,4 @@ void FingerUtils::SetAnimationAtRandomFrame(Skeleton& anim, int trackIndex, std:
     anim.SetClipTime(Random::Range(0.0f, anim.ClipLength(animationName)), trackIndex);
 }
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

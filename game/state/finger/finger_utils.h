@@ -6,7 +6,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/core/random.h"
 
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 
 /// The lengths of the finger's clips, which time every gesture, and a few helpers.
 class FingerUtils {
@@ -44,4 +44,4 @@ public:
     }
 };
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

@@ -1,8 +1,8 @@
 #include "game/state/finger/tutorial_primitive.h"
 
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 
-void TutorialPrimitive::Play() {
+void ITutorialPrimitive::Play() {
     Drop();
     if (!_finger) return;
     DefineAnimation();
@@ -18,16 +18,16 @@ void TutorialPrimitive::Play() {
     _timer.tween.OnLoop(Bind(_finger, endLoop)).OnComplete(Bind(_finger, finish));
 }
 
-void TutorialPrimitive::Pause() {
+void ITutorialPrimitive::Pause() {
     if (_finger) _finger->Pause();
 }
 
-void TutorialPrimitive::Complete() {
+void ITutorialPrimitive::Complete() {
     Kill();
     completed.Raise();
 }
 
-Tween TutorialPrimitive::Hooked(Tween tween) {
+Tween ITutorialPrimitive::Hooked(Tween tween) {
     const auto start = [this] {
         _finger->Show();
         started.Raise();
@@ -42,4 +42,4 @@ Tween TutorialPrimitive::Hooked(Tween tween) {
         .OnWaypoint(Bind(_finger, [this] { waypointPassed.Raise(); }));
 }
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

@@ -4,7 +4,7 @@
 
 #include "game/state/finger/finger.h"
 
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 
 /// A place in the world, given as a position or as where an object is now.
 struct Place {
@@ -17,9 +17,9 @@ struct Place {
 
 /// One gesture, as a tutorial drives it: a clip that does the visible motion, and a timer that says when it is over.
 /// It is a value that is set up and then handed to a `FingerTutorial`. Without a finger it does nothing.
-class TutorialPrimitive {
+class ITutorialPrimitive {
 public:
-    virtual ~TutorialPrimitive() = default;
+    virtual ~ITutorialPrimitive() = default;
 
     void SetFinger(Ref<Finger> finger) { _finger = finger; }
 
@@ -77,7 +77,7 @@ private:
 
 /// The settings of a gesture `T`, which chain. They count from its next `Play`.
 template <class T>
-class TutorialPrimitiveBase : public TutorialPrimitive {
+class TutorialPrimitiveBase : public ITutorialPrimitive {
 public:
     T& OnStart(Action callback) { return Listen(started, callback); }
     T& OnUpdate(Action callback) { return Listen(updated, callback); }
@@ -115,4 +115,4 @@ private:
     }
 };
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 namespace {
 
 std::string NameOf(RotationType rotation) {
@@ -72,4 +72,4 @@ void Zoom::LoopEnded() {
     Log::Info("Step Complete");
 }
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

@@ -5,12 +5,17 @@
 #include "game/state/finger/finger_utils.h"
 #include "game/state/finger/tutorial_primitive.h"
 
-// The gestures that loop one clip on one spot.
-namespace nursery::finger {
+namespace nursery {
 
-enum class Directions { Up, Down, Left, Right };
 enum class RotationType { ClockWise, CounterClockWise };
 enum class ZoomType { In, Out };
+
+}  // namespace nursery
+
+// The gestures that loop one clip on one spot.
+namespace nursery::Quv_Tutorials {
+
+enum class Directions { Up, Down, Left, Right };
 
 /// "Up", "Down", "Left" or "Right", as the clips' names have it.
 std::string NameOf(Directions direction);
@@ -111,4 +116,4 @@ private:
     void LoopEnded() override;
 };
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

@@ -1,6 +1,6 @@
 #include "game/state/finger/gestures/moving.h"
 
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 namespace {
 
 /// A diagonal counts as sideways.
@@ -40,7 +40,7 @@ DragNDrop& DragNDrop::SetPathType(PathType type) {
 
 void DragNDrop::Pause() {
     timer().Pause();
-    TutorialPrimitive::Pause();
+    ITutorialPrimitive::Pause();
 }
 
 void DragNDrop::Complete() {
@@ -72,10 +72,13 @@ Tween DragNDrop::Slide() {
 }
 
 Swipe::Swipe(Place swipePosition, Directions swipeDirection, float angle)
-    : _position(swipePosition.position), _direction(swipeDirection), _angle(angle) {}
+    : _position(swipePosition.position), _direction(swipeDirection), _swipeType(SwipeType::Position), _angle(angle) {}
 
 Swipe::Swipe(Place start, Place end)
-    : _position(start.position), _end(end.position), _direction(DirectionOf(end.position - start.position)) {}
+    : _position(start.position),
+      _endPosition(end.position),
+      _direction(DirectionOf(end.position - start.position)),
+      _swipeType(SwipeType::Interval) {}
 
 void Swipe::Kill() {
     if (_finger) _finger->SetEulerAngle(0);
@@ -84,20 +87,22 @@ void Swipe::Kill() {
 
 void Swipe::Pause() {
     timer().Pause();
-    TutorialPrimitive::Pause();
+    ITutorialPrimitive::Pause();
 }
 
 void Swipe::DefineAnimation() {
-    _finger->SetAnimation("Swipe_" + NameOf(_direction) + (_end ? "_Stationary" : ""), {}, true);
+    const bool isCarried = _swipeType == SwipeType::Interval;
+    _finger->SetAnimation("Swipe_" + NameOf(_direction) + (isCarried ? "_Stationary" : ""), {}, true);
 }
 
 Tween Swipe::CreateTweens() {
     _finger->transform().SetPosition(_position);
     _finger->SetEulerAngle(_angle);
     const float seconds = FingerUtils::SWIPE_ANIM_LEENGTH;
-    const Tween tween =
-        _end ? Tween::Move(_finger->transform(), *_end, seconds).Unscaled(_unscaledTime) : Tween::Timer(seconds);
+    const Tween tween = _swipeType == SwipeType::Interval
+                            ? Tween::Move(_finger->transform(), _endPosition, seconds).Unscaled(_unscaledTime)
+                            : Tween::Timer(seconds);
     return Hooked(tween).SpeedBased(_speedBased);
 }
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

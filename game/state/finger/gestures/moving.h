@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "game/state/finger/gestures/in_place.h"
 
 // The gestures that carry the finger along. `Tween::PointsOf` gives the positions of a scene's path marker.
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 
 /// Slides through the positions, pressed all the way.
 class Drag final : public TutorialPrimitiveBase<Drag> {
@@ -49,6 +47,9 @@ private:
 
 class Swipe final : public TutorialPrimitiveBase<Swipe> {
 public:
+    /// In place in a direction, or carried from a start to an end.
+    enum class SwipeType { Position, Interval };
+
     /// About one spot, turned by the angle; always in scaled time.
     Swipe(Place swipePosition, Directions swipeDirection, float angle = 0);
     Swipe(Place start, Place end);
@@ -58,14 +59,15 @@ public:
     void Pause() override;
 
 private:
-    bool CanFollow() const override { return !_end; }
+    bool CanFollow() const override { return _swipeType == SwipeType::Position; }
     void DefineAnimation() override;
     Tween CreateTweens() override;
 
     Vec3 _position;
-    std::optional<Vec3> _end;
+    Vec3 _endPosition{0};
     Directions _direction;
+    SwipeType _swipeType;
     float _angle = 0;
 };
 
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials

@@ -7,7 +7,7 @@
 #include "game/state/dev/finger_example.h"
 #include "tests/harness/empty_room.h"
 
-namespace nursery::finger {
+namespace nursery::Quv_Tutorials {
 namespace {
 
 class FingerKit : public EmptyRoom {
@@ -165,4 +165,4 @@ TEST_F(FingerKit, TouchesWalkThroughEveryGestureOfTheExample) {
 }
 
 }  // namespace
-}  // namespace nursery::finger
+}  // namespace nursery::Quv_Tutorials
