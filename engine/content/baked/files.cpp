@@ -1,6 +1,7 @@
 #include "engine/content/baked/files.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 #include <zstd.h>
 
 #include <algorithm>
@@ -70,8 +71,19 @@ std::string ReadPlainFile(const fs::path& file) {
 
 void WritePlainFile(const fs::path& file, std::string_view bytes) {
     fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
+    // Written beside it and renamed over it, so that a game or test reading it during a rebuild finds it whole, old or
+    // new. The baker's check of the references removes what a killed baker leaves beside it.
+    const fs::path writing = fs::path(file) += fmt::format(".{}.part", getpid());
+    std::error_code error;
+    {
+        std::ofstream out(writing, std::ios::binary);
+        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) {
+            error = std::make_error_code(std::errc::io_error);
+        }
+    }
+    if (!error) fs::rename(writing, file, error);
+    if (error) {
+        fs::remove(writing, error);
         throw ContentError(fmt::format("{} cannot be written", file.string()));
     }
 }

@@ -24,8 +24,7 @@ void CheckNamesDiffer(const std::map<fs::path, fs::path>& sources) {
 void CopyIfChanged(const fs::path& source, const fs::path& copy) {
     const auto changed = fs::last_write_time(source);
     if (fs::exists(copy) && fs::last_write_time(copy) == changed) return;
-    fs::create_directories(copy.parent_path());
-    fs::copy_file(source, copy, fs::copy_options::overwrite_existing);
+    baked::WritePlainFile(copy, baked::ReadPlainFile(source));
     fs::last_write_time(copy, changed);
 }
 
