@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/surface.h"
@@ -60,6 +59,15 @@ std::vector<Cover> Covers(int from, int to) {
 
 constexpr std::size_t kChannels = 4;
 
+/// Rounds half away from zero, as `std::lround`, whose library call took a third of the time of shrinking a page: the
+/// launch shrinks the loading screen's in its second frame. Truncating a value that is not negative is its floor, and
+/// what it leaves is exact.
+std::uint8_t RoundedByte(float value) {
+    const float clamped = std::clamp(value, 0.0f, 255.0f);
+    const auto whole = static_cast<int>(clamped);
+    return static_cast<std::uint8_t>(clamped - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
+}
+
 /// Sets `sums` to the rows that `down` covers, each pixel's four channels in turn.
 void AddRows(const Pixels& pixels, const Cover& down, std::vector<float>& sums) {
     std::ranges::fill(sums, 0.0f);
@@ -82,10 +90,7 @@ Color32 MeanAcross(const std::vector<float>& sums, const Cover& across) {
         const float* from = &sums[(static_cast<std::size_t>(across.first) + k) * kChannels];
         for (std::size_t channel = 0; channel < kChannels; ++channel) mean[channel] += across.shares[k] * from[channel];
     }
-    const auto byte = [&](std::size_t channel) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(mean[channel], 0.0f, 255.0f)));
-    };
-    return {byte(0), byte(1), byte(2), byte(3)};
+    return {RoundedByte(mean[0]), RoundedByte(mean[1]), RoundedByte(mean[2]), RoundedByte(mean[3])};
 }
 
 }  // namespace

@@ -200,6 +200,14 @@ TEST(Shrinking, EachPixelIsTheMeanOfWhatItCovers) {
     }
 }
 
+TEST(Shrinking, AMeanHalfwayBetweenTwoLevelsTakesTheHigher) {
+    Pixels pair(2, 1);
+    pair.At(0, 0) = {1, 3, 255, 0};
+    pair.At(1, 0) = {0, 0, 254, 1};
+    const std::vector<Color32> expected{{1, 2, 255, 1}};
+    EXPECT_EQ(Shrunk(pair, 1, 1).data, expected);
+}
+
 TEST_F(Sprites, ADamagedTextureIsOneErrorAndDrawsNothing) {
     const ExpectedLog log("missing.png");
     Put(root, Sprite::FromTexture(std::make_shared<Texture>(4, 4, [] { return LoadPixels("missing.png"); }), 1));
