@@ -37,6 +37,7 @@ Driver::Driver(DriverOptions options) : _options(std::move(options)) {
     ScriptedDevice& device = ScriptedDevice::Current();
     device.kind = _options.isPhone ? PlatformKind::Phone : PlatformKind::Desktop;
     device.languageCode = _options.language == "Russian" ? "ru" : "en";
+    device.mustReplay = !_options.isTimed;
     _options.isPhone ? ScriptedPhone::Current().Install() : InstallDesktopServices();
     Random::Seed(_options.seed);
     Screen::SetWindowSize(_options.size);
@@ -111,7 +112,7 @@ BenchResult Driver::Bench(float seconds) {
         frames.push_back(MillisecondsSince(start));
         drawCalls = std::max(drawCalls, Graphics::DrawCalls());
     }
-    ScriptedDevice::Current().mustReplay = true;
+    ScriptedDevice::Current().mustReplay = !_options.isTimed;
     constexpr double kMib = 1 << 20;
     return {Summarise(updates), Summarise(frames), drawCalls, static_cast<double>(Graphics::TextureBytes()) / kMib};
 }

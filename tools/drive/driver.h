@@ -21,6 +21,9 @@ struct DriverOptions {
     std::string language = "English";
     /// Reports a mobile platform, with `ScriptedPhone::Current` behind its services.
     bool isPhone = false;
+    /// Boots and plays as the window does, for timing: work on other threads takes as long as it does, so what the
+    /// game does may not replay exactly.
+    bool isTimed = false;
 };
 
 struct Timings {

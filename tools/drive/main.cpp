@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--language", options.language, "The device's language")
         ->check(CLI::IsMember({"English", "Russian"}));
     commandLine.add_flag("--phone", options.isPhone, "Report a mobile platform, with scripted services");
+    commandLine.add_flag("--timed", options.isTimed, "Boot and play as the window does, for timing; may not replay");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {

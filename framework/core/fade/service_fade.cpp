@@ -1,6 +1,9 @@
 #include "framework/core/fade/service_fade.h"
 
 #include "engine/core/clock.h"
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/core/logging/quv_debug.h"
@@ -31,6 +34,18 @@ Routine MoveField(Ref<Owner> owner, float Owner::*field, float target, float dur
     *owner.*field = target;
 }
 
+/// The loading screen's pictures not yet on the GPU: its filled image is as large as the screen.
+std::vector<std::shared_ptr<Texture>> PicturesToSend(const SceneObject& screen) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const Ref<Image>& image : screen.AllInChildren<Image>()) {
+        std::shared_ptr<Texture> picture = image->sprite ? image->sprite.GetTexture() : nullptr;
+        if (picture && !picture->IsUploaded() && std::ranges::count(pictures, picture) == 0) {
+            pictures.push_back(std::move(picture));
+        }
+    }
+    return pictures;
+}
+
 }  // namespace
 
 void ServiceFade::Wake() {
@@ -41,6 +56,7 @@ void ServiceFade::Wake() {
     imageFillAmount = object().Child(0).Get<Image>();
     default_color = background->color;
     object().SetActive(false);
+    DecodePicturesAhead();
 }
 
 RoutineHandle ServiceFade::FadeScreen(float target_alpha, float duration, Action callback, Color background_color) {
@@ -105,6 +121,7 @@ RoutineHandle ServiceFade::FadeAction(float target, float duration, Action callb
         CallEventBeganToGetDark();
         object().SetActive(true);
     }
+    if (target > fade_group->alpha) DecodePicturesAhead();
     return StartJob(fadeJob, MoveField(fade_group, &CanvasGroup::alpha, target, duration), target, std::move(callback));
 }
 
@@ -119,8 +136,32 @@ RoutineHandle ServiceFade::FadeActionFillAmount(float target, float duration, Ac
         imageFillAmount->fillAmount = 1 - target;
     }
     imageFillAmount->object().SetActive(true);
+    if (target > 0) DecodePicturesAhead();
     return StartJob(fadeJobFillAmount, MoveFill(imageFillAmount, target, duration, visible_loading_ui), target,
                     std::move(callback));
+}
+
+void ServiceFade::DecodePicturesAhead() {
+    // Begun as the game boots, or as a fade begins if they are not yet on the GPU then. The launch's first fade draws
+    // them in its first frame, which decoding them took 40 to 70 ms of the main thread. A draw that comes before the
+    // thread is done waits for what it draws, so nothing shows late, and the fade keeps its time. They stay on the
+    // GPU for the later changes. Under script nothing is decoded ahead.
+    if (Device::Current().IsScripted()) return;
+    if (picturesDecoding.valid() && picturesDecoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    std::vector<std::shared_ptr<Texture>> pictures = PicturesToSend(object());
+    if (pictures.empty()) return;
+    const float detail = Texture::DetailFor(Screen::WindowSize());
+    picturesDecoding = std::async(std::launch::async, [pictures = std::move(pictures), detail] {
+        for (const auto& picture : pictures) {
+            try {
+                picture->Prepare(detail);
+            } catch (const std::exception&) {
+                // Its upload tries again, and logs why.
+            }
+        }
+    });
 }
 
 Routine ServiceFade::MoveFill(Ref<Image> image, float target, float duration, bool visible_loading_ui) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,7 @@ private:
     RoutineHandle StartJob(JobPtr& slot, Routine motion, float target, Action callback);
     static Routine RunJob(JobPtr job, Routine motion, float target);
     static Routine MoveFill(Ref<Image> image, float target, float duration, bool visible_loading_ui);
+    void DecodePicturesAhead();
 
     Ref<CanvasGroup> fade_group;
     /// The loading widgets.
@@ -66,6 +68,7 @@ private:
     Color default_color;
     JobPtr fadeJob;
     JobPtr fadeJobFillAmount;
+    std::future<void> picturesDecoding;
 };
 
 }  // namespace nursery

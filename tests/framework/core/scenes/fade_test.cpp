@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "engine/platform/screen.h"
+#include "engine/platform/scripted_device.h"
 #include "engine/ui/image.h"
 #include "tests/framework/core/scenes/transition_stage.h"
 
@@ -69,6 +72,24 @@ TEST_F(Fade, ThePictureCoversEveryShapeOfWindow) {
         const Rect covered = Fader().Get<RectTransform>().ScreenRect();
         EXPECT_TRUE(covered.Contains(Vec2(0)) && covered.Contains(Screen::Size())) << size.x << "x" << size.y;
     }
+}
+
+class UnscriptedDevice final : public ScriptedDevice {
+    bool IsScripted() const override { return false; }
+};
+
+// The launch's first fade draws the loading screen's pictures in its first frame, and decoding them there took that
+// frame 40 to 70 ms of the main thread. Outside a script they are decoded on a thread as soon as the fader is made.
+TEST_F(Fade, ThePicturesAreDecodedOnAThreadBeforeAnyFadeOutsideAScript) {
+    constexpr int kMostWaits = 500;
+    Device::Install(std::make_unique<UnscriptedDevice>());
+    ServiceFade::SetAlpha(0);
+    const Texture& picture = *Fader().Child(0).Get<Image>().sprite.GetTexture();
+    for (int wait = 0; wait < kMostWaits && !picture.IsPrepared(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(picture.IsPrepared());
+    EXPECT_FALSE(picture.IsUploaded()) << "sent before it was drawn";
 }
 
 }  // namespace
