@@ -33,3 +33,14 @@ build() {
     [[ -f $folder/build.ninja ]] || cmake --preset "$preset"
     ninja -C "$folder" "$@"
 }
+
+# timed WHAT COMMAND...: runs the command, then says on standard error how long it took and whether it failed.
+timed() {
+    local what=$1 started=$SECONDS status=0
+    shift
+    "$@" || status=$?
+    local took=$((SECONDS - started)) outcome=done
+    ((status == 0)) || outcome="failed (status $status)"
+    printf '%s: %s in %d min %02d s\n' "$what" "$outcome" $((took / 60)) $((took % 60)) >&2
+    return "$status"
+}
