@@ -36,6 +36,29 @@ bool IsOutside(const Quad& quad, const Rect& view) {
     return high.x < view.min.x || high.y < view.min.y || low.x > view.max.x || low.y > view.max.y;
 }
 
+/// How many texels a texture keeps each way.
+class TexelsKept {
+public:
+    explicit TexelsKept(const Texture& texture) : _texels(Vec2(texture.Width(), texture.Height()) * texture.Detail()) {}
+
+    /// Whether the texels between two corners of a shape are drawn at less than half their size.
+    bool AreShrunk(const Vertex& from, const Vertex& to, float pixelsPerUnit) const {
+        const Vec2 texels = (to.uv - from.uv) * _texels;
+        const Vec2 limit = (to.position - from.position) * (pixelsPerUnit * kMostTexelsPerPixel);
+        return glm::dot(texels, texels) > glm::dot(limit, limit);
+    }
+
+private:
+    Vec2 _texels;
+};
+
+/// In clip space.
+Rect BoxOf(std::span<const GpuVertex> vertices) {
+    Rect box{vertices.front().position, vertices.front().position};
+    for (const GpuVertex& vertex : vertices) box = box.Union({vertex.position, vertex.position});
+    return box;
+}
+
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -65,6 +88,7 @@ void GlPainter::BeginFrame(IVec2 windowSize, const Rect& viewport, Color backgro
 }
 
 void GlPainter::SetView(const Rect& view) {
+    Flush();  // The waiting shapes are placed in the old view.
     _view = view;
     _clipScale = 2.0f / view.Size();
     _clipOffset = -1.0f - view.min * _clipScale;
@@ -95,18 +119,25 @@ Pixels GlPainter::ReadFrame() const {
 void GlPainter::DrawQuad(Texture* texture, const Quad& quad) {
     // A closed panel's items would each cost a change of texture.
     if (IsOutside(quad, _view)) return;
-    UseTexture(texture);
-    NoteShrinking(quad[0], quad[2]);
     const std::array corners{ToGpu(quad[0]), ToGpu(quad[1]), ToGpu(quad[2]), ToGpu(quad[3])};
-    _batch.insert(_batch.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+    const TexelsKept kept(texture ? *texture : _white);
+    WaitingRuns::Run& run = RunFor(texture, kept.AreShrunk(quad[0], quad[2], _pixelsPerUnit), BoxOf(corners));
+    run.vertices.insert(run.vertices.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
 }
 
 void GlPainter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices) {
-    UseTexture(texture);
-    for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
-        NoteShrinking(vertices[0], vertices[1]);
-        _batch.insert(_batch.end(), {ToGpu(vertices[0]), ToGpu(vertices[1]), ToGpu(vertices[2])});
+    vertices = vertices.first(vertices.size() / 3 * 3);
+    if (vertices.empty()) return;
+    std::vector<GpuVertex>& onGpu = _triangles;
+    onGpu.clear();
+    for (const Vertex& vertex : vertices) onGpu.push_back(ToGpu(vertex));
+    const TexelsKept kept(texture ? *texture : _white);
+    bool isShrunk = false;
+    for (std::size_t corner = 0; corner < vertices.size() && !isShrunk; corner += 3) {
+        isShrunk = kept.AreShrunk(vertices[corner], vertices[corner + 1], _pixelsPerUnit);
     }
+    WaitingRuns::Run& run = RunFor(texture, isShrunk, BoxOf(onGpu));
+    run.vertices.insert(run.vertices.end(), onGpu.begin(), onGpu.end());
 }
 
 void GlPainter::BeginMask() {
@@ -144,7 +175,7 @@ void GlPainter::SetEraseMask(EraseMask* mask, const Rect& area) {
     _erased.Set("untouchedAndRubbed", erases ? alpha : 0, erases ? 0 : alpha);
 }
 
-GlPainter::GpuVertex GlPainter::ToGpu(const Vertex& vertex) const {
+GpuVertex GlPainter::ToGpu(const Vertex& vertex) const {
     const Color& color = vertex.color;
     const float alpha = Saturated(color.a);
     const auto premultiplied = [alpha](float channel) { return ToByte(Saturated(channel) * alpha); };
@@ -153,38 +184,30 @@ GlPainter::GpuVertex GlPainter::ToGpu(const Vertex& vertex) const {
             {premultiplied(color.r), premultiplied(color.g), premultiplied(color.b), ToByte(alpha)}};
 }
 
-void GlPainter::UseTexture(Texture* texture) {
-    if (texture == nullptr) texture = &_white;
-    if (texture == _texture) return;
-    Flush();
-    _texture = texture;
-    _texelsKept = Vec2(texture->Width(), texture->Height()) * texture->Detail();
+WaitingRuns::Run& GlPainter::RunFor(Texture* texture, bool isShrunk, const Rect& box) {
+    if (_waiting.IsFull()) Flush();
+    return _waiting.Take(texture ? texture : &_white, isShrunk, box);
 }
 
-void GlPainter::NoteShrinking(const Vertex& from, const Vertex& to) {
-    if (_isShrunk) return;
-    const Vec2 texels = (to.uv - from.uv) * _texelsKept;
-    const Vec2 limit = (to.position - from.position) * (_pixelsPerUnit * kMostTexelsPerPixel);
-    _isShrunk = glm::dot(texels, texels) > glm::dot(limit, limit);
-}
-
-bool GlPainter::HidesWhatIsBehind() const {
-    return _texture->isOpaque && !_isErasing &&
-           std::ranges::all_of(_batch, [](const GpuVertex& vertex) { return vertex.color.a == UINT8_MAX; });
+bool GlPainter::HidesWhatIsBehind(const WaitingRuns::Run& run) const {
+    return run.texture->isOpaque && !_isErasing &&
+           std::ranges::all_of(run.vertices, [](const GpuVertex& vertex) { return vertex.color.a == UINT8_MAX; });
 }
 
 void GlPainter::Flush() {
-    if (_batch.empty()) return;
-    _texture->Bind(_isShrunk);
-    (HidesWhatIsBehind() ? glDisable : glEnable)(GL_BLEND);
-    const GpuVertex& first = _batch.front();
+    for (const WaitingRuns::Run& run : _waiting.Waiting()) DrawRun(run);
+    _waiting.Clear();
+}
+
+void GlPainter::DrawRun(const WaitingRuns::Run& run) {
+    run.texture->Bind(run.isShrunk);
+    (HidesWhatIsBehind(run) ? glDisable : glEnable)(GL_BLEND);
+    const GpuVertex& first = run.vertices.front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_batch.size()));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(run.vertices.size()));
     ++_drawCalls;
-    _batch.clear();
-    _isShrunk = false;
 }
 
 }  // namespace nursery::gl

@@ -4,6 +4,7 @@
 
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/stencil_stack.h"
+#include "engine/render/gl/waiting_runs.h"
 #include "engine/render/painter.h"
 
 namespace nursery::gl {
@@ -11,7 +12,9 @@ namespace nursery::gl {
 /// Paints with OpenGL ES 2. The context must be current whenever it is made or used.
 ///
 /// A draw call takes one texture. Choosing among several in the shader was measured at three times the cost on
-/// software GL, where a further call costs only microseconds.
+/// software GL, where a further call costs only microseconds. Shapes wait in runs until a mask, an erase mask or the
+/// end of a pass changes how they are drawn, so that those from one texture that nothing between them covers go
+/// together.
 class GlPainter final : public Painter {
 public:
     /// `viewport` is in the window's pixels from its bottom left. The bars around it take the darkest ink.
@@ -36,18 +39,14 @@ public:
     void SetEraseMask(EraseMask* mask, const Rect& area) override;
 
 private:
-    struct GpuVertex {
-        Vec2 position;
-        Vec2 uv;
-        Color32 color;
-    };
-
     GpuVertex ToGpu(const Vertex& vertex) const;
     Vec2 ToClip(Vec2 point) const { return point * _clipScale + _clipOffset; }
-    void UseTexture(Texture* texture);
-    void NoteShrinking(const Vertex& from, const Vertex& to);
-    bool HidesWhatIsBehind() const;
+    /// The run that a shape from `texture` covering `box`, in clip space, joins.
+    WaitingRuns::Run& RunFor(Texture* texture, bool isShrunk, const Rect& box);
+    bool HidesWhatIsBehind(const WaitingRuns::Run& run) const;
+    /// Draws every run that waits.
     void Flush();
+    void DrawRun(const WaitingRuns::Run& run);
 
     Program _plain{Program::Kind::Plain};
     Program _maskShape{Program::Kind::MaskShape};
@@ -62,10 +61,8 @@ private:
     Vec2 _clipOffset{0};
     float _pixelsPerUnit = 1;
 
-    std::vector<GpuVertex> _batch;
-    Texture* _texture = nullptr;
-    bool _isShrunk = false;
-    Vec2 _texelsKept{1};  ///< Of `_texture`, each way.
+    WaitingRuns _waiting;
+    std::vector<GpuVertex> _triangles;  ///< Those of one call, kept for the next.
     bool _isErasing = false;
     int _drawCalls = 0;
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/pixels.h"
+
+namespace nursery {
+class Texture;
+}
+
+namespace nursery::gl {
+
+struct GpuVertex {
+    Vec2 position;  ///< In clip space.
+    Vec2 uv;
+    Color32 color;
+};
+
+/// Shapes on their way to the GPU, in runs of one texture, each run one draw call.
+///
+/// A shape goes to the last run of its texture, drawn as small as it is, when nothing that waits after that run
+/// overlaps it. It is then drawn
+/// before shapes that were asked for before it, but none of those touches it, so every pixel is covered by the same
+/// shapes in the same order and the picture is the same. A shelf of buttons whose plates and pictures come from two
+/// sheets so takes two calls, not two for each button. Boxes are compared, so a shape counts as covering all of its
+/// box, and touching counts as overlapping.
+class WaitingRuns {
+public:
+    struct Run {
+        Texture* texture = nullptr;
+        /// Its shapes are drawn at less than half their size, from halved copies. Those that are not would look
+        /// blurred so, and go to a run of their own.
+        bool isShrunk = false;
+        std::vector<GpuVertex> vertices;
+        std::vector<Rect> shapes;  ///< The box of each shape, in clip space.
+        Rect box;                  ///< Of all of them.
+    };
+
+    /// The run that takes a shape from `texture` that covers `box`, which it notes; a new one at the end if no
+    /// waiting run may take it.
+    Run& Take(Texture* texture, bool isShrunk, const Rect& box);
+
+    /// In the order they must be drawn.
+    std::span<Run> Waiting() { return std::span(_runs).first(_count); }
+    bool IsEmpty() const { return _count == 0; }
+    /// Too many to search through for each shape: time to draw them.
+    bool IsFull() const { return _count >= kMostWaiting; }
+    /// Forgets them all, keeping their memory for the next.
+    void Clear() { _count = 0; }
+
+private:
+    static constexpr std::size_t kMostWaiting = 32;
+
+    Run& Open(Texture* texture, bool isShrunk);
+
+    std::vector<Run> _runs;  ///< The first `_count` wait; the rest keep their memory.
+    std::size_t _count = 0;
+};
+
+}  // namespace nursery::gl
