@@ -69,7 +69,7 @@ void Texture::Prepare(float detail) {
     if (_finer && _finer->share == _share) return;
     // A replacement for another share, decoded unlocked: the scene on the screen goes on drawing this one.
     const float share = _share;
-    const float kept = (followsWindow ? detail : 1) * share;
+    const float kept = KeptDetail(detail, share);
     const bool withHalvings = WantsHalvingsAt(share);
     lock.unlock();
     std::vector<Pixels> levels = DecodeLevels(_source, _width, _height, kept, withHalvings);
@@ -170,13 +170,17 @@ bool Texture::WantsHalvingsAt(float share) const {
     return std::ranges::count(_sharesDrawnShrunk, share) > 0;
 }
 
+float Texture::KeptDetail(float windowDetail, float share) const {
+    return (followsWindow ? windowDetail : 1) * share;
+}
+
 void Texture::PrepareLocked(float detail, float share) {
-    detail = (followsWindow ? detail : 1) * share;
+    const float kept = KeptDetail(detail, share);
     // Once it is being sent, only a draw makes it anew, for a window that has grown, or a load for another share.
-    if (_name.Exists() || (!_sending.IsSent() && _detail >= detail && _drawnShare == share)) return;
+    if (_name.Exists() || (!_sending.IsSent() && _detail >= kept && _drawnShare == share)) return;
     _sending = {};
-    _sending.levels = DecodeLevels(_source, _width, _height, detail, WantsHalvingsAt(share));
-    _detail = detail;
+    _sending.levels = DecodeLevels(_source, _width, _height, kept, WantsHalvingsAt(share));
+    _detail = kept;
     _drawnShare = share;
 }
 
@@ -189,7 +193,7 @@ void Texture::StartUpload(float detail, float share) {
         Log::Error("Cannot draw a texture of {} x {}: {}", _width, _height, error.what());
         _isBroken = true;
         _sending = {.levels = {Pixels(1, 1)}};
-        _detail = detail * share;
+        _detail = KeptDetail(detail, share);
         _drawnShare = share;
         isOpaque = false;
     }

@@ -119,6 +119,8 @@ private:
     void StartUpload(float detail, float share);
     /// For the window as it is now.
     float WantedDetail() const;
+    /// The share of its texels kept each way at that share of its size, for a window of that detail if it follows one.
+    float KeptDetail(float windowDetail, float share) const;
     bool WantsHalvingsAt(float share) const;
     /// Whether this GL can shrink it when it keeps that share of its texels each way.
     bool CanShrinkAt(float detail) const;
