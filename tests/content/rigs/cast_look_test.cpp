@@ -2,11 +2,11 @@
 // rooms' clips are made of. The pictures are for looking at (NURSERY_SHOTS); a clip or skin the rig lacks is logged,
 // and fails the test.
 
-#include <fmt/core.h>
 
 #include "engine/render/camera.h"
 #include "game/state/room/babies.h"
 #include "tests/harness/game.h"
+#include "tests/support/screen_shapes.h"
 
 namespace nursery {
 namespace {
@@ -106,8 +106,7 @@ TEST_P(CastScreen, ShowsEveryBabyInEveryPose) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cast, CastScreen, testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+INSTANTIATE_TEST_SUITE_P(Cast, CastScreen, ScreenShapes(), ScreenName);
 
 /// One clip of each motion that the vocabulary names, and the main menu's clips.
 const char* const kMotions[] = {

@@ -1,6 +1,7 @@
 #include "game/rooms/gameroom/gameroom_tutorials.h"
 #include "game/state/products/clothes_changable_person.h"
 #include "tests/playthroughs/gameroom/playroom.h"
+#include "tests/support/screen_shapes.h"
 
 namespace nursery::gameroom {
 namespace {
@@ -171,9 +172,7 @@ TEST_P(GameRoomScreen, ShowsEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomScreen,
-                         testing::Values(IVec2(1024, 768), IVec2(1280, 720), IVec2(1680, 720)), [](const auto& size) {
-                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
-                         });
+                         testing::Values(IVec2(1024, 768), IVec2(1280, 720), IVec2(1680, 720)), ScreenName);
 
 }  // namespace
 }  // namespace nursery::gameroom

@@ -1,6 +1,7 @@
 #include "game/state/campaign/game_manager.h"
 #include "tests/harness/players/diapers_player.h"
 #include "tests/playthroughs/older_bathroom/older_bath.h"
+#include "tests/support/screen_shapes.h"
 
 namespace nursery::bathroom {
 namespace {
@@ -28,10 +29,7 @@ TEST_P(OlderBathScreen, GoesThroughEveryStepByTheCloudAndLeadsOnThroughTheTopPan
     EXPECT_EQ(GameManager::instance().CurentCampaignStep, kBathStep + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(OlderBathroom, OlderBathScreen,
-                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
-                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(OlderBathroom, OlderBathScreen, ScreenShapes(), ScreenName);
 
 class OlderBathResume : public testing::TestWithParam<std::pair<int, std::string>> {};
 

@@ -2,6 +2,7 @@
 #include "game/state/needs/task.h"
 #include "tests/harness/players/diapers_player.h"
 #include "tests/playthroughs/older_bedroom/older_bedtime.h"
+#include "tests/support/screen_shapes.h"
 
 namespace nursery::bedroom {
 namespace {
@@ -65,10 +66,7 @@ TEST(OlderBedroomCampaign, TheSwipeOffTheBlanketIsShownByAHandAfterTheHintsDelay
     EXPECT_TRUE(probe::Hints().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomScreen,
-                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
-                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomScreen, ScreenShapes(), ScreenName);
 
 }  // namespace
 }  // namespace nursery::bedroom

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/playthroughs/older_bedroom/older_bedtime.h"
+#include "tests/support/screen_shapes.h"
 
 namespace nursery::bedroom {
 namespace {
@@ -34,9 +35,7 @@ TEST_P(OlderBedroomShapes, TheGaugeKeepsClearOfTheLampShade) {
 
 INSTANTIATE_TEST_SUITE_P(OlderBedroom, OlderBedroomShapes,
                          testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{1920, 1080}, IVec2{2520, 1080}),
-                         [](const auto& size) {
-                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
-                         });
+                         ScreenName);
 
 }  // namespace
 }  // namespace nursery::bedroom

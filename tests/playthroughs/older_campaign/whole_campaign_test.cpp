@@ -5,6 +5,7 @@
 #include "tests/playthroughs/older_bathroom/older_bath.h"
 #include "tests/playthroughs/older_bedroom/older_bedtime.h"
 #include "tests/playthroughs/older_gameroom/older_playroom.h"
+#include "tests/support/screen_shapes.h"
 
 namespace nursery {
 namespace {
@@ -84,10 +85,7 @@ TEST_P(OlderCampaignScreen, RunsFromTheNightThroughTheDayByTouchAlone) {
     game.Look("the next night");
 }
 
-INSTANTIATE_TEST_SUITE_P(OlderCampaign, OlderCampaignScreen,
-                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
-                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(OlderCampaign, OlderCampaignScreen, ScreenShapes(), ScreenName);
 
 // The same rooms in Russian, whose texts are longer: from the porridge through the bath and the day, the night that
 // follows and its changing table, to the bottle, which leads on to the game room.

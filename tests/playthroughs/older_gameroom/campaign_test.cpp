@@ -1,5 +1,6 @@
 #include "game/state/record/progress.h"
 #include "tests/playthroughs/older_gameroom/older_playroom.h"
+#include "tests/support/screen_shapes.h"
 
 namespace nursery::gameroom::older {
 namespace {
@@ -21,10 +22,7 @@ TEST_P(OlderGameRoomScreen, PlaysEveryToyStepByStepAndLeadsOnToTheKitchen) {
     EXPECT_EQ(GameManager::instance().CurentCampaignStep, kPlayStep + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomScreen,
-                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
-                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomScreen, ScreenShapes(), ScreenName);
 
 // Russian lines are longer, and so leave the child more time between a choice and what it opens.
 TEST(OlderGameRoom, PlaysEveryToyStepByStepInRussian) {

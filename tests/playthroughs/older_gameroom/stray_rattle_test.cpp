@@ -1,4 +1,5 @@
 #include "tests/playthroughs/older_gameroom/older_playroom.h"
+#include "tests/support/screen_shapes.h"
 
 namespace nursery::gameroom::older {
 namespace {
@@ -128,10 +129,7 @@ TEST_P(OlderGameRoomStrayRattle, TakesNoRattleFromTheListAsItCloses) {
     room.PlayUntil([] { return CloudWish() == "Sharmanka"; }, "the music box's step");
 }
 
-INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomStrayRattle,
-                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
-                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderGameRoomStrayRattle, ScreenShapes(), ScreenName);
 
 }  // namespace
 }  // namespace nursery::gameroom::older

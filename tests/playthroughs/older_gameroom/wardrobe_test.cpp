@@ -3,6 +3,7 @@
 #include "game/rooms/gameroom/older/older_outfit.h"
 #include "game/state/record/progress.h"
 #include "tests/playthroughs/older_gameroom/older_playroom.h"
+#include "tests/support/screen_shapes.h"
 
 namespace nursery::gameroom::older {
 namespace {
@@ -71,10 +72,7 @@ TEST_P(OlderWardrobeScreen, NoShelfStandsHalfEmpty) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderWardrobeScreen,
-                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}), [](const auto& size) {
-                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderWardrobeScreen, ScreenShapes(), ScreenName);
 
 }  // namespace
 }  // namespace nursery::gameroom::older
