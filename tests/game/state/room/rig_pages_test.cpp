@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kChangeSeconds = 4;
 
-/// The pages of the baby's rig whose pixels are in memory, and at what share of their size when it is not whole.
+/// The pages of the baby's rig whose pixels are in memory, each marked that is not yet all on the GPU.
 std::string BabyPages() {
     const auto rig = Content::GetArt("rigs/baby");
     std::string pages;
