@@ -53,6 +53,8 @@ protected:
     const Tween& timer() const { return _timer.tween; }
 
     Ref<Finger> _finger;
+    /// Whether the gesture can follow a moving object, through `SetParent`.
+    bool _isParentAvaliable = false;
     Ref<Transform> _parent;
     int _loops = 1;
     LoopType _loopType = LoopType::Restart;
@@ -97,10 +99,7 @@ public:
         return Set(_loops, cycles);
     }
     /// Keeps the finger on a moving object, if the gesture is one that can follow.
-    T& SetParent(Transform& parent) { return Set(_parent, Ref(CanFollow() ? &parent : nullptr)); }
-
-protected:
-    virtual bool CanFollow() const { return false; }
+    T& SetParent(Transform& parent) { return Set(_parent, Ref(this->_isParentAvaliable ? &parent : nullptr)); }
 
 private:
     template <class Value>

@@ -40,7 +40,9 @@ Shake::Shake(Place shakePosition)
 Wipe::Wipe(Place cleanPosition) : InPlace(cleanPosition, "Wipe", FingerUtils::WIPE_ANIM_LENGTH, Clock::AsSet) {}
 
 Circle::Circle(Place position, RotationType direction)
-    : InPlace(position, "Circle_" + NameOf(direction), FingerUtils::CIRCLE_ANIM_LENGTH, Clock::AlwaysScaled) {}
+    : InPlace(position, "Circle_" + NameOf(direction), FingerUtils::CIRCLE_ANIM_LENGTH, Clock::AlwaysScaled) {
+    _isParentAvaliable = false;
+}
 
 Point::Point(Place pointPosition, Directions pointDirection, float angle)
     : InPlace(pointPosition, "Point_" + NameOf(pointDirection), FingerUtils::POINT_ANIM_LENGTH, Clock::AlwaysScaled),

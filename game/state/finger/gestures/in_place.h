@@ -26,9 +26,10 @@ protected:
     enum class Clock { AlwaysScaled, AsSet };
 
     InPlace(Place place, std::string clip, float seconds, Clock clock)
-        : _position(place.position), _clip(std::move(clip)), _seconds(seconds), _clock(clock) {}
+        : _position(place.position), _clip(std::move(clip)), _seconds(seconds), _clock(clock) {
+        this->_isParentAvaliable = true;
+    }
 
-    bool CanFollow() const override { return true; }
     void DefineAnimation() override { this->_finger->SetAnimation(_clip, {}, true); }
     float Duration() const { return _seconds; }
 
@@ -80,9 +81,6 @@ public:
 class Circle final : public InPlace<Circle> {
 public:
     explicit Circle(Place position, RotationType direction = RotationType::ClockWise);
-
-private:
-    bool CanFollow() const override { return false; }
 };
 
 /// Turns the finger by the angle, and leaves it so for the gestures that follow.

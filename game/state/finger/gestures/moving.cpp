@@ -72,7 +72,9 @@ Tween DragNDrop::Slide() {
 }
 
 Swipe::Swipe(Place swipePosition, Directions swipeDirection, float angle)
-    : _position(swipePosition.position), _direction(swipeDirection), _swipeType(SwipeType::Position), _angle(angle) {}
+    : _position(swipePosition.position), _direction(swipeDirection), _swipeType(SwipeType::Position), _angle(angle) {
+    _isParentAvaliable = true;
+}
 
 Swipe::Swipe(Place start, Place end)
     : _position(start.position),

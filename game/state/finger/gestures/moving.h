@@ -59,7 +59,6 @@ public:
     void Pause() override;
 
 private:
-    bool CanFollow() const override { return _swipeType == SwipeType::Position; }
     void DefineAnimation() override;
     Tween CreateTweens() override;
 
