@@ -1,8 +1,8 @@
 #include "framework/core/fade/service_fade.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/futures.h"
 #include "engine/platform/device.h"
-#include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -147,21 +147,13 @@ void ServiceFade::DecodePicturesAhead() {
     // thread is done waits for what it draws, so nothing shows late, and the fade keeps its time. They stay on the
     // GPU for the later changes. Under script nothing is decoded ahead.
     if (Device::Current().IsScripted()) return;
-    if (picturesDecoding.valid() && picturesDecoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        return;
-    }
+    if (IsRunning(picturesDecoding)) return;
     std::vector<std::shared_ptr<Texture>> pictures = PicturesToSend(object());
     if (pictures.empty()) return;
-    const float detail = Texture::DetailFor(Screen::WindowSize());
-    picturesDecoding = std::async(std::launch::async, [pictures = std::move(pictures), detail] {
-        for (const auto& picture : pictures) {
-            try {
-                picture->Prepare(detail);
-            } catch (const std::exception&) {
-                // Its upload tries again, and logs why.
-            }
-        }
-    });
+    picturesDecoding =
+        std::async(std::launch::async, [pictures = std::move(pictures), detail = Texture::WindowDetail()] {
+            for (const auto& picture : pictures) picture->PrepareAhead(detail);
+        });
 }
 
 Routine ServiceFade::MoveFill(Ref<Image> image, float target, float duration, bool visible_loading_ui) {
