@@ -11,7 +11,7 @@ FingerTutorial::FingerTutorial(Chain primitives) : _primitiveList(std::move(prim
     _finger = FingerManager::GetAvaliableFinger();
     for (std::size_t i = 0; i < _primitiveList.size(); ++i) {
         _primitiveList[i]->SetFinger(_finger);
-        _primitiveList[i]->completed += Bind(this, [this, i] { StepCompleted(i); });
+        _primitiveList[i]->_onCompleteCallbacks += Bind(this, [this, i] { StepCompleted(i); });
     }
 }
 
@@ -26,7 +26,7 @@ FingerTutorial& FingerTutorial::SetLoops(int loops) {
 }
 
 FingerTutorial& FingerTutorial::OnUpdate(Action callback) {
-    for (const auto& primitive : _primitiveList) primitive->updated += callback;
+    for (const auto& primitive : _primitiveList) primitive->_onUpdateCallbacks += callback;
     _onUpdateCallback = std::move(callback);
     return *this;
 }

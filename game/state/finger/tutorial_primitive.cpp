@@ -8,11 +8,11 @@ void ITutorialPrimitive::Play() {
     DefineAnimation();
     const auto endLoop = [this] {
         LoopEnded();
-        stepCompleted.Raise();
+        _onStepCompleteCallbacks.Raise();
     };
     const auto finish = [this] {
         _timer.tween = {};
-        completed.Raise();
+        _onCompleteCallbacks.Raise();
     };
     _timer.tween = CreateTweens().OwnedBy(_finger).Delay(_delay).Loops(_loops, _loopType);
     _timer.tween.OnLoop(Bind(_finger, endLoop)).OnComplete(Bind(_finger, finish));
@@ -24,22 +24,22 @@ void ITutorialPrimitive::Pause() {
 
 void ITutorialPrimitive::Complete() {
     Kill();
-    completed.Raise();
+    _onCompleteCallbacks.Raise();
 }
 
 Tween ITutorialPrimitive::Hooked(Tween tween) {
     const auto start = [this] {
         _finger->Show();
-        started.Raise();
+        _onStartCallbacks.Raise();
     };
     const auto update = [this] {
         if (_parent) _finger->transform().SetPosition(_parent->Position());
-        updated.Raise();
+        _onUpdateCallbacks.Raise();
     };
     return tween.SetEase(_ease)
         .OnStart(Bind(_finger, start))
         .OnUpdate(Bind(_finger, update))
-        .OnWaypoint(Bind(_finger, [this] { waypointPassed.Raise(); }));
+        .OnWaypoint(Bind(_finger, [this] { _onWaypointChangeCallbacks.Raise(); }));
 }
 
 }  // namespace nursery::Quv_Tutorials

@@ -34,13 +34,13 @@ public:
     /// Stops the timer and does nothing else, whatever the gesture.
     void Drop() { _timer.tween.Kill(); }
 
-    Event<> started;
-    Event<> updated;
-    Event<> waypointPassed;
-    Event<> paused;
+    Event<> _onStartCallbacks;
+    Event<> _onUpdateCallbacks;
+    Event<> _onWaypointChangeCallbacks;
+    Event<> _onPauseCallbacks;
     /// At the end of each loop.
-    Event<> stepCompleted;
-    Event<> completed;
+    Event<> _onStepCompleteCallbacks;
+    Event<> _onCompleteCallbacks;
 
 protected:
     virtual void DefineAnimation() = 0;
@@ -81,12 +81,12 @@ private:
 template <class T>
 class TutorialPrimitiveBase : public ITutorialPrimitive {
 public:
-    T& OnStart(Action callback) { return Listen(started, callback); }
-    T& OnUpdate(Action callback) { return Listen(updated, callback); }
-    T& OnWayPointChange(Action callback) { return Listen(waypointPassed, callback); }
-    T& OnPause(Action callback) { return Listen(paused, callback); }
-    T& OnStepComplete(Action callback) { return Listen(stepCompleted, callback); }
-    T& OnComplete(Action callback) { return Listen(completed, callback); }
+    T& OnStart(Action callback) { return Listen(_onStartCallbacks, callback); }
+    T& OnUpdate(Action callback) { return Listen(_onUpdateCallbacks, callback); }
+    T& OnWayPointChange(Action callback) { return Listen(_onWaypointChangeCallbacks, callback); }
+    T& OnPause(Action callback) { return Listen(_onPauseCallbacks, callback); }
+    T& OnStepComplete(Action callback) { return Listen(_onStepCompleteCallbacks, callback); }
+    T& OnComplete(Action callback) { return Listen(_onCompleteCallbacks, callback); }
 
     T& SetDelay(float delay) { return Set(_delay, delay); }
     T& SetEase(Ease ease) { return Set(_ease, ease); }

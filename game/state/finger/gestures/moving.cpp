@@ -46,7 +46,7 @@ void DragNDrop::Pause() {
 void DragNDrop::Complete() {
     const bool killCompletes = timer().IsActive() && _loops >= 0;
     Kill();
-    if (!killCompletes) completed.Raise();
+    if (!killCompletes) _onCompleteCallbacks.Raise();
 }
 
 void DragNDrop::DefineAnimation() {
@@ -61,7 +61,7 @@ Tween DragNDrop::CreateTweens() {
         .Append(Hooked(Tween::Timer(FingerUtils::TAP_DOWN_ANIM_LENGTH)))
         .Append(Slide())
         .Append(Hooked(Tween::Timer(FingerUtils::TAP_UP_ANIM_LENGTH)).OnStart(nullptr))
-        .OnPause(Bind(_finger, [this] { paused.Raise(); }));
+        .OnPause(Bind(_finger, [this] { _onPauseCallbacks.Raise(); }));
 }
 
 Tween DragNDrop::Slide() {
