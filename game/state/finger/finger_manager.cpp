@@ -15,7 +15,7 @@ using Quv_Tutorials::FingerTutorial;
 using Quv_Tutorials::FingerUtils;
 
 struct FingerPool {
-    bool isInited = false;
+    bool _isInited = false;
     Template fingerPrefab;
     std::vector<Ref<Finger>> fingerList;
     std::vector<Ref<FingerTutorial>> allTutorials;
@@ -38,7 +38,7 @@ Ref<Finger> CreateNewFinger() {
 }  // namespace
 
 void FingerManager::Init() {
-    if (std::exchange(ThePool().isInited, true)) return;
+    if (std::exchange(ThePool()._isInited, true)) return;
     ThePool().fingerPrefab = Templates::Find(PREFAB_PATH);
     FingerUtils::Init(kHandRig);
 }

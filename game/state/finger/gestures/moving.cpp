@@ -11,30 +11,30 @@ Directions DirectionOf(Vec2 way) {
 
 }  // namespace
 
-Drag::Drag(std::vector<Vec3> positions, float duration, PathType type)
-    : _dragPositions(std::move(positions)), _duration(duration), _type(type) {}
+Drag::Drag(std::vector<Vec3> positions, float duration, PathType pathType)
+    : dragPositions(std::move(positions)), _duration(duration), type(pathType) {}
 
-Drag::Drag(Place start, Place end, float duration, PathType type)
-    : Drag(std::vector{start.position, end.position}, duration, type) {}
+Drag::Drag(Place start, Place end, float duration, PathType pathType)
+    : Drag(std::vector{start.position, end.position}, duration, pathType) {}
 
 void Drag::DefineAnimation() {
     _finger->SetAnimation(FingerAnimations::Tap_Down_Idle, FingerAnimations::None, true);
 }
 
 Tween Drag::CreateTweens() {
-    _finger->transform().SetPosition(_dragPositions.at(0));
-    const Tween slide = Tween::MoveAlong(_finger->transform(), _dragPositions, _duration, _type);
+    _finger->transform().SetPosition(dragPositions.at(0));
+    const Tween slide = Tween::MoveAlong(_finger->transform(), dragPositions, _duration, type);
     return Hooked(slide).SpeedBased(_speedBased).Unscaled(_unscaledTime);
 }
 
-DragNDrop::DragNDrop(std::vector<Vec3> points, float duration, PathType type)
-    : _wayPoints(std::move(points)), _duration(duration), _type(type) {}
+DragNDrop::DragNDrop(std::vector<Vec3> points, float duration, PathType pathType)
+    : wayPoints(std::move(points)), _duration(duration), type(pathType) {}
 
-DragNDrop::DragNDrop(Place start, Place end, float duration, PathType type)
-    : DragNDrop(std::vector{start.position, end.position}, duration, type) {}
+DragNDrop::DragNDrop(Place start, Place end, float duration, PathType pathType)
+    : DragNDrop(std::vector{start.position, end.position}, duration, pathType) {}
 
-DragNDrop& DragNDrop::SetPathType(PathType type) {
-    _type = type;
+DragNDrop& DragNDrop::SetPathType(PathType pathType) {
+    type = pathType;
     return *this;
 }
 
@@ -54,25 +54,32 @@ void DragNDrop::DefineAnimation() {
 }
 
 Tween DragNDrop::CreateTweens() {
-    _finger->transform().SetPosition(_wayPoints.at(0));
-    const auto backToStart = [this] { _finger->transform().SetPosition(_wayPoints.front()); };
+    _finger->transform().SetPosition(wayPoints.at(0));
+    const auto backToStart = [this] { _finger->transform().SetPosition(wayPoints.front()); };
+    const Tween tapDownTween = Hooked(Tween::Timer(FingerUtils::TAP_DOWN_ANIM_LENGTH));
+    const Tween dragTween = Slide();
+    const Tween tapUpTween = Hooked(Tween::Timer(FingerUtils::TAP_UP_ANIM_LENGTH)).OnStart(nullptr);
     return Tween::Sequence()
         .AppendCallback(Bind(_finger, backToStart))
-        .Append(Hooked(Tween::Timer(FingerUtils::TAP_DOWN_ANIM_LENGTH)))
-        .Append(Slide())
-        .Append(Hooked(Tween::Timer(FingerUtils::TAP_UP_ANIM_LENGTH)).OnStart(nullptr))
+        .Append(tapDownTween)
+        .Append(dragTween)
+        .Append(tapUpTween)
         .OnPause(Bind(_finger, [this] { _onPauseCallbacks.Raise(); }));
 }
 
 Tween DragNDrop::Slide() {
     // A sequence must know how long its parts are, so a speed is turned into seconds here.
-    const float seconds = _speedBased && _duration > 0 ? Path(_wayPoints, _type).Length() / _duration : _duration;
+    const float seconds = _speedBased && _duration > 0 ? Path(wayPoints, type).Length() / _duration : _duration;
     const auto letGo = [this] { _finger->SetAnimation(FingerAnimations::Tap_Up, FingerAnimations::Idle); };
-    return Hooked(Tween::MoveAlong(_finger->transform(), _wayPoints, seconds, _type)).OnComplete(Bind(_finger, letGo));
+    return Hooked(Tween::MoveAlong(_finger->transform(), wayPoints, seconds, type)).OnComplete(Bind(_finger, letGo));
 }
 
 Swipe::Swipe(Place swipePosition, Directions swipeDirection, float angle)
-    : _position(swipePosition.position), _direction(swipeDirection), _swipeType(SwipeType::Position), _angle(angle) {
+    : _position(swipePosition.position),
+      _direction(swipeDirection),
+      _swipeType(SwipeType::Position),
+      _swipeAnimation("Swipe_" + NameOf(swipeDirection)),
+      _angle(angle) {
     _isParentAvaliable = true;
 }
 
@@ -80,7 +87,8 @@ Swipe::Swipe(Place start, Place end)
     : _position(start.position),
       _endPosition(end.position),
       _direction(DirectionOf(end.position - start.position)),
-      _swipeType(SwipeType::Interval) {}
+      _swipeType(SwipeType::Interval),
+      _swipeAnimation("Swipe_" + NameOf(_direction) + "_Stationary") {}
 
 void Swipe::Kill() {
     if (_finger) _finger->SetEulerAngle(0);
@@ -93,8 +101,7 @@ void Swipe::Pause() {
 }
 
 void Swipe::DefineAnimation() {
-    const bool isCarried = _swipeType == SwipeType::Interval;
-    _finger->SetAnimation("Swipe_" + NameOf(_direction) + (isCarried ? "_Stationary" : ""), {}, true);
+    _finger->SetAnimation(_swipeAnimation, {}, true);
 }
 
 Tween Swipe::CreateTweens() {

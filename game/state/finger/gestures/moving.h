@@ -8,25 +8,25 @@ namespace nursery::Quv_Tutorials {
 /// Slides through the positions, pressed all the way.
 class Drag final : public TutorialPrimitiveBase<Drag> {
 public:
-    Drag(std::vector<Vec3> positions, float duration, PathType type = PathType::Linear);
-    Drag(Place start, Place end, float duration, PathType type = PathType::Linear);
+    Drag(std::vector<Vec3> positions, float duration, PathType pathType = PathType::Linear);
+    Drag(Place start, Place end, float duration, PathType pathType = PathType::Linear);
 
 private:
     void DefineAnimation() override;
     Tween CreateTweens() override;
 
-    std::vector<Vec3> _dragPositions;
+    std::vector<Vec3> dragPositions;
     float _duration;
-    PathType _type;
+    PathType type;
 };
 
 /// Presses, slides through the points and lets go, always in scaled time.
 class DragNDrop final : public TutorialPrimitiveBase<DragNDrop> {
 public:
-    DragNDrop(std::vector<Vec3> points, float duration, PathType type = PathType::CatmullRom);
-    DragNDrop(Place start, Place end, float duration, PathType type = PathType::CatmullRom);
+    DragNDrop(std::vector<Vec3> points, float duration, PathType pathType = PathType::CatmullRom);
+    DragNDrop(Place start, Place end, float duration, PathType pathType = PathType::CatmullRom);
 
-    DragNDrop& SetPathType(PathType type);
+    DragNDrop& SetPathType(PathType pathType);
 
     /// Unlike the other gestures, one whose loops are not endless is completed by this.
     void Kill() override { timer().Kill(/*complete=*/true); }
@@ -40,9 +40,9 @@ private:
 
     Tween Slide();
 
-    std::vector<Vec3> _wayPoints;
+    std::vector<Vec3> wayPoints;
     float _duration;
-    PathType _type;
+    PathType type;
 };
 
 class Swipe final : public TutorialPrimitiveBase<Swipe> {
@@ -66,6 +66,8 @@ private:
     Vec3 _endPosition{0};
     Directions _direction;
     SwipeType _swipeType;
+    /// A stationary clip for a carried swipe: the finger itself does the moving.
+    std::string _swipeAnimation;
     float _angle = 0;
 };
 
