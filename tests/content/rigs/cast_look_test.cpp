@@ -2,7 +2,6 @@
 // rooms' clips are made of. The pictures are for looking at (NURSERY_SHOTS); a clip or skin the rig lacks is logged,
 // and fails the test.
 
-
 #include "engine/render/camera.h"
 #include "game/state/room/babies.h"
 #include "tests/harness/game.h"
