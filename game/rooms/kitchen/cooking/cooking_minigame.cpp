@@ -15,12 +15,6 @@ constexpr float kBounceHeight = 100;
 constexpr float kBounceSeconds = 1;
 constexpr float kGlanceSeconds = 0.2f;
 
-/// 0 for any other event.
-int StopMarkOf(std::string_view event) {
-    constexpr std::string_view kPrefix = "ShakeStopAnim";
-    return event.size() == kPrefix.size() + 1 && event.starts_with(kPrefix) ? event.back() - '0' : 0;
-}
-
 }  // namespace
 
 void CookingMinigame::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
@@ -107,7 +101,7 @@ void CookingMinigame::Update() {
 }
 
 void CookingMinigame::State_Event(const TrackEntry&, const std::string& name) {
-    const int mark = StopMarkOf(name);
+    const int mark = stop_marks::StopMarkOf(name);
     if (mark == 0) return;
     _state = mark;
     if (mark == kLastMark) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/rooms/kitchen/cooking/food_constructor.h"
+#include "game/rooms/kitchen/stop_marks.h"
 #include "game/state/minigames/base_mini_game.h"
 
 namespace nursery::kitchen {
@@ -41,7 +42,7 @@ public:
     void SetMinigameProductsPanel(ItemSelectionPanel& panelToSet) override { _tastesSelectionPanel = panelToSet; }
 
 protected:
-    static constexpr int kLastMark = 4;
+    static constexpr int kLastMark = stop_marks::kLastMark;
 
     explicit CookingMinigame(Recipe recipe) : _recipe(std::move(recipe)) {}
 

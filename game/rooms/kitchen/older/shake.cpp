@@ -5,6 +5,7 @@
 #include "game/rooms/kitchen/older/constructor.h"
 #include "game/rooms/kitchen/older/kitchen_view.h"
 #include "game/rooms/kitchen/older/plate_manager.h"
+#include "game/rooms/kitchen/stop_marks.h"
 #include "game/state/campaign/free_play.h"
 #include "game/state/utils/my_utils.h"
 
@@ -18,16 +19,9 @@ constexpr float kBlenderVolume = 0.5f;
 constexpr float kLastStirSeconds = 1.1f;
 constexpr float kVanishSeconds = 0.5f;
 constexpr float kPourDelay = 2.2f;
-constexpr int kLastMark = 4;
 
 void SayUnlessFreePlay(const char* voice) {
     if (!IsFreePlay()) AudioController::PlaySound(voice, StreamGroup::VOICE);
-}
-
-/// 0 for any other event.
-int StopMarkOf(std::string_view event) {
-    constexpr std::string_view kPrefix = "ShakeStopAnim";
-    return event.size() == kPrefix.size() + 1 && event.starts_with(kPrefix) ? event.back() - '0' : 0;
 }
 
 KitchenView& View() {
@@ -96,7 +90,7 @@ void Shake::ShakeObject() {
         anim->SetClip("Shake");
     }
     anim->timeScale = 1;
-    if (state == kLastMark - 1 && Type == ShakeType::Plate) {
+    if (state == stop_marks::kLastMark - 1 && Type == ShakeType::Plate) {
         StartRoutine(Wait(kLastStirSeconds, Bind(this, &Shake::EndAnim)));
     }
 }
@@ -110,9 +104,9 @@ void Shake::State_Event(const TrackEntry&, const std::string& name) {
         View().ConfirmChoosItem();
         return;
     }
-    const int mark = StopMarkOf(name);
+    const int mark = stop_marks::StopMarkOf(name);
     if (mark == 1) SayUnlessFreePlay("tg-59");
-    if (mark == kLastMark) {
+    if (mark == stop_marks::kLastMark) {
         state = mark;
         if (IsDrink()) EndAnim();
         return;
