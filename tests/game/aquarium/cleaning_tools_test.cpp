@@ -65,6 +65,21 @@ protected:
         return {net, pulser, trash};
     }
 
+    /// Awake duckweed at those places, for a snail to eat.
+    std::vector<Ref<ClickableDuckweed>> AddDuckweeds(std::initializer_list<Vec2> places) {
+        std::vector<Ref<ClickableDuckweed>> weeds;
+        for (const Vec2& place : places) {
+            SceneObject& weed = Make("Duckweed");
+            weed.transform().SetPosition(place);
+            weed.Add<CircleCollider2D>();
+            auto& duckweed = weed.Add<ClickableDuckweed>();
+            duckweed._purchasableItemPanel = panel;
+            weeds.emplace_back(duckweed);
+            Open({&duckweed});
+        }
+        return weeds;
+    }
+
     Ref<NoShelf> panel = room.Create("Panel").Add<NoShelf>();
 };
 
@@ -142,16 +157,7 @@ TEST_F(CleaningTools, TheSnailTurnsRoundForDuckweedBehindItAndComesHomeAsItWas) 
     movement._purchasableItemPanel = panel;
     movement._pivotOffset = {0.5f, 0, 0};
     movement._speedPerUnit = 6;
-    std::vector<Ref<ClickableDuckweed>> weeds;
-    for (const Vec2& place : {Vec2(2, -1), Vec2(-4, -1)}) {
-        SceneObject& weed = Make("Duckweed");
-        weed.transform().SetPosition(place);
-        weed.Add<CircleCollider2D>();
-        auto& duckweed = weed.Add<ClickableDuckweed>();
-        duckweed._purchasableItemPanel = panel;
-        weeds.emplace_back(duckweed);
-        Open({&duckweed});
-    }
+    const std::vector<Ref<ClickableDuckweed>> weeds = AddDuckweeds({Vec2(2, -1), Vec2(-4, -1)});
     Open({&movement, panel.get()});
     game.Wait(0.1f);
 
@@ -174,6 +180,43 @@ TEST_F(CleaningTools, TheSnailTurnsRoundForDuckweedBehindItAndComesHomeAsItWas) 
     panel->ForcedReset();
     EXPECT_EQ(Vec2(snail.transform().Position()), Vec2(-2, -1));
     EXPECT_EQ(snail.transform().LocalScale(), Vec2(1));
+}
+
+// However far the duckweed, the snail crawls at its own speed; it stays where it ate, and only a category change,
+// which ends even a crawl that has arrived, takes it home.
+TEST_F(CleaningTools, TheSnailCrawlsAtItsSpeedAndACategoryChangeEndsTheCrawlThatWasLast) {
+    constexpr float kSpeed = 1.5f;
+    constexpr float kLeeway = 0.1f;
+    SceneObject& snail = Make("Snail");
+    snail.transform().SetPosition({-2, -1});
+    auto& movement = snail.Add<SnailMovement>();
+    movement._purchasableItemPanel = panel;
+    movement._speedPerUnit = kSpeed;
+    const std::vector<Ref<ClickableDuckweed>> weeds = AddDuckweeds({Vec2(1, -1), Vec2(1.75f, -1)});
+    Open({&movement});
+    game.Wait(0.1f);
+    int arrivals = 0;
+    int kills = 0;
+    movement.Finished += Unowned([&arrivals] { ++arrivals; });
+    movement.Killed += Unowned([&kills] { ++kills; });
+
+    panel->ForcedReset();
+    EXPECT_EQ(kills, 0) << "there was no crawl to end";
+
+    // 3 units, then 0.75 from where it ate.
+    for (const auto& [duckweed, seconds] : {std::pair{weeds[0], 2.0f}, std::pair{weeds[1], 0.5f}}) {
+        const int before = arrivals;
+        movement.StartMovement(*duckweed);
+        game.Wait(seconds - kLeeway);
+        EXPECT_EQ(arrivals, before) << seconds;
+        game.Wait(2 * kLeeway);
+        EXPECT_EQ(arrivals, before + 1) << seconds;
+    }
+    EXPECT_LT(glm::distance(Vec2(snail.transform().Position()), Vec2(1.75f, -1)), 0.001f);
+
+    panel->ForcedReset();
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(Vec2(snail.transform().Position()), Vec2(-2, -1));
 }
 
 struct Crawl {
