@@ -64,6 +64,23 @@ TEST(HouseBeds, LeavingDuringTheDragHintTakesTheFingerAway) {
     EXPECT_TRUE(probe::Hints().empty());
 }
 
+// A press during the slide sends the panel back from where it is, and the arrow on the switch turns with every press.
+TEST(HouseBeds, TwoQuickPressesLeaveThePanelShutAndTheArrowAsItWas) {
+    HouseVisit game;
+    game.BeginQuietly();
+    const Vec2 shut = game.PlaceOf("Holder/Cots/0");
+    const Transform& arrow = game.Find("Panel/Switch/Arrow").transform();
+    const Vec2 pointing = arrow.LocalScale();
+    game.Tap(kBedSwitch);
+    EXPECT_EQ(arrow.LocalScale(), pointing * Vec2(1, -1));
+    game.Wait(0.3f);
+    EXPECT_NE(game.PlaceOf("Holder/Cots/0"), shut) << "the panel is on its way";
+    game.Tap(kBedSwitch);
+    EXPECT_EQ(arrow.LocalScale(), pointing);
+    game.Wait(1.5f);
+    EXPECT_EQ(game.PlaceOf("Holder/Cots/0"), shut);
+}
+
 TEST(HouseBeds, FourFitAndStayThereOnTheNextVisit) {
     HouseVisit game;
     game.BeginQuietly();
