@@ -16,7 +16,10 @@ constexpr float kDragSeconds = 1.5f;
 }  // namespace
 
 void CharactersPanelFirstRunTip::Wake() {
-    if (!BabiesInBedData().IsNew()) SetEnabled(false);
+    if (BabiesInBedData().IsNew()) return;
+    SetEnabled(false);
+    // To rest, where it lets itself go; else it stays over the house, drawn twice a frame to show nothing.
+    _focus->Hide();
 }
 
 void CharactersPanelFirstRunTip::Start() {

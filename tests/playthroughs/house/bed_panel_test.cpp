@@ -48,6 +48,7 @@ TEST_P(FirstVisit, TheTipLeadsToTheSleepersAndEndsWhenOneIsOut) {
     EXPECT_EQ(Sleepers().size(), 3U);
     EXPECT_TRUE(probe::Hints().empty());
     EXPECT_FALSE(game.IsPlaying("tg-4"));
+    EXPECT_FALSE(game.IsActive("Spotlight")) << "a spotlight at rest is still drawn over the whole house";
 }
 
 INSTANTIATE_TEST_SUITE_P(House, FirstVisit, testing::Values(IVec2(1280, 720), IVec2(1024, 768), IVec2(1680, 720)),
