@@ -14,15 +14,28 @@ bool Covers(const WaitingRuns::Run& run, const Rect& box) {
 }  // namespace
 
 WaitingRuns::Run& WaitingRuns::Take(Texture* texture, bool isShrunk, const Rect& box) {
-    const auto isLike = [&](const Run& run) { return run.texture == texture && run.isShrunk == isShrunk; };
-    // From the last run back to one like it, unless a run on the way covers part of the box.
-    std::size_t run = _count;
-    while (run > 0 && !isLike(_runs[run - 1]) && !Covers(_runs[run - 1], box)) --run;
-    const bool joins = run > 0 && isLike(_runs[run - 1]);
-    Run& taking = joins ? _runs[run - 1] : Open(texture, isShrunk);
-    taking.box = joins ? taking.box.Union(box) : box;
+    Run& taking = RunFor(texture, isShrunk, box);
+    const bool isLast = &taking == &_runs[_count - 1];
+    taking.tookShapesBack |= !isLast;
+    _isPreviousInLast = isLast;
+    taking.isShrunk |= isShrunk;
+    taking.box = taking.shapes.empty() ? box : taking.box.Union(box);
     taking.shapes.push_back(box);
     return taking;
+}
+
+WaitingRuns::Run& WaitingRuns::RunFor(Texture* texture, bool isShrunk, const Rect& box) {
+    // A shape that follows another of its texture shares its run, and its halvings if either needs them, as it
+    // always has; unless shapes went back to that run, which must keep the filter that their own size calls for.
+    Run* last = _count > 0 ? &_runs[_count - 1] : nullptr;
+    if (last && _isPreviousInLast && last->texture == texture && !last->tookShapesBack) return *last;
+    // Further back, from the last run to one of the texture drawn as small, unless a run on the way covers part of
+    // the box.
+    const auto isLike = [&](const Run& run) { return run.texture == texture && run.isShrunk == isShrunk; };
+    std::size_t run = _count;
+    while (run > 0 && !isLike(_runs[run - 1]) && !Covers(_runs[run - 1], box)) --run;
+    if (run > 0 && isLike(_runs[run - 1])) return _runs[run - 1];
+    return Open(texture, isShrunk);
 }
 
 WaitingRuns::Run& WaitingRuns::Open(Texture* texture, bool isShrunk) {
@@ -30,6 +43,7 @@ WaitingRuns::Run& WaitingRuns::Open(Texture* texture, bool isShrunk) {
     Run& run = _runs[_count++];
     run.texture = texture;
     run.isShrunk = isShrunk;
+    run.tookShapesBack = false;
     run.vertices.clear();
     run.shapes.clear();
     return run;

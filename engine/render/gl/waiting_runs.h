@@ -21,19 +21,21 @@ struct GpuVertex {
 
 /// Shapes on their way to the GPU, in runs of one texture, each run one draw call.
 ///
-/// A shape goes to the last run of its texture, drawn as small as it is, when nothing that waits after that run
-/// overlaps it. It is then drawn
-/// before shapes that were asked for before it, but none of those touches it, so every pixel is covered by the same
-/// shapes in the same order and the picture is the same. A shelf of buttons whose plates and pictures come from two
-/// sheets so takes two calls, not two for each button. Boxes are compared, so a shape counts as covering all of its
-/// box, and touching counts as overlapping.
+/// A shape that follows one of its texture joins its run. Another goes to the last run of its texture, drawn as small
+/// as it is, when nothing that waits after that run overlaps it: it is then drawn before shapes that were asked for
+/// before it, but none of those touches it, so every pixel is covered by the same shapes in the same order and the
+/// picture is the same. A shelf of buttons whose plates and pictures come from two sheets so takes two calls, not two
+/// for each button. Boxes are compared, so a shape counts as covering all of its box, and touching counts as
+/// overlapping.
 class WaitingRuns {
 public:
     struct Run {
         Texture* texture = nullptr;
-        /// Its shapes are drawn at less than half their size, from halved copies. Those that are not would look
-        /// blurred so, and go to a run of their own.
+        /// Some of its shapes are drawn at less than half their size, so all are drawn from halved copies, which
+        /// blurs the others a little. Only shapes that follow each other share halvings so, as they always have.
         bool isShrunk = false;
+        /// Shapes that did not follow its last one went back to it.
+        bool tookShapesBack = false;
         std::vector<GpuVertex> vertices;
         std::vector<Rect> shapes;  ///< The box of each shape, in clip space.
         Rect box;                  ///< Of all of them.
@@ -49,15 +51,20 @@ public:
     /// Too many to search through for each shape: time to draw them.
     bool IsFull() const { return _count >= kMostWaiting; }
     /// Forgets them all, keeping their memory for the next.
-    void Clear() { _count = 0; }
+    void Clear() {
+        _count = 0;
+        _isPreviousInLast = false;
+    }
 
 private:
     static constexpr std::size_t kMostWaiting = 32;
 
+    Run& RunFor(Texture* texture, bool isShrunk, const Rect& box);
     Run& Open(Texture* texture, bool isShrunk);
 
     std::vector<Run> _runs;  ///< The first `_count` wait; the rest keep their memory.
     std::size_t _count = 0;
+    bool _isPreviousInLast = false;  ///< The last shape taken went to the last run.
 };
 
 }  // namespace nursery::gl

@@ -43,43 +43,52 @@ TEST_P(Runs, TakeShapesBackOnlyPastWhatTheyDoNotTouch) {
     EXPECT_EQ(runs, GetParam().runs);
 }
 
-INSTANTIATE_TEST_SUITE_P(WaitingRuns, Runs,
-                         testing::Values(Case{"a shelf of buttons, each picture on its plate",
-                                              {{kPlates, Box(0, 0, 4)},
-                                               {kPictures, Box(1, 1)},
-                                               {kPlates, Box(5, 0, 4)},
-                                               {kPictures, Box(6, 1)},
-                                               {kPlates, Box(10, 0, 4)},
-                                               {kPictures, Box(11, 1)}},
-                                              {0, 1, 0, 1, 0, 1}},
-                                         Case{"a plate on the picture below it",
-                                              {{kPlates, Box(0, 0)}, {kPictures, Box(1, 0)}, {kPlates, Box(2, 0)}},
-                                              {0, 1, 2}},
-                                         Case{"a plate on a plate, past a picture beside them",
-                                              {{kPlates, Box(0, 0)}, {kPictures, Box(5, 0)}, {kPlates, Box(1, 1)}},
-                                              {0, 1, 0}},
-                                         Case{"touching counts as covering",
-                                              {{kPlates, Box(0, 0)}, {kPictures, Box(2, 0)}, {kPlates, Box(4, 0)}},
-                                              {0, 1, 2}},
-                                         Case{"a picture goes back past what it does not touch, and no further",
-                                              {{kPlates, Box(0, 0)},
-                                               {kPictures, Box(5, 0)},
-                                               {kPlates, Box(5, 0)},
-                                               {kPictures, Box(20, 0)},
-                                               {kPictures, Box(5, 1)}},
-                                              {0, 1, 2, 1, 3}},
-                                         Case{"drawn shrunk and drawn whole stay apart",
-                                              {{kPlates, Box(0, 0)},
-                                               {kPlates, Box(5, 0), true},
-                                               {kPlates, Box(10, 0)},
-                                               {kPlates, Box(15, 0), true}},
-                                              {0, 1, 0, 1}}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             std::ranges::replace_if(
-                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                             return name;
-                         });
+const Case kCases[]{
+    {"a shelf of buttons, each picture on its plate",
+     {{kPlates, Box(0, 0, 4)},
+      {kPictures, Box(1, 1)},
+      {kPlates, Box(5, 0, 4)},
+      {kPictures, Box(6, 1)},
+      {kPlates, Box(10, 0, 4)},
+      {kPictures, Box(11, 1)}},
+     {0, 1, 0, 1, 0, 1}},
+    {"a plate on the picture below it",
+     {{kPlates, Box(0, 0)}, {kPictures, Box(1, 0)}, {kPlates, Box(2, 0)}},
+     {0, 1, 2}},
+    {"a plate on a plate, past a picture beside them",
+     {{kPlates, Box(0, 0)}, {kPictures, Box(5, 0)}, {kPlates, Box(1, 1)}},
+     {0, 1, 0}},
+    {"touching counts as covering", {{kPlates, Box(0, 0)}, {kPictures, Box(2, 0)}, {kPlates, Box(4, 0)}}, {0, 1, 2}},
+    {"a picture goes back past what it does not touch, and no further",
+     {{kPlates, Box(0, 0)},
+      {kPictures, Box(5, 0)},
+      {kPlates, Box(5, 0)},
+      {kPictures, Box(20, 0)},
+      {kPictures, Box(5, 1)}},
+     {0, 1, 2, 1, 3}},
+    {"shapes that follow each other share halvings, as they always have",
+     {{kPlates, Box(0, 0)}, {kPlates, Box(5, 0), true}, {kPlates, Box(10, 0)}},
+     {0, 0, 0}},
+    {"one goes back only to a run drawn as small as it",
+     {{kPlates, Box(0, 0)},
+      {kPictures, Box(5, 0)},
+      {kPlates, Box(10, 0), true},
+      {kPictures, Box(15, 0)},
+      {kPlates, Box(20, 0), true},
+      {kPictures, Box(25, 0)},
+      {kPlates, Box(30, 0)}},
+     {0, 1, 2, 1, 2, 1, 0}},
+    {"what went back keeps its own halvings",
+     {{kPlates, Box(0, 0)}, {kPictures, Box(5, 0)}, {kPlates, Box(10, 0)}, {kPlates, Box(15, 0), true}},
+     {0, 1, 0, 2}},
+};
+
+INSTANTIATE_TEST_SUITE_P(WaitingRuns, Runs, testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name = info.param.what;
+    std::ranges::replace_if(
+        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+});
 
 TEST(WaitingRuns, KeepTheirShapesInOrderAndForgetThemWhenCleared) {
     WaitingRuns waiting;
