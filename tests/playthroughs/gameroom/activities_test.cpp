@@ -314,6 +314,22 @@ TEST(GameRoomRattles, TapsWhileTheBabyShakesAreIgnoredAndTheBarFillsByFifths) {
     game.player.PlayToEnd();
 }
 
+// The voice praises each shake in the campaign; in free play the child shakes the rattle in peace.
+TEST(GameRoomRattles, InFreePlayTheShakesAreNotPraised) {
+    constexpr float kAfterTheShake = 2.6f;
+    Playroom game({.framesPerSecond = 20});
+    game.WaitForScene("MainMenu");
+    Progress::game().typeGame = TypeGame::Random;
+    game.Begin(0);
+    game.PlayUpTo("RattlePanel2");
+    game.Tap("RattlePanel2");
+    for (int shake = 1; shake <= 4; ++shake) {
+        game.Tap("Rattles");
+        game.Wait(kAfterTheShake);
+        EXPECT_FALSE(game.IsPlaying("tg-59") || game.IsPlaying("tg-58")) << shake;
+    }
+}
+
 TEST(GameRoomVisit, ASecondFingerAndAPauseLeaveNothingStuck) {
     Playroom game({.framesPerSecond = 20});
     game.Begin(5, "Panda");
