@@ -52,13 +52,27 @@ std::vector<int> FrameRates() {
     return rates;
 }
 
+/// Every room, hub and tank once at the slowest and the fastest rate that the game meets, on one seed: each takes
+/// well under a second of the machine, so every run of the suite sees that all of them still finish there.
+std::vector<Pace> EveryRoomAtBothEnds() {
+    constexpr int kSlowest = 20;
+    constexpr int kFastest = 144;
+    constexpr std::uint32_t kSeed = 1;
+    std::vector<Pace> paces = CasesThatStuck();
+    for (const Room& room : Rooms()) {
+        paces.push_back({&room, kSlowest, "English", kSeed});
+        paces.push_back({&room, kFastest, "Russian", kSeed});
+    }
+    return paces;
+}
+
 /// NURSERY_PACE_SEEDS=N plays every room at each frame rate in both languages, on N seeds from NURSERY_PACE_FROM
-/// (1 unless told). Without it only the cases that once stuck are played.
+/// (1 unless told). Without it the cases that once stuck are played, and every room at both ends of the rates.
 std::vector<Pace> Paces() {
     const int seeds = FromEnvironment("NURSERY_PACE_SEEDS", 0);
     const int first = FromEnvironment("NURSERY_PACE_FROM", 1);
     std::vector<Pace> paces;
-    if (seeds == 0) return CasesThatStuck();
+    if (seeds == 0) return EveryRoomAtBothEnds();
     for (const Room& room : Rooms()) {
         for (const int framesPerSecond : FrameRates()) {
             for (const char* language : {"English", "Russian"}) {
