@@ -1,6 +1,7 @@
 #include "engine/render/textures_near_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/futures.h"
 #include "engine/platform/device.h"
@@ -11,6 +12,10 @@ namespace {
 
 /// How often it looks again for what is drawn from its textures, which is rarely new.
 constexpr int kFramesBetweenLooks = 30;
+
+/// How long what is let go of is still held: what was put on meanwhile, such as the clothes that a wardrobe dressed a
+/// baby in, must have been posed by then where it shows, so that it is found and keeps its pictures.
+constexpr int kFramesToLetGo = 2;
 
 /// What a frame may spend sending: the view goes on moving meanwhile.
 constexpr auto kSendingBudget = std::chrono::milliseconds(3);
@@ -26,6 +31,31 @@ void TexturesNearView::Start() {
     for (const auto& texture : textures) _watched.push_back({.texture = texture});
 }
 
+void TexturesNearView::Hold(Action whenSent) {
+    _isHeld = true;
+    _framesToLetGo = 0;
+    if (Device::Current().IsScripted() || AreSent()) {
+        whenSent();
+    } else if (!whenSent.IsEmpty()) {
+        _waiting.push_back(std::move(whenSent));
+    }
+}
+
+void TexturesNearView::LetGo() {
+    _waiting.clear();
+    if (_isHeld) _framesToLetGo = kFramesToLetGo;
+}
+
+bool TexturesNearView::AreSent() const {
+    return std::ranges::all_of(textures, [](const auto& texture) { return texture->IsUploaded(); });
+}
+
+void TexturesNearView::Update() {
+    if (_waiting.empty() || !(Device::Current().IsScripted() || AreSent())) return;
+    // An action may hold or let go again.
+    for (const Action& action : std::exchange(_waiting, {})) action();
+}
+
 void TexturesNearView::FindWhatIsDrawnFromThem() {
     _shown.clear();
     Renderer::ForEachListed([&](Renderer& renderer) {
@@ -37,7 +67,11 @@ void TexturesNearView::FindWhatIsDrawnFromThem() {
 }
 
 void TexturesNearView::LateUpdate() {
-    if (Device::Current().IsScripted() || !Camera::Main()) return;
+    if (_framesToLetGo > 0 && --_framesToLetGo == 0) {
+        _isHeld = false;
+        _framesToLook = 0;
+    }
+    if (Device::Current().IsScripted() || (!Camera::Main() && !_isHeld)) return;
     // Now and then, since a frame cannot afford to look through every renderer.
     if (_framesToLook-- == 0) {
         FindWhatIsDrawnFromThem();
@@ -56,10 +90,11 @@ void TexturesNearView::LateUpdate() {
 }
 
 void TexturesNearView::Survey() {
+    for (Watched& watched : _watched) watched.isNear = watched.isKept = _isHeld;
+    if (_isHeld) return;
     const Rect view = Camera::Main()->View();
     const Rect ready = Widened(view, readyWithin);
     const Rect kept = Widened(view, keptWithin);
-    for (Watched& watched : _watched) watched.isNear = watched.isKept = false;
     for (const auto& [shown, index] : _shown) {
         if (!shown || !shown->IsActiveAndEnabled() || shown->sprite.GetTexture() != _watched[index].texture) continue;
         const Rect bounds = shown->Bounds();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -14,10 +15,24 @@ namespace nursery {
 /// stretches of a scene far wider than the view, of which it shows two or three. One that comes near is decoded on a
 /// thread and sent a few milliseconds a frame, before it shows; one that is drawn sooner sends the rest in that frame,
 /// so nothing shows late. Under script, which decodes nothing ahead, it does nothing.
+///
+/// It can also hold them all, wherever what is drawn of them lies: the pictures of a panel that shows them at once
+/// when it opens, such as a wardrobe, which need not be in memory while it is closed.
 class TexturesNearView final : public Component {
 public:
     /// Set before it starts.
     std::vector<std::shared_ptr<Texture>> textures;
+
+    /// Fetches every one of them and keeps them until `LetGo`. `whenSent` runs in the first update at which all are
+    /// on the GPU, at once if they are already or under script, so that what it opens shows none of them late: a
+    /// panel that opens in it draws whole in its first frame. Asked again, it runs each that it was given.
+    void Hold(Action whenSent = nullptr);
+    /// From the next frame but one, once what now shows of them has been posed, only what is drawn near the view
+    /// keeps them. What waited for them is not run.
+    void LetGo();
+    bool IsHeld() const { return _isHeld; }
+    /// Whether all of them are on the GPU.
+    bool AreSent() const;
 
     /// How far beyond each side of the view, in view widths, a texture is made ready, and how far it is kept: a
     /// little further, so that one drawn at the edge is not sent and freed by turns.
@@ -33,6 +48,7 @@ private:
     };
 
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
 
     void FindWhatIsDrawnFromThem();
@@ -45,6 +61,10 @@ private:
     /// What is drawn from them, by index into `_watched`.
     std::vector<std::pair<Ref<SpriteRenderer>, std::size_t>> _shown;
     int _framesToLook = 0;
+    bool _isHeld = false;
+    int _framesToLetGo = 0;
+    /// What waits for all of them to be sent.
+    std::vector<Action> _waiting;
 };
 
 }  // namespace nursery

@@ -31,7 +31,8 @@ protected:
             }));
             shown.push_back(&Put(root, Sprite::FromTexture(textures[i], kSide / 2.0f), 0, {kFarAway * i, 0}));
         }
-        camera.object().Add<TexturesNearView>().textures = textures;
+        near = camera.object().Add<TexturesNearView>();
+        near->textures = textures;
     }
 
     /// A frame that lasts a little, as a drawn one does, so that the decoding threads get on.
@@ -56,6 +57,7 @@ protected:
     }
 
     std::size_t before = 0;
+    Ref<TexturesNearView> near;
     std::vector<std::shared_ptr<Texture>> textures;
     std::vector<const SpriteRenderer*> shown;
     int decodes[2] = {0, 0};
@@ -76,6 +78,38 @@ TEST_F(NearView, APictureIsSentBeforeItShowsAndFreedOnceFarAndOnlyOneIsHeldAtATi
     EXPECT_EQ(decodes[1], 1);
 }
 
+// A panel about to open holds them all, far as they are: it opens once all are sent, and lets go of them as it closes,
+// all but what is drawn near the view.
+TEST_F(NearView, HeldTheyAreAllSentBeforeWhatWaitsForThemAndLetGoOnlyThoseFarAreFreed) {
+    PanTo(0);
+    int opened = 0;
+    near->Hold(Unowned([&opened, this] {
+        ++opened;
+        EXPECT_TRUE(textures[0]->IsUploaded() && textures[1]->IsUploaded()) << "opens on one unsent";
+    }));
+    EXPECT_EQ(opened, 0) << "the far one is not there yet";
+    for (int frame = 0; frame < kMostFrames && opened == 0; ++frame) Tick();
+    Tick();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(near->AreSent());
+    near->Hold(Unowned([&opened] { ++opened; }));
+    EXPECT_EQ(opened, 2) << "all there, it opens at once";
+
+    near->LetGo();
+    for (int frame = 0; frame < 5; ++frame) Tick();
+    EXPECT_TRUE(textures[0]->IsUploaded()) << "drawn in view, it stays";
+    EXPECT_FALSE(textures[1]->IsPrepared());
+    EXPECT_EQ(decodes[1], 1);
+}
+
+TEST_F(NearView, WhatWaitsForThemIsNotRunOnceLetGo) {
+    int opened = 0;
+    near->Hold(Unowned([&opened] { ++opened; }));
+    near->LetGo();
+    for (int frame = 0; frame < 20; ++frame) Tick();
+    EXPECT_EQ(opened, 0);
+}
+
 TEST_F(NearView, UnderScriptNothingIsDecodedAheadOrFreed) {
     Device::Install(std::make_unique<ScriptedDevice>());
     RunFrames(3);
@@ -84,6 +118,9 @@ TEST_F(NearView, UnderScriptNothingIsDecodedAheadOrFreed) {
     camera.transform().SetPosition(Vec2(kFarAway, 0));
     RunFrames(3);
     EXPECT_TRUE(textures[0]->IsPrepared()) << "drawn, and kept";
+    int opened = 0;
+    near->Hold(Unowned([&opened] { ++opened; }));
+    EXPECT_EQ(opened, 1) << "under script the drawing sends them: nothing waits";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "game/rooms/gameroom/older/older_outfit.h"
 #include "game/state/record/progress.h"
+#include "tests/harness/wardrobe_pictures.h"
 #include "tests/playthroughs/older_gameroom/older_playroom.h"
 #include "tests/support/screen_shapes.h"
 
@@ -73,6 +76,54 @@ TEST_P(OlderWardrobeScreen, NoShelfStandsHalfEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderWardrobeScreen, ScreenShapes(), ScreenName);
+
+/// How long the room is drawn to load and settle, and at most to bring the wardrobe's pictures once its button has
+/// been pressed: a few frames on a quiet machine.
+constexpr float kSettleSeconds = 4;
+constexpr float kMostWait = 3;
+
+/// 4:3 and 16:9.
+class OlderWardrobePictures : public testing::TestWithParam<IVec2> {};
+
+// Drawn as the window draws it, the room loads without the wardrobe's pictures and its clothes' page of the rig; they
+// come as its button is pressed, and the wardrobe opens once they are all sent, so that no frame draws one late. Once
+// it has closed they go, all but the page of what the baby wears in the room.
+TEST_P(OlderWardrobePictures, ComeAsItOpensAndGoOnceItHasClosedButForWhatTheBabyWears) {
+    OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
+    room.Bench(kSettleSeconds);
+    Progress::game().isChooseMenuMode = false;
+    Progress::game().ChoosedBabyes = Babyes::Puppy;
+    Progress::game().typeGame = GameManager::instance().typeGame = TypeGame::Random;
+    probe::Open("GameRoom");
+    room.Bench(kSettleSeconds);
+    ASSERT_TRUE(OlderPlayroom::IsInGameRoom());
+    auto& pictures = WardrobePictures::Watch(room.Find("Camera"), room.Find("Hud/Wardrobe"), "wardrobe");
+    EXPECT_EQ(pictures.Held(), "") << "held before the wardrobe is opened";
+
+    TapAsDrawn(room, "LeftPanel/Clothes");
+    for (float waited = 0; !OlderPlayroom::IsOut("Clothes") && waited < kMostWait; waited += room.FrameSeconds()) {
+        room.Bench(room.FrameSeconds());
+    }
+    ASSERT_TRUE(OlderPlayroom::IsOut("Clothes"));
+    room.Look("the wardrobe's first frame");
+    room.Bench(1);
+    EXPECT_GT(pictures.framesOpen, 1);
+
+    for (const char* piece : {"2/2", "4/_3", "1/4"}) {
+        room.Tap(std::string("Tabs/Row/") + piece[0]);
+        room.Tap(std::string("Window/") + piece);
+    }
+    room.Bench(1);
+    room.Look("dressed in the wardrobe");
+    TapAsDrawn(room, "Wardrobe/Stage/Confirm");
+    room.Bench(2);
+    room.Look("dressed in the room");
+    EXPECT_EQ(pictures.Held(), "rigs/baby wardrobe") << "what the baby wears stays, and the rest goes";
+    EXPECT_THAT(pictures.late, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderWardrobePictures, testing::Values(IVec2{1024, 768}, IVec2{1280, 720}),
+                         ScreenName);
 
 }  // namespace
 }  // namespace nursery::gameroom::older

@@ -77,6 +77,11 @@ void ClothesConstructor::SelectGroupHandler(int groupIndex) {
 }
 
 void ClothesConstructor::BeginMinigameSelection() {
+    if (!_pictures) return BeginTurn();
+    _pictures->Hold(Bind(this, &ClothesConstructor::BeginTurn));
+}
+
+void ClothesConstructor::BeginTurn() {
     BaseMiniGame::BeginMinigameSelection();
     _isConstructorSelected = false;
     _isShowAsked = false;
@@ -136,6 +141,8 @@ void ClothesConstructor::ConfirmLookHandler() {
     _mainCharacter->object().SetActive(true);
     object().SetActive(false);
     _characterAvatar->object().SetActive(false);
+    // What the baby wears of them stays.
+    if (_pictures) _pictures->LetGo();
     Progress::mollo().OnClothes = true;
     ReportFinished();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/skeleton.h"
+#include "engine/render/textures_near_view.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "game/rooms/gameroom/clothes/constructor_buttons.h"
@@ -37,8 +38,12 @@ public:
     Ref<SceneObject> objTutHandConfirmButton;
     Ref<SceneObject> pointPosBtnBackInsideUp;
     Ref<SceneObject> pointPosBtnBackInsideDown;
+    /// Its pictures, which it holds from the beginning of its turn until it closes.
+    Ref<TexturesNearView> _pictures;
 
     void Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) override;
+    /// Its turn begins once its pictures have come, a few frames on: the cloud shows a costume, and the wardrobe
+    /// opens on all of them.
     void BeginMinigameSelection() override;
     /// Once a turn, however often it is asked.
     void ShowMinigame() override;
@@ -53,6 +58,7 @@ public:
     const std::vector<Ref<ProductsGroupPanel>>& GroupsPanels() const { return _groupsPanels; }
 
 private:
+    void BeginTurn();
     void BuildPanel(const std::vector<SelectableProductsGroup>& groups);
     void Bounce();
     BaseMiniGamePerson& AvatarOf(Babyes baby) const;

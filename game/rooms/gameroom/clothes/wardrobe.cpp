@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/content.h"
+#include "engine/content/loaded_art.h"
 #include "game/state/products/costume.h"
 
 namespace nursery::gameroom {
@@ -54,6 +55,20 @@ SelectableProductsGroup Costumes() {
 
 Sprite CostumeIcon(std::string_view costume) {
     return Content::GetSprite(std::string(kCostumeSheet) + std::string(costume));
+}
+
+TexturesNearView& KeepWardrobePictures(Scene& room, std::string_view rigPart) {
+    auto& pictures = room["Camera"].Add<TexturesNearView>();
+    for (const char* sheet : kWardrobeSheets) {
+        const auto& textures = Content::GetArt(sheet)->textures;
+        pictures.textures.insert(pictures.textures.end(), textures.begin(), textures.end());
+    }
+    if (rigPart.empty()) return pictures;
+    const auto rig = Content::GetArt("rigs/baby");
+    for (int page = 0; page < std::ssize(rig->textures); ++page) {
+        if (rig->baked.pages[page].part == rigPart) pictures.textures.push_back(rig->textures[page]);
+    }
+    return pictures;
 }
 
 std::vector<SelectableProductsGroup> WardrobeGroups() {

@@ -56,6 +56,19 @@ void ClothesConstructor::OnBtnLeftPanelClick(const std::string& category) {
     }
 }
 
+void ClothesConstructor::Prepare() const {
+    if (pictures) pictures->Hold();
+}
+
+void ClothesConstructor::Open(Action opened) {
+    const auto show = [this, opened = std::move(opened)] {
+        Show();
+        opened();
+    };
+    if (!pictures) return show();
+    pictures->Hold(Bind(this, show));
+}
+
 void ClothesConstructor::Show() {
     AudioController::MuteStreams(StreamGroup::MUSIC, true);
     _isMusicMuted = true;
@@ -121,6 +134,8 @@ void ClothesConstructor::OnBtnConfirmClick() {
     anim->object().parent()->SetActive(false);
     AudioController::PlaySound("ClickPanelLeftItem", StreamGroup::FX);
     object().SetActive(false);
+    // What the baby wears of them stays.
+    if (pictures) pictures->LetGo();
     Progress::mollo().OnClothes = true;
     LeftPanel::instance->OffChooseAll();
     GameRoomView::instance->ActivityDone(0);

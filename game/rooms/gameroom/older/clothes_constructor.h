@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/skeleton.h"
+#include "engine/render/textures_near_view.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "game/rooms/gameroom/older/older_outfit.h"
@@ -30,6 +31,9 @@ public:
     Ref<Button> btnReset;
     /// Where the double stands.
     Ref<Transform> avatarSpot;
+    /// Its pictures and its clothes' page of the rig, which it holds from its step's beginning, or from its button,
+    /// until it closes.
+    Ref<TexturesNearView> pictures;
     /// The column shown first.
     std::string curent = "2";
 
@@ -39,7 +43,10 @@ public:
     /// What is being put on.
     OlderOutfit outfit;
 
-    void Show();
+    /// Fetches its pictures ahead, as its step begins.
+    void Prepare() const;
+    /// Opens once its pictures have come, a few frames on at most, and then runs `opened`.
+    void Open(Action opened);
     void OnBtnLeftPanelClick(const std::string& category);
     void OnBtnRightPanelClick(const std::string& category, const std::string& name);
     void OnBtnResetClick();
@@ -50,6 +57,7 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
+    void Show();
     void Listen();
     /// The double shows a piece off, unless it is doing so already.
     void React(const std::string& clip);

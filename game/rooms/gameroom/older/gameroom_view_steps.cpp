@@ -42,6 +42,8 @@ void GameRoomView::AnnounceStep(int step) {
     next = row.toy;
     CurentBtn = row.button;
     ShowCloud(next);
+    // Its pictures come while the step is told, so that the wardrobe opens at once.
+    if (CurentBtn == buttons::kClothes) ClothesConstructo->Prepare();
 }
 
 void GameRoomView::CampaignLeftClick(const std::string& btn) {

@@ -52,9 +52,8 @@ void GameRoomView::Prepare(BaseMiniGame& toy) {
 
 void GameRoomView::OpenClothes() {
     Idle();
-    ClothesConstructo->Show();
     // The wardrobe's double stands in for the baby while it dresses.
-    _selectedBaby->object().SetActive(false);
+    ClothesConstructo->Open(Bind(this, [this] { _selectedBaby->object().SetActive(false); }));
 }
 
 void GameRoomView::OpenMusicBox() {

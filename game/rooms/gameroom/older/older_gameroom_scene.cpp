@@ -152,11 +152,10 @@ void WireOlderGameRoom(Scene& scene) {
 
 }  // namespace
 
+// The wardrobe's clothes, worn on the rig's slots, have a page of their own, which comes as the wardrobe is about to
+// open: the room's kit loads the baby's own page alone.
 SceneDefinition OlderGameRoomScene() {
-    SceneDefinition room = OlderRoomScene(Scenes::GameRoom, "scenes/gameroom", WireOlderGameRoom, GameRoomArt());
-    // The wardrobe's clothes are worn on the rig's slots.
-    room.rigPages = [] { return ChosenBabysPages({"wardrobe"}); };
-    return room;
+    return OlderRoomScene(Scenes::GameRoom, "scenes/gameroom", WireOlderGameRoom, GameRoomArt());
 }
 
 }  // namespace nursery::gameroom::older

@@ -5,6 +5,7 @@
 #include "engine/ui/mask.h"
 #include "game/rooms/gameroom/clothes/constructor_buttons.h"
 #include "game/rooms/gameroom/clothes/tall_screen.h"
+#include "game/rooms/gameroom/clothes/wardrobe.h"
 #include "game/rooms/gameroom/older/mollo_controller_gameroom.h"
 #include "game/rooms/gameroom/scene/baby_wiring.h"
 #include "game/state/scene_kit/particles_system.h"
@@ -89,6 +90,7 @@ ClothesConstructor& WireOlderWardrobe(const RoomKit& kit) {
     AddTabs(wardrobe, object["Closet/Tabs/Row"]);
     AddShelves(wardrobe, object["Closet/Shelf/Window"]);
     WireStage(wardrobe, object["Stage"]);
+    wardrobe.pictures = KeepWardrobePictures(kit.scene, "wardrobe");
     const float growth = WardrobeGrowth();
     GrowWardrobe(object, growth);
 

@@ -84,6 +84,7 @@ BaseMiniGame& WireClothes(const RoomKit& kit, const Babies& babies) {
     wardrobe._minigameIcon = Icon("Clothes");
     const float growth = WardrobeGrowth();
     wardrobe._panelPersons = AddAvatars(kit.scene, growth);
+    wardrobe._pictures = KeepWardrobePictures(kit.scene);
     WireShelves(wardrobe, object["Closet"]);
     WireStage(wardrobe, object["Stage"]);
     GrowWardrobe(object, growth);

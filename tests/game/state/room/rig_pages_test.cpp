@@ -36,7 +36,8 @@ const Visit kVisits[] = {
     {.scene = "RateMeScene", .pages = "Tiba"},
     {.pages = "Panda", .step = 3},
     {.scene = "SelectionMenu", .pages = "Tiba Kitty Puppy Panda Giraffe Unicorn", .isOlder = true},
-    {.pages = "Panda wardrobe", .step = 3, .isOlder = true},
+    // The wardrobe's clothes come as the wardrobe is about to open.
+    {.pages = "Panda", .step = 3, .isOlder = true},
     {.pages = "Panda", .step = 5, .isOlder = true},
 };
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+#include "tests/harness/game.h"
+
+namespace nursery {
+
+/// A game room's wardrobe pictures, looked at in every frame that is drawn as the window draws it. Whatever a frame
+/// draws of them must be on the GPU by the end of its updates: one that the drawing has to send first is a frame that
+/// shows it late, and long. Put on a room that has loaded, after its own components, which it then looks after.
+class WardrobePictures final : public Component {
+public:
+    /// Watches the room's wardrobe, and with `rigPart` that page of the baby's rig too.
+    static WardrobePictures& Watch(SceneObject& room, SceneObject& wardrobe, std::string_view rigPart = {});
+
+    /// The sheets and pages of them that are in memory, by name, "sheets/clothes_hats" or "rigs/baby wardrobe", in
+    /// the order of the wardrobe's tabs.
+    std::string Held() const;
+
+    /// Each frame whose drawing sent one of them, with that one.
+    std::vector<std::string> late;
+    /// The frames drawn with the wardrobe open.
+    int framesOpen = 0;
+
+private:
+    struct Picture {
+        std::string name;
+        std::shared_ptr<Texture> texture;
+    };
+
+    /// Those that the drawing of the frame before sent.
+    void Update() override;
+    /// Those that its drawing will have to send if it draws them.
+    void LateUpdate() override;
+
+    Ref<SceneObject> _wardrobe;
+    std::vector<Picture> _pictures;
+    std::vector<const Picture*> _unsent;
+    int _frame = 0;
+};
+
+/// Taps there in frames drawn as the window draws them, in which what waits on pictures being sent, or frees them,
+/// acts as it does in play.
+void TapAsDrawn(Game& game, std::string_view path);
+
+}  // namespace nursery
