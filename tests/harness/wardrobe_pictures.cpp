@@ -39,6 +39,14 @@ std::string WardrobePictures::Held() const {
     return held;
 }
 
+bool WardrobePictures::BenchUntilOpen(Game& game, float mostSeconds) {
+    for (float waited = 0; !_wardrobe->IsActiveInHierarchy() && waited < mostSeconds; waited += game.FrameSeconds()) {
+        game.Bench(game.FrameSeconds());
+    }
+    game.Look("the wardrobe's first frame");
+    return _wardrobe->IsActiveInHierarchy();
+}
+
 void WardrobePictures::Update() {
     // Nothing but the drawing sends pictures between the end of a frame's updates and the next frame, out of a load.
     if (!Device::Current().IsScripted()) {

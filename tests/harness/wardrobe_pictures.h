@@ -22,6 +22,10 @@ public:
     /// the order of the wardrobe's tabs.
     std::string Held() const;
 
+    /// Draws frame after frame, as the window does, until the wardrobe has opened or that long has passed, and tells
+    /// whether it has; then looks at its first frame.
+    bool BenchUntilOpen(Game& game, float mostSeconds);
+
     /// Each frame whose drawing sent one of them, with that one.
     std::vector<std::string> late;
     /// The frames drawn with the wardrobe open.

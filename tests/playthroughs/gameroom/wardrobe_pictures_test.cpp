@@ -34,11 +34,7 @@ TEST_P(GameRoomWardrobePictures, ComeAsItsTurnBeginsAndGoOnceItHasClosedButForWh
     musicBox.OnMinigameFinished += Unowned([&isMusicBoxOver](BaseMiniGame&, bool) { isMusicBoxOver = true; });
     game.player.PlayUntil([&] { return isMusicBoxOver; }, "the music box's end");
     EXPECT_EQ(pictures.Held(), "") << "held before the wardrobe's turn";
-    for (float waited = 0; !game.IsActive("Hud/Wardrobe") && waited < kMostWait; waited += game.FrameSeconds()) {
-        game.Bench(game.FrameSeconds());
-    }
-    ASSERT_TRUE(game.IsActive("Hud/Wardrobe"));
-    game.Look("the wardrobe's first frame");
+    ASSERT_TRUE(pictures.BenchUntilOpen(game, kMostWait));
     game.Bench(1);
     EXPECT_GT(pictures.framesOpen, 1);
 

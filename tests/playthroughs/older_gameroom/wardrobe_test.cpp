@@ -101,11 +101,7 @@ TEST_P(OlderWardrobePictures, ComeAsItOpensAndGoOnceItHasClosedButForWhatTheBaby
     EXPECT_EQ(pictures.Held(), "") << "held before the wardrobe is opened";
 
     TapAsDrawn(room, "LeftPanel/Clothes");
-    for (float waited = 0; !OlderPlayroom::IsOut("Clothes") && waited < kMostWait; waited += room.FrameSeconds()) {
-        room.Bench(room.FrameSeconds());
-    }
-    ASSERT_TRUE(OlderPlayroom::IsOut("Clothes"));
-    room.Look("the wardrobe's first frame");
+    ASSERT_TRUE(pictures.BenchUntilOpen(room, kMostWait));
     room.Bench(1);
     EXPECT_GT(pictures.framesOpen, 1);
 
