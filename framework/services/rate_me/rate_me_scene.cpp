@@ -1,6 +1,7 @@
 #include "framework/services/rate_me/rate_me_scene.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +17,9 @@ namespace {
 
 /// Above a scene's own interface, and beneath the framework's panels.
 constexpr int kCanvasOrder = 30000;
+/// A rig below a canvas is a renderer of its own, sorted by its own order: Tiba sits on its cushion, in front of the
+/// veil.
+constexpr int kTibaOrder = kCanvasOrder + 1;
 constexpr Color kVeil = Color::Hex(0xb79cf0);
 constexpr Color kAsleepTint{1, 1, 1, 0.35f};
 constexpr int kFirstPositiveStar = 3;
@@ -51,6 +55,7 @@ void RateMeCanvasTemplate(SceneObject& root) {
     Content::Build(panel, "sheets/rate_me/Panel");
     panel.Add<Image>(kVeil).rect().Stretch();
     panel.Add<PanelScript>();
+    panel["Tiba"].Get<Skeleton>().sortingOrder = kTibaOrder;
     panel["Box/Invitation"].Add<TextScript>();
     WireStars(panel["Box/Stars"]);
     WireRateButton(panel["Box/Rate"]);

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/animation/skeleton.h"
 #include "engine/platform/scripted_device.h"
+#include "engine/render/draw_list.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/services/rate_me/rate_me_offer.h"
 #include "tests/harness/game.h"
 #include "tests/support/expected_log.h"
+#include "tests/support/screen_shapes.h"
 #include "tools/drive/phone/scripted_phone.h"
 
 // The rating dialogue's counters and limits. The whole trip through it is played in the phone playthroughs.
@@ -151,6 +155,50 @@ TEST(RateMeText, ComesFromTheModulesOwnLinesWhenTheTablesHaveNone) {
     EXPECT_EQ(RateMeModule::GetLocalisedText("no_such_key"), kRussian);
     EXPECT_EQ(RateMeModule::GetLocalisedText(RateMeModule::audioFileQuvName), kRussian) << "the table says the same";
 }
+
+}  // namespace
+}  // namespace nursery
+
+namespace nursery {
+namespace {
+
+/// What the frame draws, in order.
+std::vector<const SceneObject*> Drawn() {
+    const Rect everywhere = Rect::Around(Vec2(0), Vec2(1e5f));
+    DrawList list;
+    std::vector<const SceneObject*> drawn;
+    for (const auto& item : list.Collect(everywhere, everywhere)) drawn.push_back(&item.renderer->object());
+    return drawn;
+}
+
+class RateMeLook : public testing::TestWithParam<IVec2> {};
+
+// The dialogue veils the garden; Tiba beside it sits on its cushion, in its own colours.
+TEST_P(RateMeLook, TibaSitsOnItsCushionInFrontOfTheVeil) {
+    Game game({.size = GetParam()});
+    game.Open("RateMeScene");
+    game.Wait(1);
+    game.Look("the rating invitation");
+    const SceneObject& panel = game.Find("RateMeCanvas");
+    const auto& tiba = game.Find("Panel/Tiba").Get<Skeleton>();
+    const auto drawn = Drawn();
+    const auto veil = std::ranges::find(drawn, &panel);
+    const auto baby =
+        std::ranges::find_if(drawn, [&](const SceneObject* part) { return part->IsWithin(tiba.object()); });
+    ASSERT_NE(veil, drawn.end());
+    ASSERT_NE(baby, drawn.end());
+    EXPECT_GT(baby, veil) << "Tiba is drawn under the veil and the cushion";
+
+    const Rect cushion = game.Find("Panel/Cushion").Get<RectTransform>().ScreenRect();
+    const Rect body = tiba.Bounds();
+    // Both with y up, in pixels.
+    EXPECT_GT(body.min.y, cushion.min.y) << "Tiba sinks into its cushion";
+    EXPECT_LT(body.min.y, cushion.max.y) << "Tiba floats above its cushion";
+    EXPECT_GT(body.Center().x, cushion.min.x);
+    EXPECT_LT(body.Center().x, cushion.max.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(RateMe, RateMeLook, ScreenShapes(), ScreenName);
 
 }  // namespace
 }  // namespace nursery
