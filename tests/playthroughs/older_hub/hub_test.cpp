@@ -247,9 +247,10 @@ Rect DrawnBox(const SceneObject& object) {
 
 class OlderHubNanny : public testing::TestWithParam<IVec2> {};
 
-/// By either end of the row, her face is on the screen and the cloud of the baby she looks after is beside it, however
-/// wide the screen.
+/// By either end of the row, her whole head stays on the screen while she dusts, and the cloud of the baby she looks
+/// after is beside her face, however wide the screen.
 TEST_P(OlderHubNanny, StandsInSightAndClearOfTheCloudAtEitherEnd) {
+    constexpr int kDustingFrames = 90;
     Game game(Older({.size = GetParam()}));
     Visit(game);
     GameRecord& record = Progress::game();
@@ -263,9 +264,17 @@ TEST_P(OlderHubNanny, StandsInSightAndClearOfTheCloudAtEitherEnd) {
         game.WaitUntil([&] { return std::abs(game.Find("Nanny").transform().Position().x - stop) < 0.01f; },
                        "the nanny by baby " + seat, 25);
         game.Look("the nanny by baby " + seat);
-        const Rect face = DrawnBox(game.Find("Nanny/Rig").Get<Skeleton>().Bone("Face"));
-        EXPECT_TRUE(screen.Contains(face.min) && screen.Contains(face.max)) << seat;
+        const Skeleton& rig = game.Find("Nanny/Rig").Get<Skeleton>();
+        const Rect face = DrawnBox(rig.Bone("Face"));
         EXPECT_FALSE(face.Overlaps(DrawnBox(game.Find("Babies/Seat" + seat + "/Wish/WishCloud")))) << seat;
+        Rect head = DrawnBox(rig.Bone("Head"));
+        for (int frame = 0; frame < kDustingFrames; ++frame) {
+            game.Wait(1.0f / 30);
+            head = head.Union(DrawnBox(rig.Bone("Head")));
+        }
+        EXPECT_TRUE(screen.Contains(head.min) && screen.Contains(head.max))
+            << "by baby " << seat << " her head reaches " << head.min.x << " to " << head.max.x << " of "
+            << screen.min.x << " to " << screen.max.x;
     }
 }
 
