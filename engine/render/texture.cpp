@@ -138,10 +138,7 @@ bool Texture::UploadUntil(std::chrono::steady_clock::time_point deadline) {
         return SendFiner(deadline, true);
     }
     StartUpload(WantedDetail(), _share);
-    if (_sending.IsSent()) return true;
-    do _sending.SendBand(_name);
-    while (!_sending.IsSent() && std::chrono::steady_clock::now() < deadline);
-    return _sending.IsSent();
+    return _sending.SendUntil(_name, deadline);
 }
 
 void Texture::Bind(bool isShrunk) {
@@ -243,9 +240,7 @@ bool Texture::SendFiner(std::chrono::steady_clock::time_point deadline, bool atL
     if (!finer.name.Exists()) {
         finer.hasSmallLevels = finer.sending.Reserve(finer.name);
     }
-    do finer.sending.SendBand(finer.name);
-    while (!finer.sending.IsSent() && std::chrono::steady_clock::now() < deadline);
-    if (!finer.sending.IsSent()) return false;
+    if (!finer.sending.SendUntil(finer.name, deadline)) return false;
     _name = std::move(finer.name);
     _hasSmallLevels = finer.hasSmallLevels;
     _detail = finer.detail;

@@ -35,6 +35,13 @@ void LevelsToSend::SendBand(gl::TextureName& name) {
     if (++level == levels.size()) levels.clear();
 }
 
+bool LevelsToSend::SendUntil(gl::TextureName& name, std::chrono::steady_clock::time_point deadline) {
+    if (IsSent()) return true;
+    do SendBand(name);
+    while (!IsSent() && std::chrono::steady_clock::now() < deadline);
+    return IsSent();
+}
+
 std::vector<Pixels> DecodeLevels(const std::function<Pixels()>& source, int width, int height, float detail,
                                  bool withHalvings) {
     Pixels full = source();

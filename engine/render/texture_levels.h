@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -22,6 +23,9 @@ struct LevelsToSend {
     bool Reserve(gl::TextureName& name);
     /// Sends the next band of rows to `name`, which has room for them.
     void SendBand(gl::TextureName& name);
+    /// Sends bands until all are sent or `deadline` has passed, at least one if any are left, so that a load always
+    /// moves on. Tells whether all are sent.
+    bool SendUntil(gl::TextureName& name, std::chrono::steady_clock::time_point deadline);
     bool IsSent() const { return levels.empty(); }
 };
 
