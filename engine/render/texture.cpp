@@ -75,9 +75,7 @@ void Texture::Prepare(float detail) {
     std::vector<Pixels> levels = DecodeLevels(_source, _width, _height, kept, withHalvings);
     lock.lock();
     if (_share != share || (_finer && _finer->share == share)) return;
-    std::unique_ptr<Finer> replaced = std::exchange(_finer, std::make_unique<Finer>());
-    _finer->detail = kept;
-    _finer->share = share;
+    std::unique_ptr<Finer> replaced = std::exchange(_finer, std::make_unique<Finer>(kept, share));
     _finer->sending.levels = std::move(levels);
     // One that the scene on the screen was having made may still be decoding: waited for unlocked, not to hold
     // up the drawing.
@@ -220,9 +218,7 @@ void Texture::Improve(float detail) {
 
 void Texture::StartFiner(float detail, float share) {
     // By value: the thread may outlive neither the texture nor its source, but must not touch its state.
-    _finer = std::make_unique<Finer>();
-    _finer->detail = detail;
-    _finer->share = share;
+    _finer = std::make_unique<Finer>(detail, share);
     _finer->decoding =
         std::async(std::launch::async, DecodeLevels, _source, _width, _height, detail, WantsHalvingsAt(share));
 }

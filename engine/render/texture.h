@@ -106,8 +106,10 @@ private:
     /// decoded on a thread and sent a few bands at a time while the old ones are still drawn, which they then
     /// replace.
     struct Finer {
-        float detail = 1;
-        float share = 1;
+        Finer(float detail, float share) : detail(detail), share(share) {}
+
+        float detail;
+        float share;
         std::future<std::vector<Pixels>> decoding;
         LevelsToSend sending;
         gl::TextureName name;
