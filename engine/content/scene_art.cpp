@@ -158,11 +158,9 @@ public:
         if (_isScripted) return ++_frames >= kScriptedFrames;
         if (IsRunning(_decoding) || std::ranges::any_of(_prefetched, IsRunning<void>)) return false;
         Textures& toUpload = _needs.toUpload;
-        const auto start = std::chrono::steady_clock::now();
-        const auto deadline = start + kUploadBudget;
-        for (auto now = start; !toUpload.empty() && now < deadline; now = std::chrono::steady_clock::now()) {
-            if (now > start && toUpload.back()->TakesAFrameForRoom()) break;
-            if (toUpload.back()->UploadUntil(deadline)) toUpload.pop_back();
+        UploadBudget budget(kUploadBudget);
+        while (!toUpload.empty() && budget.Allows(*toUpload.back())) {
+            if (budget.Send(*toUpload.back())) toUpload.pop_back();
         }
         return toUpload.empty();
     }

@@ -259,4 +259,13 @@ bool Texture::IsDecoded(Finer& finer) const {
     return !finer.hasFailed;
 }
 
+bool UploadBudget::Allows(const Texture& texture) const {
+    return std::chrono::steady_clock::now() < _deadline && !(_hasSent && texture.TakesAFrameForRoom());
+}
+
+bool UploadBudget::Send(Texture& texture) {
+    _hasSent = true;
+    return texture.UploadUntil(_deadline);
+}
+
 }  // namespace nursery

@@ -153,4 +153,21 @@ private:
     std::unique_ptr<Finer> _finer;
 };
 
+/// What one frame may spend sending textures to the GPU, which are sent in turn while it lasts. One whose room takes a
+/// good part of a frame is sent only first, so that it gets that frame to itself. Needs the GL context.
+class UploadBudget {
+public:
+    explicit UploadBudget(std::chrono::steady_clock::duration budget)
+        : _deadline(std::chrono::steady_clock::now() + budget) {}
+
+    /// Whether `texture` may be sent next.
+    bool Allows(const Texture& texture) const;
+    /// Sends what the budget leaves time for of `texture`, at least a band; tells whether all of it is there.
+    bool Send(Texture& texture);
+
+private:
+    std::chrono::steady_clock::time_point _deadline;
+    bool _hasSent = false;
+};
+
 }  // namespace nursery

@@ -111,14 +111,11 @@ void TexturesNearView::Fetch(Watched& watched) const {
 }
 
 void TexturesNearView::SendSome() {
-    const auto deadline = std::chrono::steady_clock::now() + kSendingBudget;
-    bool hasSent = false;
+    UploadBudget budget(kSendingBudget);
     for (Watched& watched : _watched) {
         if (!watched.decoding.valid() || !IsDone(watched.decoding)) continue;
-        if (hasSent && watched.texture->TakesAFrameForRoom()) return;
-        if (watched.texture->UploadUntil(deadline)) watched.decoding = {};
-        hasSent = true;
-        if (std::chrono::steady_clock::now() >= deadline) return;
+        if (!budget.Allows(*watched.texture)) return;
+        if (budget.Send(*watched.texture)) watched.decoding = {};
     }
 }
 
