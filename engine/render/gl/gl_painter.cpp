@@ -128,16 +128,15 @@ void GlPainter::DrawQuad(Texture* texture, const Quad& quad) {
 void GlPainter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices) {
     vertices = vertices.first(vertices.size() / 3 * 3);
     if (vertices.empty()) return;
-    std::vector<GpuVertex>& onGpu = _triangles;
-    onGpu.clear();
-    for (const Vertex& vertex : vertices) onGpu.push_back(ToGpu(vertex));
+    _triangles.clear();
+    for (const Vertex& vertex : vertices) _triangles.push_back(ToGpu(vertex));
     const TexelsKept kept(texture ? *texture : _white);
     bool isShrunk = false;
     for (std::size_t corner = 0; corner < vertices.size() && !isShrunk; corner += 3) {
         isShrunk = kept.AreShrunk(vertices[corner], vertices[corner + 1], _pixelsPerUnit);
     }
-    WaitingRuns::Run& run = RunFor(texture, isShrunk, BoxOf(onGpu));
-    run.vertices.insert(run.vertices.end(), onGpu.begin(), onGpu.end());
+    WaitingRuns::Run& run = RunFor(texture, isShrunk, BoxOf(_triangles));
+    run.vertices.insert(run.vertices.end(), _triangles.begin(), _triangles.end());
 }
 
 void GlPainter::BeginMask() {

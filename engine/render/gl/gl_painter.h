@@ -62,7 +62,7 @@ private:
     float _pixelsPerUnit = 1;
 
     WaitingRuns _waiting;
-    std::vector<GpuVertex> _triangles;  ///< Those of one call, kept for the next.
+    std::vector<GpuVertex> _triangles;  ///< Of one call, on their way to a run; kept to spare the next its memory.
     bool _isErasing = false;
     int _drawCalls = 0;
 };
