@@ -21,12 +21,12 @@ struct GpuVertex {
 
 /// Shapes on their way to the GPU, in runs of one texture, each run one draw call.
 ///
-/// A shape that follows one of its texture joins its run. Another goes to the last run of its texture, drawn as small
-/// as it is, when nothing that waits after that run overlaps it: it is then drawn before shapes that were asked for
-/// before it, but none of those touches it, so every pixel is covered by the same shapes in the same order and the
-/// picture is the same. A shelf of buttons whose plates and pictures come from two sheets so takes two calls, not two
-/// for each button. Boxes are compared, so a shape counts as covering all of its box, and touching counts as
-/// overlapping.
+/// A shape that follows one of its texture joins its run. Another goes back to the last run of its texture whose
+/// shapes are drawn at the same side of half their size as it is, when nothing that waits after that run overlaps it:
+/// it is then drawn before shapes that were asked for before it, but none of those touches it, so every pixel is
+/// covered by the same shapes in the same order and the picture is the same. A shelf of buttons whose plates and
+/// pictures come from two sheets so takes two calls, not two for each button. Boxes are compared, so a shape counts as
+/// covering all of its box, and touching counts as overlapping.
 class WaitingRuns {
 public:
     struct Run {
