@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/content/baked/bones.h"
 #include "engine/content/baked/names.h"
 #include "engine/content/content_error.h"
 #include "tools/bake/steps/data.h"
@@ -80,7 +81,7 @@ private:
             return fmt::format("there is no rig \"{}\"", use.name);
         }
         const baked::Art& rig = _arts.at(use.name);
-        if (!use.skin.empty() && std::ranges::count(rig.skins, use.skin) == 0 && !rig.skinAliases.contains(use.skin)) {
+        if (!use.skin.empty() && baked::FindSkin(rig, use.skin) == baked::kNone) {
             return fmt::format("{} has no skin \"{}\", only {}", use.name, use.skin, fmt::join(rig.skins, ", "));
         }
         if (!use.clip.empty() && std::ranges::count(rig.clipNames, use.clip) == 0) {
