@@ -13,6 +13,7 @@
 #include "tests/support/bakery.h"
 #include "tests/support/expected_log.h"
 #include "tests/support/frames.h"
+#include "tests/support/pages_in_memory.h"
 
 namespace nursery {
 namespace {
@@ -52,19 +53,6 @@ protected:
         SceneManager::Register({.name = "Dressed dog", .art = {"scenes/hall"}, .preload = {"rigs/pet"}, .rigPages = [] {
                                     return RigPages{{"rigs/pet", {"Dog", "hat"}}};
                                 }});
-    }
-
-    /// The pet's pages whose pixels are in memory, and whether all of them are on the GPU.
-    static std::string PetPages() {
-        const auto pet = Content::GetArt("rigs/pet");
-        std::string parts;
-        bool isAllUploaded = true;
-        for (int page = 0; page < std::ssize(pet->textures); ++page) {
-            if (!pet->textures[page]->IsPrepared()) continue;
-            parts += pet->baked.pages[page].part + " ";
-            isAllUploaded = isAllUploaded && pet->textures[page]->IsUploaded();
-        }
-        return parts + (isAllUploaded ? "(sent)" : "(not all sent)");
     }
 
     static void UseARealDevice() {
@@ -169,15 +157,15 @@ TEST_F(SceneArt, OfARigWithAPagePerSkinALoadBringsWhatTheSceneNamesAndLetsGoOfTh
     // As a room's hidden babies do.
     const std::vector<Sprite> everySkin = Content::GetArt("rigs/pet")->sprites;
     Load("Pets");
-    EXPECT_EQ(PetPages(), "Cat Dog (sent)") << "every skin, and no part, where none is named";
+    EXPECT_EQ(PagesInMemory("rigs/pet"), "Cat Dog") << "every skin, and no part, where none is named";
     const std::size_t held = gl::TextureName::BytesHeld();
 
     Load("Cat");
-    EXPECT_EQ(PetPages(), "Cat (sent)");
+    EXPECT_EQ(PagesInMemory("rigs/pet"), "Cat");
     Load("Dressed dog");
-    EXPECT_EQ(PetPages(), "Dog hat (sent)");
+    EXPECT_EQ(PagesInMemory("rigs/pet"), "Dog hat");
     Load("Pets");
-    EXPECT_EQ(PetPages(), "Cat Dog (sent)");
+    EXPECT_EQ(PagesInMemory("rigs/pet"), "Cat Dog");
     EXPECT_EQ(gl::TextureName::BytesHeld(), held) << "nothing kept twice, and nothing left behind";
 }
 
@@ -189,7 +177,7 @@ TEST_F(SceneArt, APrefetchDecodesOnlyTheNamedPagesOfARig) {
     for (int tries = 0; !isDecoded() && tries < 5000; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(PetPages(), "Dog hat (not all sent)");
+    EXPECT_EQ(PagesInMemory("rigs/pet"), "Dog (not sent) hat (not sent)");
 }
 
 TEST_F(SceneArt, ALostPictureIsLoggedAndTheSceneStillOpens) {

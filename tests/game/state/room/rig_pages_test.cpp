@@ -1,24 +1,10 @@
-#include "engine/content/content.h"
-#include "engine/content/loaded_art.h"
 #include "tests/harness/game.h"
+#include "tests/support/pages_in_memory.h"
 
 namespace nursery {
 namespace {
 
 constexpr float kChangeSeconds = 4;
-
-/// The pages of the baby's rig whose pixels are in memory, each marked that is not yet all on the GPU.
-std::string BabyPages() {
-    const auto rig = Content::GetArt("rigs/baby");
-    std::string pages;
-    for (int page = 0; page < std::ssize(rig->textures); ++page) {
-        const Texture& texture = *rig->textures[page];
-        if (!texture.IsPrepared()) continue;
-        pages += (pages.empty() ? "" : " ") + rig->baked.pages[page].part;
-        if (!texture.IsUploaded()) pages += " (not sent)";
-    }
-    return pages;
-}
 
 struct Visit {
     std::string scene;  ///< Opened; else the room of `step` is entered with Panda.
@@ -44,13 +30,13 @@ const Visit kVisits[] = {
 void PlayVisits(bool isOlder) {
     Game game({.boot = {.isOlder = isOlder}});
     game.Bench(kChangeSeconds);
-    const std::string menu = BabyPages();
+    const std::string menu = PagesInMemory("rigs/baby");
     EXPECT_TRUE(menu.find(' ') == menu.npos && !menu.empty()) << "the menu shows one baby, not " << menu;
     for (const Visit& visit : kVisits) {
         if (visit.isOlder != isOlder) continue;
         visit.scene.empty() ? probe::Enter("Panda", visit.step) : probe::Open(visit.scene);
         game.Bench(kChangeSeconds);
-        EXPECT_EQ(BabyPages(), visit.pages) << probe::SceneName() << ", step " << visit.step;
+        EXPECT_EQ(PagesInMemory("rigs/baby"), visit.pages) << probe::SceneName() << ", step " << visit.step;
     }
 }
 
