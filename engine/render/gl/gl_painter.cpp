@@ -88,7 +88,6 @@ void GlPainter::BeginFrame(IVec2 windowSize, const Rect& viewport, Color backgro
 }
 
 void GlPainter::SetView(const Rect& view) {
-    Flush();  // The waiting shapes are placed in the old view.
     _view = view;
     _clipScale = 2.0f / view.Size();
     _clipOffset = -1.0f - view.min * _clipScale;

@@ -19,6 +19,8 @@ class GlPainter final : public Painter {
 public:
     /// `viewport` is in the window's pixels from its bottom left. The bars around it take the darkest ink.
     void BeginFrame(IVec2 windowSize, const Rect& viewport, Color background);
+    /// The world's rectangle that the shapes drawn from now on are placed in. Those waiting are already placed, on
+    /// the screen, and may still share a run with later ones.
     void SetView(const Rect& view);
     /// Ends whatever masks are still open.
     void DropMasks();
