@@ -90,6 +90,12 @@ void Texture::PrepareAhead(float detail) {
     }
 }
 
+std::future<void> Texture::PrepareAheadOnAThread(std::vector<std::shared_ptr<Texture>> textures) {
+    return std::async(std::launch::async, [textures = std::move(textures), detail = WindowDetail()] {
+        for (const auto& texture : textures) texture->PrepareAhead(detail);
+    });
+}
+
 float Texture::Detail() const {
     const std::lock_guard lock(_mutex);
     return _detail;

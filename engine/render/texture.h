@@ -62,6 +62,8 @@ public:
     /// As `Prepare`, for decoding ahead of a load or a view, where a failure is not the caller's to handle: the upload
     /// tries again, and logs why.
     void PrepareAhead(float detail);
+    /// `PrepareAhead` of each in turn, on a thread of its own, at the detail of the window as it is now. Main thread.
+    static std::future<void> PrepareAheadOnAThread(std::vector<std::shared_ptr<Texture>> textures);
 
     /// Whether drawing it would have nothing to decode. Safe on any thread.
     bool IsPrepared() const;

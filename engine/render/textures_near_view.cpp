@@ -80,7 +80,9 @@ void TexturesNearView::LateUpdate() {
     Survey();
     for (Watched& watched : _watched) {
         if (IsRunning(watched.decoding)) continue;
-        if (watched.isNear && !watched.texture->IsUploaded() && !watched.decoding.valid()) Fetch(watched);
+        if (watched.isNear && !watched.texture->IsUploaded() && !watched.decoding.valid()) {
+            watched.decoding = Texture::PrepareAheadOnAThread({watched.texture});
+        }
         if (!watched.isKept && watched.texture->IsPrepared()) {
             watched.decoding = {};
             watched.texture->Unload();
@@ -102,12 +104,6 @@ void TexturesNearView::Survey() {
         watched.isNear = watched.isNear || bounds.Overlaps(ready);
         watched.isKept = watched.isKept || bounds.Overlaps(kept);
     }
-}
-
-void TexturesNearView::Fetch(Watched& watched) const {
-    watched.decoding = std::async(std::launch::async, [texture = watched.texture, detail = Texture::WindowDetail()] {
-        texture->PrepareAhead(detail);
-    });
 }
 
 void TexturesNearView::SendSome() {

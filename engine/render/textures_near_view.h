@@ -54,7 +54,6 @@ private:
     void FindWhatIsDrawnFromThem();
     /// Marks each texture by where what is drawn of it lies.
     void Survey();
-    void Fetch(Watched& watched) const;
     void SendSome();
 
     std::vector<Watched> _watched;

@@ -150,10 +150,7 @@ void ServiceFade::DecodePicturesAhead() {
     if (IsRunning(picturesDecoding)) return;
     std::vector<std::shared_ptr<Texture>> pictures = PicturesToSend(object());
     if (pictures.empty()) return;
-    picturesDecoding =
-        std::async(std::launch::async, [pictures = std::move(pictures), detail = Texture::WindowDetail()] {
-            for (const auto& picture : pictures) picture->PrepareAhead(detail);
-        });
+    picturesDecoding = Texture::PrepareAheadOnAThread(std::move(pictures));
 }
 
 Routine ServiceFade::MoveFill(Ref<Image> image, float target, float duration, bool visible_loading_ui) {
