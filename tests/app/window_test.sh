@@ -15,19 +15,20 @@ fail() {
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 
-# The desktop entry must start the installed program by the name that it gives, and name an icon that is installed.
+# The desktop entry must start the installed program from wherever it went, on the PATH or not, and name an icon that
+# is installed.
 entry=$work/prefix/share/applications/tibas-nursery.desktop
 [[ -f $entry ]] || fail "No desktop entry was installed"
 command=$(sed -n 's/^Exec=//p' "$entry")
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [[ -n $command && -n $icon ]] || fail "The desktop entry names no program or no icon"
+[[ ${command%% *} == "$work/prefix/bin/nursery" ]] || fail "The desktop entry starts $command, not the installed game"
 [[ -f $work/prefix/share/icons/hicolor/256x256/apps/$icon.png ]] || fail "The icon $icon was not installed"
 
 read -r x y w h < <(printf 'wait 3\nstate\n' | "$build/drive" |
     sed -nE 's/.*Play","x":([0-9]+),"y":([0-9]+),"w":([0-9]+),"h":([0-9]+).*/\1 \2 \3 \4/p')
 
 cd /
-export PATH=$work/prefix/bin:$PATH
 # shellcheck disable=SC2086 # The entry's command is words, as a launcher splits them.
 $command --size 1280x720 --data "$work/data" 2>"$work/log" &
 game=$!
