@@ -1,6 +1,8 @@
 #include "game/state/record/game_record.h"
 
 #include <gmock/gmock.h>
+#include <set>
+#include <string>
 
 #include "game/state/record/prices_record.h"
 
@@ -62,7 +64,13 @@ TEST(GameRecord, NoBabyReadsUnicornsValuesAndWritesOnlyTheBlanket) {
 
 TEST(GameRecord, SavedValuesOutOfRangeReadAsTheDefault) {
     GameRecord game;
-    const std::pair<const char*, int> bibs[]{{"9", 8}, {"10", 0}, {"0", 0}, {"-2147483648", 0}, {"Star", 0}, {"", 0}};
+    const auto lastBib = static_cast<int>(GoodsCount(GameProductType::Bib));
+    const std::pair<std::string, int> bibs[]{{std::to_string(lastBib), lastBib - 1},
+                                             {std::to_string(lastBib + 1), 0},
+                                             {"0", 0},
+                                             {"-2147483648", 0},
+                                             {"Star", 0},
+                                             {"", 0}};
     for (const auto& [name, index] : bibs) {
         game.BibName = name;
         EXPECT_EQ(game.BibIndex(), index) << name;
@@ -76,17 +84,29 @@ TEST(GameRecord, SavedValuesOutOfRangeReadAsTheDefault) {
     EXPECT_EQ(game.Score_Global, INT_MAX);
 }
 
+// Goods are added to a group by raising its count, so nothing here names one.
 TEST(PricesRecord, EveryTypeFindsItsOwnGroup) {
     PricesRecord prices;
-    EXPECT_THAT(*prices.GetGroupProductsPricesByType(GameProductType::Mobile), ElementsAre(0, 20, 20, 20));
-    EXPECT_THAT(*prices.GetUnlockedProductsArrayByType(GameProductType::Puzzles),
-                ElementsAre(true, false, false, false));
-    EXPECT_EQ(prices.GetGroupProductsPricesByType(GameProductType::Diapers)->size(), 7u);
+    std::set<const std::vector<int>*> found;
+    std::size_t grouped = 0;
+    for (const GoodsGroup& group : kGoodsGroups) {
+        const std::vector<int>* groupPrices = prices.GetGroupProductsPricesByType(group.type);
+        ASSERT_NE(groupPrices, nullptr) << group.pricesField;
+        EXPECT_TRUE(found.insert(groupPrices).second) << group.pricesField;
+        // The first of a group is free and open; the rest have a price and a lock.
+        std::vector<int> expectedPrices(group.count, 20);
+        expectedPrices.front() = 0;
+        std::vector<bool> expectedUnlocked(group.count, false);
+        expectedUnlocked.front() = true;
+        EXPECT_EQ(*groupPrices, expectedPrices) << group.pricesField;
+        EXPECT_EQ(*prices.GetUnlockedProductsArrayByType(group.type), expectedUnlocked) << group.unlockedField;
+        grouped += group.count;
+    }
     EXPECT_EQ(prices.GetGroupProductsPricesByType(GameProductType::None), nullptr);
 
     std::size_t goods = 0;
     for (const GameProductType type : EnumValues<GameProductType>()) goods += GoodsCount(type);
-    EXPECT_EQ(goods, 154u);
+    EXPECT_EQ(goods, grouped);
 }
 
 }  // namespace
