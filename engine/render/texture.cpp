@@ -6,6 +6,7 @@
 
 #include "engine/core/futures.h"
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -219,14 +220,23 @@ void Texture::Improve(float detail) {
     }
     // One already on its way is let finish, which never waits for its thread; what it still lacks comes after.
     if (!_finer) StartFiner(std::max(detail, _detail), _drawnShare);
-    SendFiner(refiningUntil, false);
+    // Under script, which frame first shows them must not hang on the machine's speed: they are sent whole at once.
+    SendFiner(Device::Current().IsScripted() ? std::chrono::steady_clock::time_point::max() : refiningUntil, false);
 }
 
 void Texture::StartFiner(float detail, float share) {
-    // By value: the thread may outlive neither the texture nor its source, but must not touch its state.
     _finer = std::make_unique<Finer>(detail, share);
-    _finer->decoding =
-        std::async(std::launch::async, DecodeLevels, _source, _width, _height, detail, WantsHalvingsAt(share));
+    const bool withHalvings = WantsHalvingsAt(share);
+    if (Device::Current().IsScripted()) {
+        // Under script, in the frame that asks, so that on any machine that frame draws them.
+        std::packaged_task<std::vector<Pixels>()> decoding(
+            [&] { return DecodeLevels(_source, _width, _height, detail, withHalvings); });
+        _finer->decoding = decoding.get_future();
+        decoding();
+        return;
+    }
+    // By value: the thread may outlive neither the texture nor its source, but must not touch its state.
+    _finer->decoding = std::async(std::launch::async, DecodeLevels, _source, _width, _height, detail, withHalvings);
 }
 
 bool Texture::SendFiner(std::chrono::steady_clock::time_point deadline, bool atLeastABand) {

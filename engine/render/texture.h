@@ -97,7 +97,7 @@ public:
     /// For painters: makes it GL's current texture, uploading what is new. `isShrunk` says that it is about to be
     /// drawn at less than half its size, which needs the slower filter and halved copies; one that has none is made
     /// again with them on a thread, drawn whole without them for the few frames that takes, and keeps them from
-    /// then on.
+    /// then on. Under script that, and the finer pixels for a window that has grown, are made and sent in the frame.
     virtual void Bind(bool isShrunk);
 
 protected:

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <future>
+#include <string>
+#include <vector>
+
 #include "engine/storage/files.h"
 #include "engine/storage/temporary_folder.h"
 #include "tests/harness/drive_process.h"
@@ -22,6 +27,42 @@ TEST(Drive, OneSeedAndScriptGiveTheSameAnswersAndPixels) {
     const auto first = play("7");
     EXPECT_TRUE(play("7") == first);
     EXPECT_FALSE(play("8") == first);
+}
+
+TEST(Drive, PicturesMadeOnAThreadInTheWindowAreInTheSameFramesOnEveryRun) {
+    // After mischief the older bath's bubbles and icons are first drawn shrunk, and so are the next room's: which
+    // frame first shows their halvings must not hang on how quick the machine is. Between two shots in a row, the
+    // window's thread would have had only the drawing of a frame to make them.
+    const std::vector<std::string> steps = {"wait 2\nopen BathsRoom\nwait 3\nmonkey 2", "monkey 2", "monkey 2",
+                                            "open Kitchen\nwait 0.2", "wait 0.2"};
+    const TemporaryFolder folder;
+    const auto play = [&](const std::string& run) {
+        std::string script;
+        std::vector<std::filesystem::path> shots;
+        for (const std::string& step : steps) {
+            script += step + "\n";
+            for (int again = 0; again < 2; ++again) {
+                shots.push_back(folder.Path() / (run + std::to_string(shots.size()) + ".png"));
+                script += "shot " + shots.back().string() + "\n";
+            }
+        }
+        const ProcessResult result = RunDrive({"--seed", "3", "--older", "--size", "1280x720"}, script + "state\n");
+        EXPECT_THAT(result.output, Not(HasSubstr(R"("ok":false)")));
+        std::vector<std::string> played{result.output};
+        for (const auto& shot : shots) played.push_back(ReadFile(shot).value());
+        return played;
+    };
+    // At once, as on a busy machine, where it shows most.
+    std::vector<std::future<std::vector<std::string>>> runs;
+    for (int run = 0; run < 3; ++run) runs.push_back(std::async(std::launch::async, play, std::to_string(run) + "-"));
+    const auto first = runs.front().get();
+    for (int run = 1; run < std::ssize(runs); ++run) {
+        const auto again = runs[run].get();
+        EXPECT_EQ(first.front(), again.front()) << "the answers of run " << run;
+        for (std::size_t shot = 1; shot < first.size(); ++shot) {
+            EXPECT_TRUE(first[shot] == again[shot]) << "shot " << shot - 1 << " of run " << run;
+        }
+    }
 }
 
 TEST(Drive, ABadCommandIsRefusedWithAReasonAndTheRunGoesOn) {

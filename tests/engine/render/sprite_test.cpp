@@ -120,6 +120,7 @@ TEST_F(Sprites, AHalfSentTextureIsSentWholeBeforeItIsDrawn) {
 }
 
 TEST_F(Sprites, ArtForTheWholeFrameKeepsWhatTheWindowShowsAndIsMadeAnewOffTheFrameWhenItGrows) {
+    DrawAsTheWindowDoes();
     Shoot();
     const std::size_t before = gl::TextureName::BytesHeld();
     DecodingThreads decodedOn;
@@ -151,6 +152,7 @@ TEST_F(Sprites, ArtForTheWholeFrameKeepsWhatTheWindowShowsAndIsMadeAnewOffTheFra
 }
 
 TEST_F(Sprites, AWindowThatGrowsIsShownTheCoarserPictureUntilTheFinerIsAllSent) {
+    DrawAsTheWindowDoes();
     const auto texture = std::make_shared<Texture>(Halves(1024, 1024));
     texture->followsWindow = true;
     Put(root, Sprite::FromTexture(texture, 1024 / 8.0f));
@@ -169,6 +171,7 @@ TEST_F(Sprites, AWindowThatGrowsIsShownTheCoarserPictureUntilTheFinerIsAllSent) 
 }
 
 TEST_F(Sprites, ATextureLetGoOfWhileItsFinerPixelsAreOnTheirWayIsFetchedAnewWhole) {
+    DrawAsTheWindowDoes();
     const auto texture = std::make_shared<Texture>(Pixels(256, 256, kGreen));
     texture->followsWindow = true;
     Put(root, Sprite::FromTexture(texture, 256 / 8.0f));

@@ -11,6 +11,7 @@
 
 #include "engine/platform/offscreen.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/scripted_device.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
@@ -73,6 +74,11 @@ inline Sprite Square(Color32 color, float side = 2) {
     return Sprite::FromTexture(std::make_shared<Texture>(Pixels(4, 4, color)), 4 / side);
 }
 
+/// A device that is not under script: work handed to a thread takes as long as it does, as in the window.
+class UnscriptedDevice final : public ScriptedDevice {
+    bool IsScripted() const override { return false; }
+};
+
 /// A scene with a camera on black, 18 pixels to the unit, whose frames can be looked at.
 class Stage : public testing::Test {
 protected:
@@ -81,6 +87,10 @@ protected:
         Screen::LayOutAnew();
         camera.backgroundColor = {0, 0, 0, 1};
     }
+
+    /// For a test of what the window does off the frame; under script, as a test runs unless told, that is made in
+    /// the frame.
+    static void DrawAsTheWindowDoes() { Device::Install(std::make_unique<UnscriptedDevice>()); }
 
     static SpriteRenderer& Put(SceneObject& parent, Sprite sprite, int order = 0, Vec2 place = {0, 0}) {
         SceneObject& object = parent.AddChild("Sprite");

@@ -9,8 +9,11 @@
 namespace nursery {
 namespace {
 
+/// As the window draws them.
 class Textures : public Stage {
 protected:
+    Textures() { DrawAsTheWindowDoes(); }
+
     /// Draws frames until it has its halvings, or for as long as a busy machine may need to make them; `look` sees
     /// each frame before it is drawn.
     static void ShootUntilItHasHalvings(const Texture& texture, const std::function<void(int frame)>& look = {}) {
@@ -139,6 +142,33 @@ TEST_F(Textures, MadeAgainForHalvingsWhileTheNextSceneLoadsKeepTheShareThatIsDra
     EXPECT_TRUE(texture->HasHalvings());
     EXPECT_EQ(texture->Detail(), 1.0f) << "the scene on the screen shows it whole until the next one loads";
     EXPECT_FALSE(texture->IsUploaded()) << "the next load must still send it at its own share";
+}
+
+// Under script the frame that first draws it shrunk, or for a window that has grown, must show the same on any machine.
+class ScriptedTextures : public Stage {
+protected:
+    ScriptedTextures() { Device::Install(std::make_unique<ScriptedDevice>()); }
+};
+
+TEST_F(ScriptedTextures, GetTheirHalvingsAndFinerPixelsInTheFrameThatFirstNeedsThem) {
+    const auto stripes = std::make_shared<Texture>(128, 128, [] { return Stripes(128); });
+    SceneObject& parent = root.AddChild("Parent");
+    Put(parent, Sprite::FromTexture(stripes, 128 / 4.0f));
+    const auto art = std::make_shared<Texture>(Pixels(32, 32, kGreen));
+    art->followsWindow = true;
+    Put(root, Sprite::FromTexture(art, 8), 0, {5, 0});
+    Shoot();
+    ASSERT_FALSE(stripes->HasHalvings());
+    ASSERT_EQ(art->Detail(), 0.25f);
+
+    parent.transform().SetLocalScale(0.25f);
+    const Pixels shrunk = Shoot();
+    EXPECT_TRUE(stripes->HasHalvings());
+    for (int x = 155; x < 165; ++x) EXPECT_NEAR(shrunk.At(x, 90).r, 128, 8) << "the stripes must blend at once";
+
+    Screen::SetWindowSize({1920, 1080});
+    Shoot();
+    EXPECT_EQ(art->Detail(), 1.0f);
 }
 
 }  // namespace

@@ -9,10 +9,6 @@
 namespace nursery {
 namespace {
 
-class UnscriptedDevice final : public ScriptedDevice {
-    bool IsScripted() const override { return false; }
-};
-
 constexpr int kSide = 64;
 /// Far enough right of the first picture that each is out of reach of the other's view.
 constexpr float kFarAway = 60;
@@ -21,7 +17,7 @@ constexpr float kFarAway = 60;
 class NearView : public Stage {
 protected:
     NearView() {
-        Device::Install(std::make_unique<UnscriptedDevice>());
+        DrawAsTheWindowDoes();
         Shoot();
         before = gl::TextureName::BytesHeld();
         for (int i = 0; i < 2; ++i) {
