@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "game/state/needs/task.h"
 #include "tests/harness/players/bathroom_player.h"
 #include "tests/harness/players/bedroom_player.h"
@@ -37,14 +39,27 @@ struct Visit {
 };
 
 std::string NameOf(const testing::TestParamInfo<Visit>& info) {
-    return fmt::format("{}At{}", info.param.room.name, info.param.framesPerSecond);
+    return fmt::format("{}At{}Seed{}", info.param.room.name, info.param.framesPerSecond, info.param.seed);
 }
 
+int FromEnvironment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : otherwise;
+}
+
+/// Each room at both rates on a seed of its own, from 101. NURSERY_MISCHIEF_SEEDS=N plays each of them on N seeds
+/// from NURSERY_MISCHIEF_FROM instead.
 std::vector<Visit> Visits() {
+    const int seeds = FromEnvironment("NURSERY_MISCHIEF_SEEDS", 0);
+    const int first = FromEnvironment("NURSERY_MISCHIEF_FROM", 1);
     std::vector<Visit> visits;
     std::uint32_t seed = 100;
     for (const Room& room : kRooms) {
-        for (const int framesPerSecond : {20, 144}) visits.push_back({room, framesPerSecond, ++seed});
+        for (const int framesPerSecond : {20, 144}) {
+            if (seeds == 0) visits.push_back({room, framesPerSecond, ++seed});
+            for (int extra = 0; extra < seeds; ++extra)
+                visits.push_back({room, framesPerSecond, static_cast<std::uint32_t>(first + extra)});
+        }
     }
     return visits;
 }
