@@ -27,6 +27,7 @@ struct CrashNote {
     std::string message;
     const std::string* input = nullptr;
     int file = -1;
+    std::string filePath;
 };
 CrashNote gCrash;
 
@@ -40,6 +41,13 @@ void TellCrash(int signal) {
     std::raise(signal);
 }
 
+/// A run stopped from outside found nothing: it leaves no empty crash file that would look like a find.
+void StopQuietly(int signal) {
+    if (gCrash.file >= 0) ::unlink(gCrash.filePath.c_str());
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 void CatchCrashes() {
     // Its own stack, so that a stack overflow is told too.
     static std::array<char, 1 << 16> stack;
@@ -49,6 +57,8 @@ void CatchCrashes() {
     action.sa_handler = TellCrash;
     action.sa_flags = SA_ONSTACK;
     for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGALRM}) sigaction(signal, &action, nullptr);
+    action.sa_handler = StopQuietly;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 /// Opened beforehand, so that the crash handler can keep the input in it.
@@ -56,6 +66,7 @@ int OpenCrashFile(const Target& target, const fs::path& found) {
     if (found.empty()) return -1;
     fs::create_directories(found / target.name);
     const fs::path file = found / target.name / fmt::format("crash-{}", ::getpid());
+    gCrash.filePath = file.string();
     return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }
 

@@ -1,3 +1,11 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "tests/harness/drive_process.h"
 
 namespace nursery {
@@ -35,6 +43,33 @@ TEST(Fuzzing, WhatFoundAFaultBeforeReadsSafely) {
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_THAT(result.output, testing::HasSubstr("strings: 2 kept inputs"));
     EXPECT_THAT(result.output, testing::HasSubstr("store: 1 kept inputs"));
+}
+
+// A long run stopped from outside, as a developer stops one, found nothing and must not leave a file that looks like a
+// kept crash.
+TEST(Fuzzing, AStoppedRunLeavesNoCrashBehind) {
+    namespace fs = std::filesystem;
+    const fs::path found = fs::path(testing::TempDir()) / "stopped-fuzz";
+    fs::remove_all(found);
+    const std::string program = NURSERY_BUILD_DIR "/fuzz";
+    const std::string folder = found.string();
+    std::vector<const char*> arguments{program.c_str(), "--target",     "game", "--seconds", "60",
+                                       "--found",       folder.c_str(), nullptr};
+    pid_t fuzzing = 0;
+    ASSERT_EQ(posix_spawn(&fuzzing, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments.data()), environ),
+              0);
+    // Until it has opened the file that a crash would fill.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(found / "game") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ::kill(fuzzing, SIGTERM);
+    int status = 0;
+    ::waitpid(fuzzing, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    ASSERT_TRUE(fs::exists(found / "game"));
+    EXPECT_TRUE(fs::is_empty(found / "game"));
+    fs::remove_all(found);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzSlice, testing::ValuesIn(kSlices),
