@@ -53,8 +53,11 @@ TEST(Drive, PicturesMadeOnAThreadInTheWindowAreInTheSameFramesOnEveryRun) {
         return played;
     };
     // At once, as on a busy machine, where it shows most.
+    constexpr int kRuns = 3;
     std::vector<std::future<std::vector<std::string>>> runs;
-    for (int run = 0; run < 3; ++run) runs.push_back(std::async(std::launch::async, play, std::to_string(run) + "-"));
+    runs.reserve(kRuns);
+    for (int run = 0; run < kRuns; ++run)
+        runs.push_back(std::async(std::launch::async, play, std::to_string(run) + "-"));
     const auto first = runs.front().get();
     for (int run = 1; run < std::ssize(runs); ++run) {
         const auto again = runs[run].get();
