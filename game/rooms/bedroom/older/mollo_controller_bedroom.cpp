@@ -54,12 +54,15 @@ void MolloControllerBedroom::Wake() {
 
 void MolloControllerBedroom::OnEnable() {
     OlderBaby::OnEnable();
+    animMollo->OnClipStarted += Bind(this, &MolloControllerBedroom::ClipBegan);
     animMollo->OnClipCompleted += Bind(this, &MolloControllerBedroom::ClipFinished);
 }
 
 void MolloControllerBedroom::OnDisable() {
     OlderBaby::OnDisable();
-    if (animMollo) animMollo->OnClipCompleted -= Bind(this, &MolloControllerBedroom::ClipFinished);
+    if (!animMollo) return;
+    animMollo->OnClipStarted -= Bind(this, &MolloControllerBedroom::ClipBegan);
+    animMollo->OnClipCompleted -= Bind(this, &MolloControllerBedroom::ClipFinished);
 }
 
 void MolloControllerBedroom::NextTypeAnim(MolloStan stan) {
@@ -69,15 +72,30 @@ void MolloControllerBedroom::NextTypeAnim(MolloStan stan) {
     Progress::game().MolloStanBedRoom = curentMolloStan = state;
     // No state sucks a pacifier, and one that cuts a throw short would leave it in the mouth.
     nipple->object().SetActive(false);
+    stateClips = &anim.animanions;
+    stateClipsStarted = 0;
     animMollo->SetClips(anim.animanions, /*loopLast=*/false);
     nameLastAnim = anim.animanions.back();
 }
 
+void MolloControllerBedroom::ClipBegan(const TrackEntry& entry) {
+    if (entry.track != 0 || !stateClips) return;
+    // Any other clip means that the state's own clips were cut short for one of the view's.
+    const bool isNextOfState = stateClipsStarted < stateClips->size() && entry.name == (*stateClips)[stateClipsStarted];
+    if (isNextOfState) {
+        ++stateClipsStarted;
+    } else {
+        stateClips = nullptr;
+    }
+}
+
 void MolloControllerBedroom::ClipFinished(const TrackEntry& entry) {
     if (entry.name == "1_Yawn") return;  // A state that ends on a yawn holds it.
+    // A state whose clips open with its last one, as after the cradle, plays them all before it starts over.
+    const bool isInsideState = stateClips && stateClipsStarted < stateClips->size();
     if (entry.name == "1_Sad") {
         NextTypeAnim(MolloStan::SadNipple);
-    } else if (entry.name == nameLastAnim) {
+    } else if (entry.name == nameLastAnim && !isInsideState) {
         const MolloStan next = std::exchange(nextStan, MolloStan::None);
         NextTypeAnim(next == MolloStan::None ? curentMolloStan : next);
     }

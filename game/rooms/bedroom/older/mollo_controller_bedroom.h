@@ -62,11 +62,15 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void State_Event(const TrackEntry& entry, const std::string& name) override;
+    void ClipBegan(const TrackEntry& entry);
     void ClipFinished(const TrackEntry& entry);
 
     static const std::map<MolloStan, ItemAnim>& ItemsAnim();
 
     std::string nameLastAnim;
+    /// The clips of the state while they play, and how many of them have started; null once others take over.
+    const Clips* stateClips = nullptr;
+    size_t stateClipsStarted = 0;
 };
 
 }  // namespace nursery::bedroom
