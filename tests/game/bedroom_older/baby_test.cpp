@@ -106,32 +106,32 @@ TEST_F(OlderBedroomBaby, ASequenceEndsInTheStateWhoseLastClipItReachesOrKeepsIts
     const struct {
         const char* name;
         MolloStan from;
+        MolloStan then;
         std::function<void()> start;
         Clips clips;  ///< The first clips, the sequence's and then the state's.
-        MolloStan then;
     } cases[] = {
         {"the pacifier thrown after the mobile, which replaces its laugh",
          MolloStan::AfterMobil,
+         MolloStan::AfterMobil,
          [this] { baby->SetAnimAfterNiple(); },
-         {"1_NipleThrowSlow", "1_Like", "1_MusicListen", "1_Sipping", "1_Idle", "1_Laugh", "1_Idle", "1_Laugh"},
-         MolloStan::AfterMobil},
+         {"1_NipleThrowSlow", "1_Like", "1_MusicListen", "1_Sipping", "1_Idle", "1_Laugh", "1_Idle", "1_Laugh"}},
         {"a yawn in sleep, which no clip of it ends",
          MolloStan::Sleep,
+         MolloStan::Sleep,
          [this] { baby->SetYawn(); },
-         {"1_Yawn", "1_GoSleep", "1_IdleGoSleep", "1_GoSleep", "1_IdleGoSleep", "1_IdleGoSleep", "1_IdleGoSleep"},
-         MolloStan::Sleep},
+         {"1_Yawn", "1_GoSleep", "1_IdleGoSleep", "1_GoSleep", "1_IdleGoSleep", "1_IdleGoSleep", "1_IdleGoSleep"}},
         {"a sad face, which always turns to the sad state",
          MolloStan::AfterMobil,
+         MolloStan::SadNipple,
          [this] { baby->SetAnims("1_Sad", false); },
-         {"1_Sad", "1_IdleSad", "1_Check", "1_IdleSad", "1_Check"},
-         MolloStan::SadNipple},
+         {"1_Sad", "1_IdleSad", "1_Check", "1_IdleSad", "1_Check"}},
         {"a state to go on to",
          MolloStan::AfterMobil,
+         MolloStan::AfterNippleDay,
          [this] { baby->nextStan = MolloStan::AfterNippleDay; },
-         {"1_Laugh", "1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Sipping", "1_Idle"},
-         MolloStan::AfterNippleDay},
+         {"1_Laugh", "1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Sipping", "1_Idle"}},
     };
-    for (const auto& [name, from, start, clips, then] : cases) {
+    for (const auto& [name, from, then, start, clips] : cases) {
         SCOPED_TRACE(name);
         baby->NextTypeAnim(from);
         played.clear();
