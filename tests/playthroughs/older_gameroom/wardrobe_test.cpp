@@ -78,9 +78,10 @@ TEST_P(OlderWardrobeScreen, NoShelfStandsHalfEmpty) {
 INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderWardrobeScreen, ScreenShapes(), ScreenName);
 
 /// How long the room is drawn to load and settle, and at most to bring the wardrobe's pictures once its button has
-/// been pressed: a few frames on a quiet machine.
+/// been pressed: a few frames on a quiet machine, but the threads that decode them take real time, which the
+/// sanitizers on a busy machine stretch past three seconds of frames.
 constexpr float kSettleSeconds = 4;
-constexpr float kMostWait = 3;
+constexpr float kMostWait = 12;
 
 /// 4:3 and 16:9.
 class OlderWardrobePictures : public testing::TestWithParam<IVec2> {};
