@@ -15,6 +15,12 @@ namespace nursery {
 /// shows it late, and long. Put on a room that has loaded, after its own components, which it then looks after.
 class WardrobePictures final : public Component {
 public:
+    /// How long a room is drawn to load and settle before its wardrobe is wanted.
+    static constexpr float kSettleSeconds = 4;
+    /// At most from the wardrobe being wanted to its opening: a few frames on a quiet machine, but the threads that
+    /// decode its pictures take real time, which the sanitizers on a busy machine stretch past three seconds of frames.
+    static constexpr float kMostWait = 12;
+
     /// Watches the room's wardrobe, and with `rigPart` that page of the baby's rig too.
     static WardrobePictures& Watch(SceneObject& room, SceneObject& wardrobe, std::string_view rigPart = {});
 

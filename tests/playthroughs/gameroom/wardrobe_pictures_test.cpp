@@ -9,10 +9,6 @@ namespace {
 
 /// The row of the rattles, the music box and the wardrobe.
 constexpr int kClothesThird = 5;
-/// How long the room is drawn to load and settle, and at most from the music box's end to the wardrobe: the cheer,
-/// the wardrobe's voice and the few frames that its pictures take.
-constexpr float kSettleSeconds = 4;
-constexpr float kMostWait = 12;
 
 /// 4:3 and 16:9.
 class GameRoomWardrobePictures : public testing::TestWithParam<IVec2> {};
@@ -22,10 +18,10 @@ class GameRoomWardrobePictures : public testing::TestWithParam<IVec2> {};
 // draws one late. Once it has closed they go, all but the sheet of what the baby wears in the room.
 TEST_P(GameRoomWardrobePictures, ComeAsItsTurnBeginsAndGoOnceItHasClosedButForWhatTheBabyWears) {
     Playroom game({.size = GetParam(), .framesPerSecond = 20});
-    game.Bench(kSettleSeconds);
+    game.Bench(WardrobePictures::kSettleSeconds);
     Playroom::Row() = kClothesThird;
     probe::Enter("Kitty", kPlayStep);
-    game.Bench(kSettleSeconds);
+    game.Bench(WardrobePictures::kSettleSeconds);
     auto& pictures = WardrobePictures::Watch(game.Find("Camera"), game.Find("Hud/Wardrobe"));
     EXPECT_EQ(pictures.Held(), "") << "held before the wardrobe's turn";
 
@@ -34,7 +30,7 @@ TEST_P(GameRoomWardrobePictures, ComeAsItsTurnBeginsAndGoOnceItHasClosedButForWh
     musicBox.OnMinigameFinished += Unowned([&isMusicBoxOver](BaseMiniGame&, bool) { isMusicBoxOver = true; });
     game.player.PlayUntil([&] { return isMusicBoxOver; }, "the music box's end");
     EXPECT_EQ(pictures.Held(), "") << "held before the wardrobe's turn";
-    ASSERT_TRUE(pictures.BenchUntilOpen(game, kMostWait));
+    ASSERT_TRUE(pictures.BenchUntilOpen(game, WardrobePictures::kMostWait));
     game.Bench(1);
     EXPECT_GT(pictures.framesOpen, 1);
 

@@ -77,12 +77,6 @@ TEST_P(OlderWardrobeScreen, NoShelfStandsHalfEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderWardrobeScreen, ScreenShapes(), ScreenName);
 
-/// How long the room is drawn to load and settle, and at most to bring the wardrobe's pictures once its button has
-/// been pressed: a few frames on a quiet machine, but the threads that decode them take real time, which the
-/// sanitizers on a busy machine stretch past three seconds of frames.
-constexpr float kSettleSeconds = 4;
-constexpr float kMostWait = 12;
-
 /// 4:3 and 16:9.
 class OlderWardrobePictures : public testing::TestWithParam<IVec2> {};
 
@@ -91,18 +85,18 @@ class OlderWardrobePictures : public testing::TestWithParam<IVec2> {};
 // it has closed they go, all but the page of what the baby wears in the room.
 TEST_P(OlderWardrobePictures, ComeAsItOpensAndGoOnceItHasClosedButForWhatTheBabyWears) {
     OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
-    room.Bench(kSettleSeconds);
+    room.Bench(WardrobePictures::kSettleSeconds);
     Progress::game().isChooseMenuMode = false;
     Progress::game().ChoosedBabyes = Babyes::Puppy;
     Progress::game().typeGame = GameManager::instance().typeGame = TypeGame::Random;
     probe::Open("GameRoom");
-    room.Bench(kSettleSeconds);
+    room.Bench(WardrobePictures::kSettleSeconds);
     ASSERT_TRUE(OlderPlayroom::IsInGameRoom());
     auto& pictures = WardrobePictures::Watch(room.Find("Camera"), room.Find("Hud/Wardrobe"), "wardrobe");
     EXPECT_EQ(pictures.Held(), "") << "held before the wardrobe is opened";
 
     TapAsDrawn(room, "LeftPanel/Clothes");
-    ASSERT_TRUE(pictures.BenchUntilOpen(room, kMostWait));
+    ASSERT_TRUE(pictures.BenchUntilOpen(room, WardrobePictures::kMostWait));
     room.Bench(1);
     EXPECT_GT(pictures.framesOpen, 1);
 
