@@ -30,6 +30,15 @@ constexpr std::array kAnims{&SelectionMenuCtrl::animPuppy,   &SelectionMenuCtrl:
 constexpr std::array kWishClouds{&SelectionMenuCtrl::_wishCloudPuppy,   &SelectionMenuCtrl::_wishCloudKitty,
                                  &SelectionMenuCtrl::_wishCloudTiba,    &SelectionMenuCtrl::_wishCloudPanda,
                                  &SelectionMenuCtrl::_wishCloudGiraffe, &SelectionMenuCtrl::_wishCloudUnicorn};
+// Each slot's baby's look and new task, in slot order.
+constexpr std::array kLooks{
+    &SelectionMenuCtrl::ConditionsWithoutTask_Puppy,   &SelectionMenuCtrl::ConditionsWithoutTask_Kitty,
+    &SelectionMenuCtrl::ConditionsWithoutTask_Tiba,    &SelectionMenuCtrl::ConditionsWithoutTask_Panda,
+    &SelectionMenuCtrl::ConditionsWithoutTask_Giraffe, &SelectionMenuCtrl::ConditionsWithoutTask_Unicorn};
+constexpr std::array kTaskGenerators{
+    &SelectionMenuCtrl::TaskGenerator_Puppy,   &SelectionMenuCtrl::TaskGenerator_Kitty,
+    &SelectionMenuCtrl::TaskGenerator_Tiba,    &SelectionMenuCtrl::TaskGenerator_Panda,
+    &SelectionMenuCtrl::TaskGenerator_Giraffe, &SelectionMenuCtrl::TaskGenerator_Unicorn};
 
 GameRecord& Record() {
     return Progress::game();
@@ -41,6 +50,10 @@ int& TaskControl(int slot) {
 
 Babyes BabyOf(int slot) {
     return kBabiesBySlot.at(static_cast<std::size_t>(slot));
+}
+
+int SlotOfBaby(Babyes baby) {
+    return static_cast<int>(SlotOf(baby));
 }
 
 int CurrentTask(int slot) {
@@ -128,19 +141,20 @@ void SelectionMenuCtrl::PraisePhrases() const {
 }
 
 void SelectionMenuCtrl::ConditionsBabysWithoutTasks() {
-    for (int slot = 0; slot < kBabyCount; ++slot) ConditionsWithoutTask(slot);
+    for (const auto look : kLooks) (this->*look)();
 }
 
 bool SelectionMenuCtrl::IsSleeping(int slot) {
     return Record().savedSteps[BabyOf(slot)].at(0) == kSleep;
 }
 
-void SelectionMenuCtrl::ConditionsWithoutTask(int slot) {
+void SelectionMenuCtrl::ShowLook(Babyes baby) {
+    const int slot = SlotOfBaby(baby);
     const bool isSleeping = IsSleeping(slot);
     ShowSleeping(slot, isSleeping);
     if (isSleeping) {
         Anim(slot)->SetClip(kSleepClip, true);
-    } else if (BabyOf(slot) != Babyes::Tiba) {
+    } else if (baby != Babyes::Tiba) {
         // Tiba's clip is left to the crying roll, or to the one that her figure wakes with.
         Anim(slot)->SetClip(kHubBabies[slot].idleClip, true);
     }
@@ -222,19 +236,19 @@ void SelectionMenuCtrl::DistributionForWhom() {
     if (SlotsWithControl(kFree).empty() || !Record().isCompletedSomeOneTask) return;
     // A baby released from sleep in this visit may be the only free one.
     if (ChildWithoutTask.empty()) ChildWithoutTask = SlotsWithControl(kFree);
-    const int slot = Random::Pick(ChildWithoutTask);
-    Selected = {slot};
-    MainCheckChildForNewTask(slot);
+    MRandToWhom = Random::Pick(ChildWithoutTask);
+    Selected = {MRandToWhom};
+    MainCheckChildForNewTask();
 }
 
-void SelectionMenuCtrl::MainCheckChildForNewTask(int slot) {
-    if (TaskControl(slot) != kFree) return;
-    TaskGenerator(slot);
-    SetButtonCollider(slot, true);
+void SelectionMenuCtrl::MainCheckChildForNewTask() {
+    if (TaskControl(MRandToWhom) != kFree) return;
+    (this->*kTaskGenerators.at(static_cast<std::size_t>(MRandToWhom)))();
+    SetButtonCollider(MRandToWhom, true);
 }
 
-void SelectionMenuCtrl::TaskGenerator(int slot) {
-    const Babyes baby = BabyOf(slot);
+void SelectionMenuCtrl::GenerateTask(Babyes baby) {
+    const int slot = SlotOfBaby(baby);
     int task = kWake;
     if (IsSleeping(slot)) {
         Record().isOnceTaskToWake = true;
@@ -305,7 +319,7 @@ std::string SelectionMenuCtrl::SwitchTask(int task) {
     return task >= kWake && task <= kSleep ? EnumName(static_cast<TasksNames>(task)) : "";
 }
 
-void SelectionMenuCtrl::SavingAndShiftTasks(Babyes baby) {
+void SelectionMenuCtrl::ShiftTasks(Babyes baby) {
     Record().SavingAndShiftTasks(baby);
 }
 

@@ -59,6 +59,8 @@ public:
     bool isButtonEnabled = true;
     /// The last baby to be praised.
     int whoIsCoin = -1;
+    /// The slot drawn for a new task in this visit.
+    int MRandToWhom = -1;
 
     Ref<Skeleton>& Anim(int slot);
     Ref<WishCloud>& WishCloudOf(int slot);
@@ -70,6 +72,22 @@ public:
     void PraisePhrases() const;
     void WhatKindOfPanelToShow() const;
 
+    // Each baby's look at the start of a visit: asleep under its blanket, or awake, and crying now and then if it
+    // wants something. The start sequence calls them in slot order.
+    void ConditionsWithoutTask_Puppy() { ShowLook(Babyes::Puppy); }
+    void ConditionsWithoutTask_Kitty() { ShowLook(Babyes::Kitty); }
+    void ConditionsWithoutTask_Tiba() { ShowLook(Babyes::Tiba); }
+    void ConditionsWithoutTask_Panda() { ShowLook(Babyes::Panda); }
+    void ConditionsWithoutTask_Giraffe() { ShowLook(Babyes::Giraffe); }
+    void ConditionsWithoutTask_Unicorn() { ShowLook(Babyes::Unicorn); }
+    // Each baby's new task: to be woken, if it sleeps, or one that the others do not want.
+    void TaskGenerator_Puppy() { GenerateTask(Babyes::Puppy); }
+    void TaskGenerator_Kitty() { GenerateTask(Babyes::Kitty); }
+    void TaskGenerator_Tiba() { GenerateTask(Babyes::Tiba); }
+    void TaskGenerator_Panda() { GenerateTask(Babyes::Panda); }
+    void TaskGenerator_Giraffe() { GenerateTask(Babyes::Giraffe); }
+    void TaskGenerator_Unicorn() { GenerateTask(Babyes::Unicorn); }
+
     // For the scene's controls.
     void EnableBabyButtons();
     void DisableBabyButtons();
@@ -80,7 +98,13 @@ public:
     int MuchLastedStepsWith_SIX() const;
     /// "" for what is no task.
     static std::string SwitchTask(int task);
-    static void SavingAndShiftTasks(Babyes baby);
+    // Each baby's history moves on by its current task, as when it finishes it.
+    static void SavingAndShiftTasks_Puppy() { ShiftTasks(Babyes::Puppy); }
+    static void SavingAndShiftTasks_Kitty() { ShiftTasks(Babyes::Kitty); }
+    static void SavingAndShiftTasks_Tiba() { ShiftTasks(Babyes::Tiba); }
+    static void SavingAndShiftTasks_Panda() { ShiftTasks(Babyes::Panda); }
+    static void SavingAndShiftTasks_Giraffe() { ShiftTasks(Babyes::Giraffe); }
+    static void SavingAndShiftTasks_Unicorn() { ShiftTasks(Babyes::Unicorn); }
     static void IncrementForFinish();
 
 private:
@@ -92,16 +116,17 @@ private:
     void StartLaunchAndMonitor_ForAllChar();
     void CompletedTaskAndChargingScore();
     void ConditionsBabysWithoutTasks();
-    void ConditionsWithoutTask(int slot);
+    void ShowLook(Babyes baby);
     void FreeBayesAddingInArrayChildWithoutTask();
     void SaveBabyesMonitoringTasks();
     void SkipTasksForSleepingBabyes();
     void LimitSleepingTasks();
     void DistributionForWhom();
     /// Gives the drawn baby a task, if it is still free.
-    void MainCheckChildForNewTask(int slot);
-    void TaskGenerator(int slot);
+    void MainCheckChildForNewTask();
+    void GenerateTask(Babyes baby);
     void BabyesWithTask();
+    static void ShiftTasks(Babyes baby);
 
     static bool IsSleeping(int slot);
     void ShowSleeping(int slot, bool isSleeping);

@@ -234,6 +234,67 @@ TEST(OlderHub, TheNannyWalksToEachBabyWithATaskInTurn) {
     EXPECT_NEAR(nannyAt(), game.Find("NannyPoints/Nanny1").transform().Position().x, 0.01f);
 }
 
+/// One baby's own steps: its look, its new task and the shift of its history.
+struct OwnSteps {
+    Babyes baby;
+    void (SelectionMenuCtrl::*look)();
+    void (SelectionMenuCtrl::*newTask)();
+    void (*shift)();
+};
+
+// In the order of `Babyes`, which is not that of the slots.
+constexpr std::array<OwnSteps, kBabyCount> kOwnSteps{{
+    {Babyes::Tiba, &SelectionMenuCtrl::ConditionsWithoutTask_Tiba, &SelectionMenuCtrl::TaskGenerator_Tiba,
+     &SelectionMenuCtrl::SavingAndShiftTasks_Tiba},
+    {Babyes::Kitty, &SelectionMenuCtrl::ConditionsWithoutTask_Kitty, &SelectionMenuCtrl::TaskGenerator_Kitty,
+     &SelectionMenuCtrl::SavingAndShiftTasks_Kitty},
+    {Babyes::Puppy, &SelectionMenuCtrl::ConditionsWithoutTask_Puppy, &SelectionMenuCtrl::TaskGenerator_Puppy,
+     &SelectionMenuCtrl::SavingAndShiftTasks_Puppy},
+    {Babyes::Panda, &SelectionMenuCtrl::ConditionsWithoutTask_Panda, &SelectionMenuCtrl::TaskGenerator_Panda,
+     &SelectionMenuCtrl::SavingAndShiftTasks_Panda},
+    {Babyes::Giraffe, &SelectionMenuCtrl::ConditionsWithoutTask_Giraffe, &SelectionMenuCtrl::TaskGenerator_Giraffe,
+     &SelectionMenuCtrl::SavingAndShiftTasks_Giraffe},
+    {Babyes::Unicorn, &SelectionMenuCtrl::ConditionsWithoutTask_Unicorn, &SelectionMenuCtrl::TaskGenerator_Unicorn,
+     &SelectionMenuCtrl::SavingAndShiftTasks_Unicorn},
+}};
+
+TEST(OlderHub, EachBabysOwnStepsTouchThatBabyAlone) {
+    Game game(Older());
+    Visit(game);
+    GameRecord& record = Progress::game();
+    SelectionMenuCtrl& hub = *SelectionMenuCtrl::instance;
+    const auto bedsShown = [&] {
+        std::vector<bool> shown;
+        shown.reserve(kBabyCount);
+        for (int slot = 0; slot < kBabyCount; ++slot) shown.push_back(game.IsActive(SeatOf(slot) + "/Bed"));
+        return shown;
+    };
+    for (const OwnSteps& steps : kOwnSteps) {
+        SCOPED_TRACE(EnumName(steps.baby));
+        const std::size_t slot = SlotOf(steps.baby);
+        std::vector<bool> onlyThis(kBabyCount);
+        onlyThis.at(slot) = true;
+        record.savedSteps.slots.fill({1, 2, 3});
+        record.currentTask.slots.fill(2);
+        record.currentTask[steps.baby] = 4;
+        steps.shift();
+        for (std::size_t each = 0; each < kBabyCount; ++each) {
+            EXPECT_EQ(record.savedSteps.slots.at(each), (each == slot ? std::vector{4, 1, 2} : std::vector{1, 2, 3}));
+        }
+
+        record.ChildTaskControl.assign(kBabyCount, 0);
+        record.savedSteps[steps.baby].at(0) = kSleep;
+        (hub.*steps.look)();
+        EXPECT_EQ(bedsShown(), onlyThis);
+        (hub.*steps.newTask)();
+        EXPECT_EQ(record.currentTask[steps.baby], kWake);
+        EXPECT_EQ(record.ChildTaskControl, std::vector<int>(onlyThis.begin(), onlyThis.end()));
+        record.savedSteps[steps.baby].at(0) = 1;
+        (hub.*steps.look)();
+        EXPECT_EQ(bedsShown(), std::vector<bool>(kBabyCount));
+    }
+}
+
 /// The box round what is drawn of the object and everything on it now.
 Rect DrawnBox(const SceneObject& object) {
     std::optional<Rect> box;

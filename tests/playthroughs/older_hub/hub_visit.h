@@ -11,8 +11,12 @@ namespace nursery::hub {
 
 inline constexpr char kOlderHub[] = "NewSelectionMenu";
 
+inline std::string SeatOf(int slot) {
+    return "Babies/Seat" + std::to_string(slot);
+}
+
 inline std::string ButtonOf(int slot) {
-    return "Babies/Seat" + std::to_string(slot) + "/Button";
+    return SeatOf(slot) + "/Button";
 }
 
 inline const std::vector<int>& BabiesWithTask() {
