@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/content/content.h"
+#include "engine/render/camera.h"
 #include "game/rooms/kitchen/cooking/cooking_minigame.h"
 #include "game/state/record/goods_groups.h"
 #include "tests/playthroughs/kitchen/meal.h"
@@ -110,11 +111,25 @@ TEST(KitchenActivities, JuiceIsPouredAndPorridgeIsFedInFiveSpoonfuls) {
     meal.Look("flakes");
     meal.PlayUpTo("Spoon");
     EXPECT_TRUE(meal.IsPlaying("tg-47"));
+    const Color pap = PorrigeSkin::Load("porridges").at(1).PorrigeColor();
+    EXPECT_EQ(meal.Find("Plate/Food").Get<SpriteRenderer>().color, pap) << "the plate has the porridge that was made";
+    EXPECT_EQ(meal.Find("Spoonful").Get<SpriteRenderer>().color, pap);
     meal.WaitForHint();
     meal.Wait(0.4f);
     meal.Look("porridge served");
     const float before = Meal::Satiety();
     const Vec2 rest = meal.PlaceOf("Spoon");
+
+    // Dragged off into a corner, it stays its own length inside the view and no lower than its box lets it.
+    meal.Grab("Spoon");
+    meal.SlideTo({rest.x, 719});  // Below the plate, so as to take nothing on the way.
+    meal.SlideTo({0, 719});
+    meal.Wait(0.2f);
+    const SceneObject& spoon = meal.Find("Spoon");
+    const Rect view = Camera::Main()->View();
+    EXPECT_NEAR(spoon.transform().Position().x, view.min.x + spoon.Get<SpriteRenderer>().Bounds().Size().x, 0.01f);
+    EXPECT_NEAR(spoon.transform().Position().y, std::max(view.min.y, -4.5f), 0.01f);
+    meal.Release();
 
     meal.Drag("Spoon", meal.PlaceOf("MouthCollider"));
     EXPECT_EQ(Meal::Satiety(), before) << "an empty spoon feeds nobody";
@@ -145,6 +160,8 @@ TEST(KitchenActivities, ThreeCookiesAreEatenOneAtATime) {
     for (int cookie = 1; cookie <= 3; ++cookie) {
         meal.Tap("Cookies1");
         meal.Wait(0.5f);
+        EXPECT_EQ(meal.Find("Cookie" + std::to_string(cookie - 1)).Get<Image>().sprite,
+                  Content::GetSprites("sheets/cookies").at(1));
         if (cookie == 1) meal.Look("cookie in flight");
         meal.Wait(3);
         EXPECT_FALSE(meal.IsTarget("Cookies0"));

@@ -15,8 +15,9 @@ void BibSelectionMinigame::Initialize(BaseMiniGamePerson& miniGamePerson, int ga
     BaseMiniGame::Initialize(miniGamePerson, gameIndex);
     _collider = Get<Collider2D>();
     _collider->SetEnabled(false);
+    _kitchenPerson = PersonAs<KitchenPerson>();
     _bibsSelectionPanel->Initialize(false);
-    _bibsSelectionPanel->AddProductByList(PersonAs<KitchenPerson>().BibSkins());
+    _bibsSelectionPanel->AddProductByList(_kitchenPerson->BibSkins());
     _bibsSelectionPanel->OnProductSelected += Bind(this, &BibSelectionMinigame::SelectBibHandler);
     _bibsSelectionPanel->OnPanelHidden += Bind(this, &BibSelectionMinigame::EndGame);
 }
@@ -27,7 +28,7 @@ void BibSelectionMinigame::SetStartGameplay(bool isGameAlreadyFinished) {
     if (!ParseNumber<int>(game.BibName)) {
         Log::Warning("Input string \"{}\" was not in the correct format System.Int32", game.BibName);
     }
-    PersonAs<KitchenPerson>().SetBibSkin(game.BibIndex());
+    _kitchenPerson->SetBibSkin(game.BibIndex());
 }
 
 void BibSelectionMinigame::BeginMinigameSelection() {
@@ -54,7 +55,7 @@ void BibSelectionMinigame::SelectBibHandler(int skinIndex) {
     ParticlesSystem::instance->StartParticle(ParticleName::Twinkl, "Twinkl");
     if (skinIndex == _currentSkinIndex) return;
     _currentSkinIndex = skinIndex;
-    PersonAs<KitchenPerson>().SetBibSkin(skinIndex);
+    _kitchenPerson->SetBibSkin(skinIndex);
 
     if (_isFirstBibsSelected) return;
     _isFirstBibsSelected = true;

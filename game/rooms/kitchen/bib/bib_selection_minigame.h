@@ -7,6 +7,8 @@
 
 namespace nursery::kitchen {
 
+class KitchenPerson;
+
 /// The child tries bibs on the baby, and taps the baby or the panel's tick when content. Its collider covers the baby.
 class BibSelectionMinigame final : public BaseMiniGame, public IPointerDownHandler {
 public:
@@ -32,6 +34,7 @@ private:
     void EndGame();
 
     Ref<Collider2D> _collider;
+    Ref<KitchenPerson> _kitchenPerson;
     bool _isMinigameSelected = false;
     bool _isFirstBibsSelected = false;
     int _currentSkinIndex = kNoBib;

@@ -37,6 +37,7 @@ void CookiesFeedingMinigame::FillCookiesQueue() {
 void CookiesFeedingMinigame::BeginMinigameSelection() {
     BaseMiniGame::BeginMinigameSelection();
     _isMinigameSelected = false;
+    _isFirstCookieSelected = false;
     _currentFeededCookies = 0;
     MyUtils::PlaySound("tg-83", Bind(this, &CookiesFeedingMinigame::ShowMinigame));
 }
@@ -53,8 +54,9 @@ void CookiesFeedingMinigame::FeedCookie(int cookieIndex) {
     if (_cookiesQueue.empty()) return;
     Hints::Cancel(kFirstCookieHint);
     Hints::Cancel(kProductHint, _selectionTutorial);
-    if (++_currentFeededCookies == 1) OnMinigameShown.Raise(*this);
+    if (!std::exchange(_isFirstCookieSelected, true)) OnMinigameShown.Raise(*this);
     _cookiesPanel->EnablePanelButtons(false, true);
+    ++_currentFeededCookies;
     ThrowCookie(static_cast<std::size_t>(cookieIndex));
     StartRoutine(Munch());
 }

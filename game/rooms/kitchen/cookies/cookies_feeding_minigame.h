@@ -10,11 +10,20 @@ namespace nursery::kitchen {
 /// The child picks cookies from a panel, one at a time, and each flies to the baby's mouth.
 class CookiesFeedingMinigame final : public BaseMiniGame {
 public:
-    /// The cookie that flies is the one that the panel shows.
-    class CookieSkin final : public PlainProduct {
+    /// A cookie: its icon in the panel, and the cookie that flies to the baby.
+    class CookieSkin final : public IProduct {
     public:
-        explicit CookieSkin(Sprite cookie) : PlainProduct(GameProductType::Cookie, std::move(cookie)) {}
-        Sprite CookieSprite() const { return GetProductIcon(); }
+        CookieSkin(Sprite shakeIcon, Sprite cookieSprite)
+            : _shakeIcon(std::move(shakeIcon)), _cookieSprite(std::move(cookieSprite)) {}
+
+        GameProductType GetProductType() const override { return _productTypeOfSkin; }
+        Sprite GetProductIcon() const override { return _shakeIcon; }
+        const Sprite& CookieSprite() const { return _cookieSprite; }
+
+    private:
+        GameProductType _productTypeOfSkin = GameProductType::Cookie;
+        Sprite _shakeIcon;
+        Sprite _cookieSprite;
     };
 
     static inline Ref<CookiesFeedingMinigame> Instance;
@@ -43,6 +52,7 @@ private:
     std::queue<Ref<Image>> _cookiesQueue;
     int _currentFeededCookies = 0;
     bool _isMinigameSelected = false;
+    bool _isFirstCookieSelected = false;
 };
 
 }  // namespace nursery::kitchen

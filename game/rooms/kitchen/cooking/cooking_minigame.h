@@ -27,7 +27,6 @@ struct Recipe {
 class CookingMinigame : public BaseMiniGame, public IProductSelectableMinigame {
 public:
     // Set by the scene.
-    std::vector<FoodConstructorSkin> _availableTastes;
     Ref<FoodConstructor> _foodConstructor;
     Ref<Button> _shakeButton;
     std::vector<Ref<SceneObject>> _finalParticles;
@@ -38,7 +37,6 @@ public:
     void BeginMinigameSelection() override;
     void ShowMinigame() override;
 
-    const std::vector<FoodConstructorSkin>& GetProducts() const override { return _availableTastes; }
     void SetMinigameProductsPanel(ItemSelectionPanel& panelToSet) override { _tastesSelectionPanel = panelToSet; }
 
 protected:
@@ -58,7 +56,9 @@ protected:
     virtual bool MayEncourage() const;
     virtual void State_Event(const TrackEntry& entry, const std::string& name);
 
-    const FoodConstructorSkin& Taste() const { return _availableTastes.at(_tasteIndex); }
+    /// The one that was chosen.
+    virtual const FoodConstructorSkin& Taste() const = 0;
+    std::size_t TasteIndex() const { return _tasteIndex; }
     void PlaySoundLater(std::string sound, float delay);
     void ShowFinalParticle(float delay);
     /// Takes the rig and the tray of ingredients away, which ends its turn.
@@ -86,6 +86,23 @@ private:
     bool _allowClick = false;
     /// What is left of `_timeSwipe` since the last tap.
     float _curentTime = 0;
+};
+
+/// Cooking whose tastes are of their own kind, with what that kind needs beyond the skin.
+template <class Skin>
+class CookingOf : public CookingMinigame {
+public:
+    // Set by the scene.
+    std::vector<Skin> _availableTastes;
+
+    std::vector<std::reference_wrapper<const FoodConstructorSkin>> GetProducts() const override {
+        return {_availableTastes.begin(), _availableTastes.end()};
+    }
+
+protected:
+    using CookingMinigame::CookingMinigame;
+
+    const Skin& Taste() const override { return _availableTastes.at(TasteIndex()); }
 };
 
 }  // namespace nursery::kitchen

@@ -28,7 +28,7 @@ float DrinkMinigame::Serve() {
     if (const auto kitchen = KitchenController::Instance) {
         kitchen->SetIndicator(kDrinkingSeconds, kitchen->DynamicPercent());
     }
-    return PersonAs<KitchenPerson>().Drink(Taste().FoodColor());
+    return PersonAs<KitchenPerson>().Drink(Taste().DrinkColor());
 }
 
 void DrinkMinigame::CleanFaceAfter(float seconds) {

@@ -5,13 +5,13 @@
 namespace nursery::kitchen {
 
 /// Cooking that ends with the baby drinking from a bottle, and needing its face wiped.
-class DrinkMinigame : public CookingMinigame {
+class DrinkMinigame : public CookingOf<DrinkSkin> {
 public:
     // Set by the scene.
     Ref<BaseMiniGame> _cleanFaceMinigame;
 
 protected:
-    using CookingMinigame::CookingMinigame;
+    using CookingOf::CookingOf;
 
     /// Gives the baby the drink, and answers how many seconds its clips take.
     float Serve();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/controls/scroll_view.h"
 #include "game/rooms/kitchen/cooking/food_constructor_skin.h"
 #include "game/state/panels/item_selection_panel.h"
@@ -14,7 +16,7 @@ public:
     /// Raised with its own panel, to have that one shown.
     Event<ItemSelectionPanel&> OnSelectMinigameInConstructor;
 
-    virtual const std::vector<FoodConstructorSkin>& GetProducts() const = 0;
+    virtual std::vector<std::reference_wrapper<const FoodConstructorSkin>> GetProducts() const = 0;
     virtual void SetMinigameProductsPanel(ItemSelectionPanel& panelToSet) = 0;
 };
 

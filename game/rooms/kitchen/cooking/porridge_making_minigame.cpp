@@ -9,18 +9,18 @@ constexpr float kLastStirSeconds = 1.1f;
 }  // namespace
 
 PorridgeMakingMinigame::PorridgeMakingMinigame()
-    : CookingMinigame({.product = GameProductType::Pap,
-                       .buttonHint = "BtnTopPorridge",
-                       .wishVoice = "tg-43",
-                       .chooseVoice = "tg-45",
-                       .shakeVoice = "tg-46",
-                       .idleClip = "IdleFin",
-                       .loadingSeconds = 2.5f,
-                       .tapSound = "stirSpoon",
-                       .isSilentAtRest = false}) {}
+    : CookingOf({.product = GameProductType::Pap,
+                 .buttonHint = "BtnTopPorridge",
+                 .wishVoice = "tg-43",
+                 .chooseVoice = "tg-45",
+                 .shakeVoice = "tg-46",
+                 .idleClip = "IdleFin",
+                 .loadingSeconds = 2.5f,
+                 .tapSound = "stirSpoon",
+                 .isSilentAtRest = false}) {}
 
 void PorridgeMakingMinigame::Load() {
-    _feedingMinigame->SetPorridgeColor(Taste().FoodColor());
+    _feedingMinigame->SetPorridgeColor(Taste().PorrigeColor());
     _makingAnimation->SetClip("Adding");
     PlaySoundLater("Strew", kFlakesTime);
 }

@@ -6,7 +6,7 @@
 namespace nursery::kitchen {
 
 /// Porridge: flakes go into a bowl, which is stirred and then handed over for spoon feeding.
-class PorridgeMakingMinigame final : public CookingMinigame {
+class PorridgeMakingMinigame final : public CookingOf<PorrigeSkin> {
 public:
     PorridgeMakingMinigame();
 

@@ -18,8 +18,8 @@ private:
     void Start() override { _origin = transform().Position(); }
 
     void Update() override {
-        const Transform& watched = Obj ? *Obj : Spoon->_foodInSpoon->transform();
-        Vec2 offset = Vec2(watched.Position()) - _origin;
+        const Vec2 mouseWorldCoord((Obj ? *Obj : Spoon->_foodInSpoon->transform()).Position());
+        Vec2 offset = mouseWorldCoord - _origin;
         if (glm::length(offset) > maxDistance) offset = glm::normalize(offset) * maxDistance;
         transform().SetPosition(
             glm::mix(Vec2(transform().Position()), _origin + offset, Clamp01(speed * Time::Delta())));

@@ -27,7 +27,8 @@ void ExplainOnce() {
 
 void PorrigeFeedingMinigame::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
     BaseMiniGame::Initialize(miniGamePerson, gameIndex);
-    _mouthCollider = PersonAs<KitchenPerson>().MouthCollider();
+    _kitchenPerson = PersonAs<KitchenPerson>();
+    _mouthCollider = _kitchenPerson->MouthCollider();
     _spoon->OnFoodTouched += Bind(this, &PorrigeFeedingMinigame::TakeSpoonWithFoodHandler);
     _spoon->OnMouthTouched += Bind(this, &PorrigeFeedingMinigame::PutFoodIntoMouthHandler);
 }
@@ -68,25 +69,23 @@ void PorrigeFeedingMinigame::TakeSpoonWithFoodHandler() {
     food.Translate({0, -step});
     if (IsPlateEmpty()) food.object().SetActive(false);
 
-    auto& baby = PersonAs<KitchenPerson>();
-    baby.AddAnim(_eatingAnimations, true);
-    baby.SetEyesFocusObject(_spoon->transform());
-    baby.ChangeFocus(true, kLookSeconds);
+    _kitchenPerson->AddAnim(_eatingAnimations, true);
+    _kitchenPerson->SetEyesFocusObject(_spoon->transform());
+    _kitchenPerson->ChangeFocus(true, kLookSeconds);
 }
 
 void PorrigeFeedingMinigame::PutFoodIntoMouthHandler() {
-    auto& baby = PersonAs<KitchenPerson>();
-    baby.ChangeFocus(false, kLookAwaySeconds);
+    _kitchenPerson->ChangeFocus(false, kLookAwaySeconds);
     if (const auto kitchen = KitchenController::Instance) {
         kitchen->AddSatiety(_indicator_step);
         kitchen->isSpoon = !IsPlateEmpty();
     }
     if (!IsPlateEmpty()) {
-        baby.AddAnim(std::vector<std::string>{"3_Eat3", "3_Idle"}, true);
+        _kitchenPerson->AddAnim(std::vector<std::string>{"3_Eat3", "3_Idle"}, true);
         return;
     }
     KitchenTutorials::Hide("Spoon");
-    baby.AddAnim({"3_Eat3", "3_Like", "3_Idle"}, true);
+    _kitchenPerson->AddAnim({"3_Eat3", "3_Like", "3_Idle"}, true);
     StartRoutine(TakePlateAway());
     Invoke([this] { ReportFinished(); }, kFinishDelay);
 }

@@ -5,6 +5,8 @@
 
 namespace nursery::kitchen {
 
+class KitchenPerson;
+
 /// The child takes spoonfuls from the plate to the baby's mouth. The empty plate flies to the sink.
 class PorrigeFeedingMinigame final : public BaseMiniGame {
 public:
@@ -35,6 +37,7 @@ private:
     Routine TakePlateAway();
     bool IsPlateEmpty() const { return _countOfTakenFood == _targetTakenFoodCount; }
 
+    Ref<KitchenPerson> _kitchenPerson;
     Ref<Collider2D> _mouthCollider;
     int _countOfTakenFood = 0;
     float _indicator_step = 0;

@@ -31,7 +31,11 @@ void PointAt(std::string_view hint) {
 }  // namespace
 
 void Spoon::OnPointerDown(const PointerEvent& event) {
-    if (!std::exchange(isDrag, true)) startPosition = transform().Position();
+    if (!std::exchange(isDrag, true)) {
+        startPosition = transform().Position();
+        // Measured at each pick-up, for a window that may have changed its shape since the last.
+        MeasureBounds();
+    }
     _pointer = event.WorldPosition();
     ClearHints();
     if (!_isFoodTaken) PointAt("Plate");
@@ -47,13 +51,16 @@ void Spoon::FixedUpdate() {
     if (!isDrag) return;
     auto& rb2d = Get<Rigidbody2D>();
     const float lerpSpeed = Clamp01(Time::kFixedStep * speed);
-    rb2d.MovePosition(glm::mix(rb2d.Position(), KeptInView(_pointer), lerpSpeed));
+    const Vec2 target = glm::clamp(_pointer, Vec2(_leftBound, _bottomBound), Vec2(_rightBound, _topBound));
+    rb2d.MovePosition(glm::mix(rb2d.Position(), target, lerpSpeed));
 }
 
-Vec2 Spoon::KeptInView(Vec2 place) const {
+void Spoon::MeasureBounds() {
     const Rect view = Camera::Main()->View();
-    const float length = Get<SpriteRenderer>().Bounds().Size().x;
-    return glm::clamp(place, Vec2(view.min.x + length, -kVerticalBound), Vec2(view.max.x, kVerticalBound));
+    _leftBound = view.min.x + Get<SpriteRenderer>().Bounds().Size().x;
+    _rightBound = view.max.x;
+    _bottomBound = -kVerticalBound;
+    _topBound = kVerticalBound;
 }
 
 void Spoon::OnTriggerEnter(Collider2D& other) {

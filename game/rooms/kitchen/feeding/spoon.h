@@ -36,14 +36,19 @@ private:
     void OnDisable() override { isDrag = false; }
     void FixedUpdate() override;
 
-    Vec2 KeptInView(Vec2 place) const;
+    /// The box that the spoon is kept in: the view's width, less the spoon's own length on the left.
+    void MeasureBounds();
     void TakeFood();
     void PutFood();
 
+    bool _isFoodTaken = false;
+    float _leftBound = 0;
+    float _rightBound = 0;
+    float _bottomBound = 0;
+    float _topBound = 0;
+    bool isDrag = false;
     Vec3 startPosition{0};
     Vec2 _pointer{0};
-    bool isDrag = false;
-    bool _isFoodTaken = false;
 };
 
 }  // namespace nursery::kitchen

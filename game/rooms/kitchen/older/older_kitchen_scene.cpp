@@ -143,8 +143,7 @@ void WirePlate(Scene& scene) {
     plate.Plate = scene["Plate"];
     plate.Water = scene["Plate/Food"].Get<SpriteRenderer>();
     plate.Spoon = WireSpoon(scene);
-    for (const auto& taste : FoodConstructorSkin::Load(GameProductType::Pap, "porridges"))
-        plate.Colors.push_back(taste.FoodColor());
+    for (const auto& taste : PorrigeSkin::Load("porridges")) plate.Colors.push_back(taste.PorrigeColor());
     const auto route = scene["PlateRoute"].Children();
     plate.StartPlatePoint = scene["PlateStart"].transform();
     plate.CentrePlatePoint = route.at(1)->transform();

@@ -77,7 +77,9 @@ BaseMiniGame& WireCookies(const RoomKit& kit) {
         AddItemPanel(kit.hud, "Cookies", {.productType = GameProductType::Cookie, .locksChoice = false});
     cookies._selectionTutorial = AddItemHand(cookies._cookiesPanel->object());
     cookies._cookiesContainer = AddRect(kit.hud, "FlyingCookies", Vec2(0)).object();
-    for (const Sprite& cookie : Content::GetSprites("sheets/cookies")) cookies._availableCookies.emplace_back(cookie);
+    // The panel shows the very cookie that flies.
+    for (const Sprite& cookie : Content::GetSprites("sheets/cookies"))
+        cookies._availableCookies.emplace_back(cookie, cookie);
     return cookies;
 }
 
@@ -124,15 +126,15 @@ Cooking WireCooking(const RoomKit& kit, BaseMiniGame& cleanFace) {
     effects::Add(kit.scene["Served"], "ServedFlowers", effects::Flowers());
 
     auto& bottle = AddCooking<ShakeBottleMinigame>(worktop["Bottle"], constructor, "Bottle");
-    bottle._availableTastes = FoodConstructorSkin::Load(GameProductType::Mix, "mixes");
+    bottle._availableTastes = DrinkSkin::Load(GameProductType::Mix, "mixes");
     bottle._cleanFaceMinigame = cleanFace;
 
     auto& juice = AddCooking<JuiceMakinMinigame>(worktop["Blender"], constructor, "Blender");
-    juice._availableTastes = FoodConstructorSkin::Load(GameProductType::Juice, "juices");
+    juice._availableTastes = DrinkSkin::Load(GameProductType::Juice, "juices");
     juice._cleanFaceMinigame = cleanFace;
 
     auto& porridge = AddCooking<PorridgeMakingMinigame>(worktop["Bowl"], constructor, "Porridge");
-    porridge._availableTastes = PorrigeSkin::Load(GameProductType::Pap, "porridges");
+    porridge._availableTastes = PorrigeSkin::Load("porridges");
     porridge._feedingMinigame = WireFeeding(kit.scene);
     return {bottle, juice, porridge, *porridge._feedingMinigame};
 }
