@@ -6,7 +6,13 @@
 
 namespace nursery::bedroom {
 
+void MosquitoNew::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
+    InsectMinigame::Initialize(miniGamePerson, gameIndex);
+    _bittenPerson = PersonAs<BedRoomPerson>();
+}
+
 void MosquitoNew::BeginMinigameSelection() {
+    isCry = false;
     InsectMinigame::BeginMinigameSelection();
     OnMinigameShown.Raise(*this);
 }
@@ -21,7 +27,7 @@ InsectMinigame::Habits MosquitoNew::InsectHabits() const {
 }
 
 Vec2 MosquitoNew::LandingPoint() const {
-    return PersonAs<BedRoomPerson>().MosuitoSitTarget().Position();
+    return _bittenPerson->MosuitoSitTarget().Position();
 }
 
 void MosquitoNew::Announce() {
@@ -31,10 +37,11 @@ void MosquitoNew::Announce() {
 
 void MosquitoNew::Bite() {
     Cry();
-    PersonAs<BedRoomPerson>().ReactionOnBite();
+    _bittenPerson->ReactionOnBite();
 }
 
 void MosquitoNew::Cry() {
+    isCry = true;
     AddVivacityStep();
     _nippleMinigame->BeginMinigameSelection();
     OnAllowMinigameSelection.Raise();
@@ -42,7 +49,7 @@ void MosquitoNew::Cry() {
 
 void MosquitoNew::CatchReaction() {
     // A bitten baby is the pacifier's to calm, and may be taking it just now.
-    if (!_hasAlreadyBitten) _minigamePerson->AddAnim("1_Idle", true, true);
+    if (!isCry) _minigamePerson->AddAnim("1_Idle", true, true);
 }
 
 }  // namespace nursery::bedroom

@@ -31,7 +31,6 @@ void InsectMinigame::Initialize(BaseMiniGamePerson& miniGamePerson, int gameInde
 void InsectMinigame::BeginMinigameSelection() {
     BaseMiniGame::BeginMinigameSelection();
     _rb->gravityScale = 0;
-    _hasAlreadyBitten = false;
     object().SetActive(true);
     StartRoutine(StartMinigame());
 }
@@ -81,7 +80,6 @@ Vec3 InsectMinigame::Waypoint(float fromCentre) const {
 void InsectMinigame::AnimationState_Event(const TrackEntry&, const std::string& name) {
     // The clip runs on while the swatter is on its way down.
     if (_isSmashed || name != InsectHabits().biteEvent) return;
-    _hasAlreadyBitten = true;
     EnabledState = false;
     animMosquito->SetClip("Fly", true);
     animMosquito->flipX = true;
@@ -108,7 +106,7 @@ Routine InsectMinigame::Catch() {
     animSwatter->object().SetActive(false);
     _rb->gravityScale = 1;
     co_await Seconds(kFallSeconds);
-    if (!_hasAlreadyBitten) ReportFinished();
+    if (!HasBitten()) ReportFinished();
     object().SetActive(false);
 }
 

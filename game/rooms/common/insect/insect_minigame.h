@@ -41,16 +41,16 @@ protected:
 
     virtual Habits InsectHabits() const = 0;
     virtual Vec2 LandingPoint() const = 0;
+    /// Whether it has bitten in this turn, after which a swat reports nothing.
+    virtual bool HasBitten() const = 0;
 
     /// It takes off: time for the voice and for the baby to notice.
     virtual void Announce() = 0;
     virtual void Land() {}
-    /// It leaves by itself afterwards.
+    /// It has bitten: note it, and bring what calms the baby. It leaves by itself afterwards.
     virtual void Bite() = 0;
     /// The swatter has come down, before or after a bite.
     virtual void CatchReaction() = 0;
-
-    bool _hasAlreadyBitten = false;
 
 private:
     void OnDisable() override;

@@ -5,6 +5,16 @@
 
 namespace nursery::kitchen {
 
+void FlyCatchMinigame::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
+    InsectMinigame::Initialize(miniGamePerson, gameIndex);
+    _bittenPerson = PersonAs<KitchenPerson>();
+}
+
+void FlyCatchMinigame::BeginMinigameSelection() {
+    _hasAlreadyBitten = false;
+    InsectMinigame::BeginMinigameSelection();
+}
+
 InsectMinigame::Habits FlyCatchMinigame::InsectHabits() const {
     return {.approachSeconds = 10,
             .buzz = "Fly_sound",
@@ -15,7 +25,7 @@ InsectMinigame::Habits FlyCatchMinigame::InsectHabits() const {
 }
 
 Vec2 FlyCatchMinigame::LandingPoint() const {
-    return PersonAs<KitchenPerson>().MosuitoSitTarget().Position();
+    return _bittenPerson->MosuitoSitTarget().Position();
 }
 
 void FlyCatchMinigame::Announce() {
@@ -33,8 +43,9 @@ void FlyCatchMinigame::Cry() {
 }
 
 void FlyCatchMinigame::Bite() {
+    _hasAlreadyBitten = true;
     Cry();
-    PersonAs<KitchenPerson>().ReactionOnBite();
+    _bittenPerson->ReactionOnBite();
 }
 
 void FlyCatchMinigame::CatchReaction() {
