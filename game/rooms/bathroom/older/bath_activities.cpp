@@ -4,17 +4,18 @@ namespace nursery::bathroom {
 
 void BathActivities::Start() {
     BaseMiniGamePerson& baby = view->SelectedBaby().Get<BaseMiniGamePerson>();
+    BodyWashingMinigame& sponge = view->SpongeWashing();
     int index = 0;
     for (BathMinigame* minigame :
-         std::initializer_list<BathMinigame*>{shampoo.get(), sponge.get(), shower.get(), pistol.get()}) {
+         std::initializer_list<BathMinigame*>{shampoo.get(), &sponge, view->ShowerS.get(), view->_bublesPistol.get()}) {
         minigame->_beginsNext = false;
         minigame->Initialize(baby, index++);
     }
     const auto ended = Bind(view, &BathView::EndActivity);
     shampoo->OnAllowMinigameSelection += ended;
-    sponge->OnAllowMinigameSelection += ended;
-    shower->OnMinigameFinished += Bind(this, [this](BaseMiniGame&, bool) { view->EndActivity(); });
-    pistol->OnMinigameFinished += Bind(this, [this](BaseMiniGame&, bool) { view->EndPistolGame(); });
+    sponge.OnAllowMinigameSelection += ended;
+    view->ShowerS->OnMinigameFinished += Bind(this, [this](BaseMiniGame&, bool) { view->EndActivity(); });
+    view->_bublesPistol->OnMinigameFinished += Bind(this, [this](BaseMiniGame&, bool) { view->EndPistolGame(); });
     view->OnActivityChosen += Bind(this, &BathActivities::Begin);
 }
 
@@ -24,12 +25,13 @@ void BathActivities::Begin(const std::string& activity) {
     if (activity == buttons::kShampoo) {
         shampoo->BeginAndShow();
     } else if (activity == buttons::kSponge) {
-        sponge->BeginAndShow();
+        view->SpongeWashing().BeginAndShow();
     } else if (activity == buttons::kShower) {
-        view->RandomGameA.EndGameAction = Bind(shower, [this] { shower->EndGame(); });
-        shower->BeginAndShow();
+        Shower& shower = *view->ShowerS;
+        view->RandomGameA.EndGameAction = Bind(shower, [&shower] { shower.EndGame(); });
+        shower.BeginAndShow();
     } else if (activity == "Pistol") {
-        pistol->TakeOut();
+        view->_bublesPistol->TakeOut();
     }
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/rooms/bathroom/older/mollo_controller_bath.h"
+#include "game/rooms/bathroom/pistol/pistol.h"
+#include "game/rooms/bathroom/washing/body_washing_minigame.h"
 #include "game/state/room/older/older_room_view.h"
 
 namespace nursery::bathroom {
@@ -20,8 +22,9 @@ inline constexpr char kShampoo[] = "5";
 
 /// Runs the older bathroom. In the campaign a voice and the cloud name the left button for each step: the toys, the
 /// shampoo, the shower, the sponge, the shower again, the water pistol and the towel. In free play the child picks
-/// them in any order. The view plays the toys itself; for the washing it asks the scene, through `OnActivityChosen`,
-/// and the scene reports back with `EndActivity` and `EndPistolGame`.
+/// them in any order. The view plays the toys itself; it holds the scene's sponge, shower and pistol but starts none
+/// of them: it asks the scene, through `OnActivityChosen`, and the scene reports back with `EndActivity` and
+/// `EndPistolGame`.
 class BathView final : public OlderRoomView {
 public:
     static inline Ref<BathView> instance;
@@ -31,6 +34,10 @@ public:
     // Set by the scene.
     std::vector<Ref<MolloControllerBath>> _babies;
     Ref<Skeleton> _shampooOnHeadAnimation;
+    /// The washing of the scene, which the scene's activities start from here.
+    Ref<BodyWashingMinigame> _spongeWashing;
+    Ref<Shower> ShowerS;
+    Ref<Pistol> _bublesPistol;
     /// Books the bath on entry.
     bool isTestMode = false;
 
@@ -55,6 +62,7 @@ public:
     static constexpr const char* kToyNames[]{"Duck", "Ball", "Mask", "Bubbles", "Ship"};
 
     MolloControllerBath& SelectedBaby() const { return *_selectedBaby; }
+    BodyWashingMinigame& SpongeWashing() const { return *_spongeWashing; }
 
     /// A washing activity is over: the script goes on, or in free play the child picks again.
     void EndActivity();

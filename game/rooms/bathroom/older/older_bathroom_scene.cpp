@@ -64,10 +64,10 @@ void SitSmaller(Scene& scene) {
 void WireActivities(Scene& scene, BathView& view) {
     auto& activities = scene.Create("Activities").Add<BathActivities>();
     activities.view = view;
-    activities.shower = WireShower(scene);
-    activities.sponge = WireBodyWash(scene, *activities.shower);
-    activities.shampoo = WireHeadWash(scene, *activities.shower);
-    activities.pistol = WirePistol(scene);
+    view.ShowerS = WireShower(scene);
+    view._spongeWashing = WireBodyWash(scene, *view.ShowerS);
+    activities.shampoo = WireHeadWash(scene, *view.ShowerS);
+    view._bublesPistol = WirePistol(scene);
 }
 
 void WireOlderBathroom(Scene& scene) {
