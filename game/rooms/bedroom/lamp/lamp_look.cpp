@@ -10,11 +10,11 @@ constexpr Color kMoonlit = Color::Hex(0xd8d4f4);
 
 }  // namespace
 
-void LampLook::Show(bool isOn) const {
+void LampLook::Show(bool isOn, SceneObject& darkness, SortingGroup& lamp) const {
     _lampHandle->SetLocalPosition(Vec2(_lampHandle->LocalPosition().x, RestingHeight(isOn)));
-    _lightEffect->SetActive(!isOn);
+    darkness.SetActive(!isOn);
     glow->SetActive(isOn);
-    _lampSpRenderer->sortingOrder = isOn ? kLitOrder : kDarkOrder;
+    lamp.sortingOrder = isOn ? kLitOrder : kDarkOrder;
     for (const auto& part : dimmed) part->color = isOn ? Color() : kMoonlit;
 }
 

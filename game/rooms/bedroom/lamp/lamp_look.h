@@ -8,16 +8,13 @@
 
 namespace nursery::bedroom {
 
-/// The lamp and its cord as both bedrooms draw them: lit, or dark with the room in moonlight.
+/// The lamp and its cord as both bedrooms draw them: lit, or dark with the room in moonlight. The darkness over the
+/// room and the lamp's place in the drawing order are held by each bedroom's switch, which hands them in.
 class LampLook final : public Component {
 public:
     // Set by the scene.
-    /// The darkness.
-    Ref<SceneObject> _lightEffect;
     Ref<SceneObject> glow;
-    /// All of the lamp's pictures.
-    Ref<SortingGroup> _lampSpRenderer;
-    /// Those of them that are dim while the light is off. The handle stays bright.
+    /// The lamp's pictures that are dim while the light is off. The handle stays bright.
     std::vector<Ref<SpriteRenderer>> dimmed;
     Ref<Transform> _lampHandle;
 
@@ -29,8 +26,8 @@ public:
     float _lampPullDuration = 0.5f;
     float _lempReturnDuration = 0.3f;
 
-    /// At once.
-    void Show(bool isOn) const;
+    /// At once. `lamp` groups all of the lamp's pictures.
+    void Show(bool isOn, SceneObject& darkness, SortingGroup& lamp) const;
     /// Pulls the handle down for the light to come on or go off, and lets it back up.
     Tween Pull(bool turnsOn) const;
     Tween LetGo(bool turnsOn) const;

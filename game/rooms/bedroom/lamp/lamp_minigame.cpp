@@ -23,7 +23,7 @@ void LampMinigame::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex)
 
 void LampMinigame::OnLight(bool isOn) {
     _lightOn = isOn;
-    _look->Show(isOn);
+    _look->Show(isOn, *_lightEffect, *_lampSpRenderer);
 }
 
 void LampMinigame::SetStartGameplay(bool isGameAlreadyFinished) {

@@ -14,6 +14,9 @@ public:
     // Set by the scene.
     Ref<BlanketRemovingMinigame> _blanketRemovingMinigame;
     Ref<LampLook> _look;
+    /// The darkness over the room, and all of the lamp's pictures.
+    Ref<SceneObject> _lightEffect;
+    Ref<SortingGroup> _lampSpRenderer;
     Clips _wakeupAnnimations{"1_Wakeup", "1_GoSleep", "1_Sleep"};
 
     void Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) override;

@@ -18,7 +18,7 @@ constexpr float kFallingAsleepSeconds = 2.5f;
 
 void lightSwitch::OnLight(bool on) {
     lightOn = on;
-    look->Show(on);
+    look->Show(on, *objecctLight, objTorsher->Get<SortingGroup>());
 }
 
 void lightSwitch::Light() {

@@ -10,7 +10,9 @@ namespace nursery::bedroom {
 class lightSwitch final : public Component, public IPointerDownHandler {
 public:
     // Set by the scene.
-    Ref<LampLook> look;
+    /// The darkness over the room, and the floor lamp, which carries the look.
+    Ref<SceneObject> objecctLight;
+    Ref<SceneObject> objTorsher;
 
     bool lightOn = true;
     /// Whether a step lets the child pull it.
@@ -24,9 +26,12 @@ public:
     void OnPointerDown(const PointerEvent&) override { Light(); }
 
 private:
+    void Wake() override { look = objTorsher->Get<LampLook>(); }
     Routine Pull();
     void GoOut();
     void ComeOn();
+
+    Ref<LampLook> look;
 };
 
 }  // namespace nursery::bedroom

@@ -115,7 +115,9 @@ std::vector<Ref<SceneObject>> AddBlankets(Scene& scene, const BlanketSkins& skin
 
 lightSwitch& WireLightSwitch(Scene& scene) {
     auto& light = scene["Lamp"].Add<lightSwitch>();
-    light.look = WireLampLook(scene);
+    WireLampLook(scene);
+    light.objecctLight = scene["Darkness"];
+    light.objTorsher = scene["Lamp"];
     return light;
 }
 

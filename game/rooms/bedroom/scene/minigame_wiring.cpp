@@ -39,9 +39,8 @@ BlanketRemovingMinigame& WireNightBlanket(Scene& scene) {
 
 LampLook& WireLampLook(Scene& scene) {
     auto& look = scene["Lamp"].Add<LampLook>();
-    look._lightEffect = scene["Darkness"];
     look.glow = scene["LampLight"];
-    look._lampSpRenderer = scene["Lamp"].Add<SortingGroup>();
+    scene["Lamp"].Add<SortingGroup>();
     look.dimmed = {scene["Lamp"].Get<SpriteRenderer>(), scene["Lamp/Shade"].Get<SpriteRenderer>()};
     look._lampHandle = scene["Lamp/Cord/Handle"].transform();
     return look;
@@ -52,6 +51,8 @@ BaseMiniGame& WireLamp(Scene& scene, BlanketRemovingMinigame& blanket) {
     lamp._minigameIcon = WishIcon("Lamp");
     lamp._blanketRemovingMinigame = blanket;
     lamp._look = WireLampLook(scene);
+    lamp._lightEffect = scene["Darkness"];
+    lamp._lampSpRenderer = scene["Lamp"].Get<SortingGroup>();
     return lamp;
 }
 
