@@ -52,14 +52,14 @@ void BedroomView::OnEnable() {
     OlderRoomView::OnEnable();
     OnCampaignNextStep() += Bind(this, &BedroomView::CampaignNextStep);
     SwipeOdialko->OnSwipe += Bind(this, &BedroomView::OnSwipeOdialko);
-    if (btnSpitOutNipple) btnSpitOutNipple->onClick += Bind(this, &BedroomView::OnBtnOffNipple);
+    if (ButtonOffNipple) ButtonOffNipple->onClick += Bind(this, &BedroomView::OnBtnOffNipple);
 }
 
 void BedroomView::OnDisable() {
     OlderRoomView::OnDisable();
     OnCampaignNextStep() -= Bind(this, &BedroomView::CampaignNextStep);
     if (SwipeOdialko) SwipeOdialko->OnSwipe -= Bind(this, &BedroomView::OnSwipeOdialko);
-    if (btnSpitOutNipple) btnSpitOutNipple->onClick -= Bind(this, &BedroomView::OnBtnOffNipple);
+    if (ButtonOffNipple) ButtonOffNipple->onClick -= Bind(this, &BedroomView::OnBtnOffNipple);
 }
 
 void BedroomView::OnDestroy() {
@@ -68,8 +68,8 @@ void BedroomView::OnDestroy() {
 }
 
 void BedroomView::TakeNippleButton(ButtonCollider& button) {
-    if (btnSpitOutNipple) btnSpitOutNipple->onClick -= Bind(this, &BedroomView::OnBtnOffNipple);
-    btnSpitOutNipple = button;
+    if (ButtonOffNipple) ButtonOffNipple->onClick -= Bind(this, &BedroomView::OnBtnOffNipple);
+    ButtonOffNipple = button;
     if (IsEnabled()) button.onClick += Bind(this, &BedroomView::OnBtnOffNipple);
     button.object().SetActive(false);
 }

@@ -48,7 +48,10 @@ public:
     // Set by the distributor.
     Ref<MolloControllerBedroom> molloControllerBedroom;
     Ref<Skeleton> animMollo;
+    /// Shown on the baby while it has the pacifier.
     Ref<ButtonCollider> btnSpitOutNipple;
+    /// The same button, as the one that takes the pacifier back: see `TakeNippleButton`.
+    Ref<ButtonCollider> ButtonOffNipple;
 
     /// Night, when the child wakes the baby, or day, when the child lulls it to sleep.
     Season season = Season::None;

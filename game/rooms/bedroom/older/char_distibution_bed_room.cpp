@@ -32,7 +32,9 @@ void CharDistibutionBedRoom::SwitchBabies(Babyes baby) {
     BedroomView& view = *BedroomView::instance;
     view.molloControllerBedroom = rig.Get<MolloControllerBedroom>();
     view.animMollo = rig.Get<Skeleton>();
-    view.TakeNippleButton(rig.Child(0).Get<ButtonCollider>());
+    ButtonCollider& takeBack = rig.Child(0).Get<ButtonCollider>();
+    view.btnSpitOutNipple = takeBack;
+    view.TakeNippleButton(takeBack);
     for (const auto& blanket : view.odijalkos) TuckIn(*view.animMollo, *blanket);
 }
 
