@@ -9,6 +9,11 @@ float MusicVolume() {
     return AudioController::GetGroupVolume(StreamGroup::MUSIC);
 }
 
+/// The toys on the mobile's four places.
+std::array<std::string, 4> BottomSkins(const MobilOld& mobile) {
+    return {mobile.NameBottomSkin1, mobile.NameBottomSkin2, mobile.NameBottomSkin3, mobile.NameBottomSkin4};
+}
+
 // A night left at the mobile is taken up there: the light on, no blanket, the baby as it was.
 TEST(OlderBedroomCampaign, ANightTakenUpAgainRepeatsTheStepThatWasLeft) {
     OlderBedtime bed({.framesPerSecond = 30});
@@ -67,7 +72,7 @@ TEST(OlderBedroomCampaign, TheConstructorGuidesTheChildThroughATopAndFourToys) {
     bed.Look("a toy on the first place");
     bed.PlayUntil([&] { return bed.IsActive("Mobile/Top"); }, "the mobile");
     EXPECT_EQ(OlderBedtime::View().mobil->NameTopAnim, "3");
-    EXPECT_EQ(OlderBedtime::View().mobil->NameBottomSkins, (std::array<std::string, 4>{"5", "5", "5", "5"}));
+    EXPECT_EQ(BottomSkins(*OlderBedtime::View().mobil), (std::array<std::string, 4>{"5", "5", "5", "5"}));
     bed.Wait(1);
     bed.Look("the mobile");
 }
@@ -94,7 +99,7 @@ TEST(OlderBedroomFreePlay, TheConstructorWithoutItsGuideDressesAllPlacesOrTheCho
     bed.WaitUntil([&] { return bed.IsActive("Mobile/Top"); }, "the mobile");
     const MobilOld& mobile = *OlderBedtime::View().mobil;
     EXPECT_EQ(mobile.NameTopAnim, "2");
-    EXPECT_EQ(mobile.NameBottomSkins, (std::array<std::string, 4>{"3", "1", "3", "3"}));
+    EXPECT_EQ(BottomSkins(mobile), (std::array<std::string, 4>{"3", "1", "3", "3"}));
 }
 
 // The button on the baby is listened to although the baby is put in the cradle after the view has woken.

@@ -74,7 +74,8 @@ public:
     void BlanketChosen() override;
     /// Passes the six names on to the mobile.
     void CloseMobilConstructor(const std::string& NameTopAnim, const std::string& NameTopSkin,
-                               const std::array<std::string, MobilOld::kToys>& NameBottomSkins);
+                               const std::string& NameBottomSkin1, const std::string& NameBottomSkin2,
+                               const std::string& NameBottomSkin3, const std::string& NameBottomSkin4);
     /// Mutes the music, or gives it back.
     void Music(bool stop);
     /// Free play: idles that fit how lively the baby is, after `nameAnims`.

@@ -95,10 +95,11 @@ void BedroomView::SharmankaPlayed() {
 }
 
 void BedroomView::CloseMobilConstructor(const std::string& NameTopAnim, const std::string& NameTopSkin,
-                                        const std::array<std::string, MobilOld::kToys>& NameBottomSkins) {
+                                        const std::string& NameBottomSkin1, const std::string& NameBottomSkin2,
+                                        const std::string& NameBottomSkin3, const std::string& NameBottomSkin4) {
     if (Cloud::instance->IsShow()) HideCloud();
     if (IsCampaign()) LockLeft();
-    mobil->Show(NameTopAnim, NameTopSkin, NameBottomSkins);
+    mobil->Show(NameTopAnim, NameTopSkin, NameBottomSkin1, NameBottomSkin2, NameBottomSkin3, NameBottomSkin4);
 }
 
 // The right panel.

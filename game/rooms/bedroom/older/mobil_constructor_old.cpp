@@ -26,6 +26,12 @@ void Click() {
 
 }  // namespace
 
+std::string& MobilConstructorOLD::NameBottomSkin(int place) {
+    const std::array<std::string*, kPlaces> names{&NameBottomSkin1, &NameBottomSkin2, &NameBottomSkin3,
+                                                  &NameBottomSkin4};
+    return *names.at(static_cast<std::size_t>(place));
+}
+
 void MobilConstructorOLD::Wake() {
     BtnCancel->object().SetActive(!BedroomView::instance->IsCampaign());
     BtnsAnimTop->Initialize(false);
@@ -107,7 +113,8 @@ void MobilConstructorOLD::ChooseTop(int index) {
         MyUtils::StartTimer(kToyHintSeconds, Bind(this, [this] { TutLeftPanel->SetActive(true); }));
     }
     NameTopAnim = NameTopSkin = name;
-    for (int top = 0; top < kPlaces; ++top) Tops[top]->SetActive(top == index);
+    const std::array<SceneObject*, kPlaces> tops{Top1.get(), Top2.get(), Top3.get(), Top4.get()};
+    for (int top = 0; top < kPlaces; ++top) tops.at(static_cast<std::size_t>(top))->SetActive(top == index);
 }
 
 void MobilConstructorOLD::ChooseToy(int index) {
@@ -124,13 +131,15 @@ void MobilConstructorOLD::ChooseToy(int index) {
         item.objTutorial->SetActive(isTutorial);
     }
     if (!isPlaceChosen) {
-        NameBottomSkins.fill(toy);
-        for (int place = 0; place < kPlaces; ++place) ShowToyOnPlace(place, toy);
+        for (int place = 0; place < kPlaces; ++place) {
+            NameBottomSkin(place) = toy;
+            ShowToyOnPlace(place, toy);
+        }
         return;
     }
     const int place = std::stoi(btnCurentName) - 1;
     if (place < 0 || place >= kPlaces) return;
-    NameBottomSkins[place] = toy;
+    NameBottomSkin(place) = toy;
     ShowToyOnPlace(place, toy);
 }
 
@@ -199,7 +208,8 @@ void MobilConstructorOLD::MarkPlaceDone(int place) const {
 void MobilConstructorOLD::Confirm() {
     AudioController::PlaySound("ConfirmMobil");
     Hide();
-    BedroomView::instance->CloseMobilConstructor(NameTopAnim, NameTopSkin, NameBottomSkins);
+    BedroomView::instance->CloseMobilConstructor(NameTopAnim, NameTopSkin, NameBottomSkin1, NameBottomSkin2,
+                                                 NameBottomSkin3, NameBottomSkin4);
 }
 
 void MobilConstructorOLD::Cancel() {

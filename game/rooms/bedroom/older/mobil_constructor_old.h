@@ -38,7 +38,10 @@ public:
     Ref<Button> BtnConfirm;
     Ref<Button> BtnCancel;
     /// The four tops of the preview, and its rod.
-    std::array<Ref<SceneObject>, kPlaces> Tops;
+    Ref<SceneObject> Top1;
+    Ref<SceneObject> Top2;
+    Ref<SceneObject> Top3;
+    Ref<SceneObject> Top4;
     Ref<SceneObject> imgPalka;
     Ref<SceneObject> TutRightPanel;
     Ref<SceneObject> TutLeftPanel;
@@ -47,7 +50,14 @@ public:
 
     std::string NameTopAnim = "1";
     std::string NameTopSkin = "1";
-    std::array<std::string, kPlaces> NameBottomSkins{"1", "1", "1", "1"};
+    /// The toys of the four places, by their numbers from 1.
+    std::string NameBottomSkin1 = "1";
+    std::string NameBottomSkin2 = "1";
+    std::string NameBottomSkin3 = "1";
+    std::string NameBottomSkin4 = "1";
+
+    /// That of the place from 0.
+    std::string& NameBottomSkin(int place);
 
     void Show() { object().SetActive(true); }
     void Hide() { object().SetActive(false); }

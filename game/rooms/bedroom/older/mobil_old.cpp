@@ -40,12 +40,27 @@ int ToyOf(const std::string& name) {
 
 }  // namespace
 
-void MobilOld::Show(const std::string& topAnim, const std::string& topSkin,
-                    const std::array<std::string, kToys>& toys) {
+const std::string& MobilOld::NameBottomSkin(int place) const {
+    const std::array<const std::string*, kToys> names{&NameBottomSkin1, &NameBottomSkin2, &NameBottomSkin3,
+                                                      &NameBottomSkin4};
+    return *names.at(static_cast<std::size_t>(place));
+}
+
+MobilHangingToy& MobilOld::HangingToy(int place) const {
+    const std::array<MobilHangingToy*, kToys> toys{AnimMobilBottom1.get(), AnimMobilBottom2.get(),
+                                                   AnimMobilBottom3.get(), AnimMobilBottom4.get()};
+    return *toys.at(static_cast<std::size_t>(place));
+}
+
+void MobilOld::Show(const std::string& topAnim, const std::string& topSkin, const std::string& toy1,
+                    const std::string& toy2, const std::string& toy3, const std::string& toy4) {
     if (IsFreePlay()) StartAnim(false);
     NameTopAnim = topAnim;
     NameTopSkin = topSkin;
-    NameBottomSkins = toys;
+    NameBottomSkin1 = toy1;
+    NameBottomSkin2 = toy2;
+    NameBottomSkin3 = toy3;
+    NameBottomSkin4 = toy4;
     sound.MuteMusic();
     object().SetActive(true);
     BedroomView::instance->RandomGameA.EndGameAction = Bind(this, &MobilOld::EndGame);
@@ -69,13 +84,13 @@ void MobilOld::Arm() {
 
 void MobilOld::OnDisable() {
     sound.Stop();
-    AnimMobilBottom->SetTrigger(Mobil::kToysIdle);
+    toysAnimator->SetTrigger(Mobil::kToysIdle);
     AnimMobilTop->SetClip("Mobile1_Idle", true);
     StartAnim(false);
 }
 
 void MobilOld::ToStart() {
-    AnimMobilBottom->SetTrigger(Mobil::kToysIdle);
+    toysAnimator->SetTrigger(Mobil::kToysIdle);
     for (const ItemMobil& toy : listObj) toy.tran->SetLocalRotation(0);
 }
 
@@ -85,17 +100,17 @@ void MobilOld::StartAnim(bool play) {
     AnimMobilTop->SetClip("Mobile" + NameTopSkin + (play ? "_Round" : "_Idle"), true);
     AnimMobilTop->SetSkin("Mobile" + NameTopAnim);
     for (int toy = 0; toy < kToys; ++toy) {
-        const int skin = ToyOf(NameBottomSkins[toy]);
-        if (skin >= 0 && skin < std::ssize(toySkins)) listObj[toy].toy->SetSkin(toySkins[skin].InstrumentSkin());
+        const int skin = ToyOf(NameBottomSkin(toy));
+        if (skin >= 0 && skin < std::ssize(toySkins)) HangingToy(toy).SetSkin(toySkins[skin].InstrumentSkin());
     }
-    AnimMobilBottom->SetTrigger(play ? Mobil::kToysRotation : Mobil::kToysIdle);
+    toysAnimator->SetTrigger(play ? Mobil::kToysRotation : Mobil::kToysIdle);
     if (!play) ToStart();
     SetSpeed();
 }
 
 void MobilOld::SetSpeed() const {
     AnimMobilTop->timeScale = speedAnim;
-    AnimMobilBottom->speed = speedAnim;
+    toysAnimator->speed = speedAnim;
     sound.SetSpeed(speedAnim);
 }
 

@@ -18,7 +18,6 @@ public:
         std::string name;
         Ref<Transform> tran;
         Ref<SpriteRenderer> ren;
-        Ref<MobilHangingToy> toy;
     };
 
     static constexpr int kToys = 4;
@@ -27,7 +26,12 @@ public:
     Ref<SceneObject> Tutorial;
     Ref<Skeleton> AnimMobilTop;
     /// Turns the four toys.
-    Ref<Animator> AnimMobilBottom;
+    Ref<Animator> toysAnimator;
+    /// The four toys, each dressed as its own; the first hangs at the left.
+    Ref<MobilHangingToy> AnimMobilBottom1;
+    Ref<MobilHangingToy> AnimMobilBottom2;
+    Ref<MobilHangingToy> AnimMobilBottom3;
+    Ref<MobilHangingToy> AnimMobilBottom4;
     /// Whose turn decides which toys draw in front.
     Ref<Transform> Center;
     std::array<ItemMobil, kToys> listObj;
@@ -38,10 +42,18 @@ public:
 
     std::string NameTopAnim = "1";
     std::string NameTopSkin = "1";
-    std::array<std::string, kToys> NameBottomSkins{"9", "9", "9", "9"};
+    /// The toys of the four places, by their numbers from 1.
+    std::string NameBottomSkin1 = "9";
+    std::string NameBottomSkin2 = "9";
+    std::string NameBottomSkin3 = "9";
+    std::string NameBottomSkin4 = "9";
+
+    /// That of the place from 0.
+    const std::string& NameBottomSkin(int place) const;
 
     /// Puts the mobile up with that top and those toys, and waits for taps.
-    void Show(const std::string& topAnim, const std::string& topSkin, const std::array<std::string, kToys>& toys);
+    void Show(const std::string& topAnim, const std::string& topSkin, const std::string& toy1, const std::string& toy2,
+              const std::string& toy3, const std::string& toy4);
     void Show() { object().SetActive(true); }
     void Hide() { object().SetActive(false); }
     /// The toys hang still again.
@@ -62,6 +74,7 @@ private:
     void StartAnim(bool play);
     void RotateMobil();
     void SetSpeed() const;
+    MobilHangingToy& HangingToy(int place) const;
 
     Melody sound;
     float speedAnim = 0;

@@ -144,16 +144,19 @@ MobilOld& WireOlderMobile(Scene& scene) {
     auto& mobile = object.Add<MobilOld>();
     mobile.Tutorial = AddTapHand(object["Hint"]);
     mobile.AnimMobilTop = object["Top"].Get<Skeleton>();
-    mobile.AnimMobilBottom = object["Strings"].Add<Animator>(
+    mobile.toysAnimator = object["Strings"].Add<Animator>(
         AnimatorController("clips/mobile_toys").Loop(Mobil::kToysIdle).Loop(Mobil::kToysRotation).TriggerEach());
     mobile.Center = object["Strings"].transform();
     mobile.toySkins = MinigameInstrumentSkin::FromSheet(GameProductType::HangingToy, "sheets/hanging_toys");
-    for (int toy = 0; toy < MobilOld::kToys; ++toy) {
-        SceneObject& string = object["Strings/String" + std::to_string(toy)];
+    const std::array<Ref<MobilHangingToy>*, MobilOld::kToys> toys{&mobile.AnimMobilBottom1, &mobile.AnimMobilBottom2,
+                                                                  &mobile.AnimMobilBottom3, &mobile.AnimMobilBottom4};
+    for (std::size_t place = 0; place < toys.size(); ++place) {
+        SceneObject& string = object["Strings/String" + std::to_string(place)];
         SceneObject& picture = string["Toy/Picture"];
         auto& hanging = picture.Add<MobilHangingToy>();
         hanging._toyRenderer = picture.Get<SpriteRenderer>();
-        mobile.listObj[toy] = {string.name(), string["Toy"].transform(), hanging._toyRenderer, hanging};
+        *toys[place] = hanging;
+        mobile.listObj.at(place) = {string.name(), string["Toy"].transform(), hanging._toyRenderer};
     }
     return mobile;
 }
@@ -169,12 +172,14 @@ MobilConstructorOLD& WireOlderConstructor(SceneObject& object) {
     constructor.TutRightPanel = AddItemHand(object["Tops"]);
     constructor.TutLeftPanel = AddItemHand(object["Toys"]);
     constructor.toySkins = MinigameInstrumentSkin::FromSheet(GameProductType::HangingToy, "sheets/hanging_toys");
-    int top = 0;
+    const std::array<Ref<SceneObject>*, MobilConstructorOLD::kPlaces> tops{&constructor.Top1, &constructor.Top2,
+                                                                           &constructor.Top3, &constructor.Top4};
+    std::size_t top = 0;
     for (const auto& preview : bench["Previews"].Children()) {
         preview->Add<PopIn>();
         preview->SetActive(false);
         constructor.topSkins.emplace_back(Content::GetSprite("sheets/mobile_tops/" + preview->name()), preview->name());
-        constructor.Tops.at(static_cast<std::size_t>(top++)) = preview;
+        *tops.at(top++) = preview;
     }
     int place = 0;
     for (const auto& slot : bench["Slots"].Children()) {
