@@ -14,6 +14,14 @@ std::array<std::string, 4> BottomSkins(const MobilOld& mobile) {
     return {mobile.NameBottomSkin1, mobile.NameBottomSkin2, mobile.NameBottomSkin3, mobile.NameBottomSkin4};
 }
 
+/// How many of the bench's four places beckon for a toy.
+int BeckoningPlaces() {
+    const auto& places = OlderBedtime::View().mobilConstructor->itemsMobilConstructor;
+    return static_cast<int>(std::ranges::count_if(places, [](const auto& place) {
+        return place.objAnim->IsActiveInHierarchy() && place.animTut->CurrentState() == "On";
+    }));
+}
+
 // A night left at the mobile is taken up there: the light on, no blanket, the baby as it was.
 TEST(OlderBedroomCampaign, ANightTakenUpAgainRepeatsTheStepThatWasLeft) {
     OlderBedtime bed({.framesPerSecond = 30});
@@ -66,6 +74,7 @@ TEST(OlderBedroomCampaign, TheConstructorGuidesTheChildThroughATopAndFourToys) {
     bed.WaitForTarget("Tops2");
     bed.Look("choose a top");
     EXPECT_FALSE(bed.IsTarget("Toys0"));
+    EXPECT_EQ(BeckoningPlaces(), 0) << "the guide points at one place at a time";
     bed.Tap("Tops2");
     bed.WaitForTarget("Toys4");
     bed.Tap("Toys4");
@@ -90,11 +99,18 @@ TEST(OlderBedroomFreePlay, TheConstructorWithoutItsGuideDressesAllPlacesOrTheCho
     bed.WaitForTarget("Tops1");
     EXPECT_TRUE(bed.IsTarget("Tick"));
     EXPECT_TRUE(bed.IsTarget("Cancel"));
+    bed.Wait(0.5f);
+    EXPECT_EQ(BeckoningPlaces(), 4);
     bed.Tap("Tops1");
     bed.Tap("Toys2");
     bed.Tap("Slot1/Hook/Toy");
+    EXPECT_EQ(BeckoningPlaces(), 0) << "a place is chosen";
     bed.Tap("Toys0");
     bed.Look("a rainbow with a different toy on the second place");
+    bed.Tap("Slot1/Hook/Toy");
+    EXPECT_EQ(BeckoningPlaces(), 4) << "none is chosen again";
+    bed.Wait(0.6f);
+    bed.Look("every place beckons");
     bed.Tap("Tick");
     bed.WaitUntil([&] { return bed.IsActive("Mobile/Top"); }, "the mobile");
     const MobilOld& mobile = *OlderBedtime::View().mobil;

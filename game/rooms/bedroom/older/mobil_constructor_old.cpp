@@ -15,6 +15,7 @@ constexpr float kCancelSeconds = 0.1f;
 constexpr float kFaded = 0.3f;
 
 constexpr const char* kNoPlace = "0";
+constexpr const char* kBeckon = "On";
 
 bool IsFreePlay() {
     return BedroomView::instance->IsFreePlay();
@@ -72,7 +73,7 @@ Routine MobilConstructorOLD::Begin() {
     if (!isTutorial) {
         BtnConfirm->object().SetActive(true);
         co_await Seconds(kMarksSeconds);
-        for (const ItemMobilConstructor& item : itemsMobilConstructor) item.objAnim->SetActive(true);
+        for (const ItemMobilConstructor& item : itemsMobilConstructor) item.animTut->Play(kBeckon);
         co_return;
     }
     BtnConfirm->object().SetActive(false);
@@ -156,6 +157,7 @@ void MobilConstructorOLD::SelectPlace(int place) {
     if (selectedItem && btnCurentName == name) {
         for (const ItemMobilConstructor& item : itemsMobilConstructor) {
             item.objAnim->SetActive(true);
+            item.animTut->Play(kBeckon);
             item.btnClick->interactable = true;
             item.objConfirm->SetActive(false);
             item.anim->color.a = 1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "game/rooms/bedroom/mobile/mobil_parts.h"
@@ -24,6 +25,8 @@ public:
         Ref<SceneObject> objRedCircle;
         Ref<SceneObject> objAnim;
         Ref<SceneObject> objTutorial;
+        /// Makes `objAnim` beckon, outside the guide.
+        Ref<Animator> animTut;
     };
 
     static constexpr int kPlaces = 4;

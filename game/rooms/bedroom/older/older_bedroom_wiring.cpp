@@ -80,6 +80,7 @@ MobilConstructorOLD::ItemMobilConstructor WirePlace(SceneObject& slot) {
     place.objRedCircle->SetAsFirstSibling();
     place.objAnim = AddMark(hook, "Open", "sheets/buttons/Blank", Vec2(0));
     place.objAnim->SetAsFirstSibling();
+    place.animTut = place.objAnim->Add<Animator>(AnimatorController("clips/mobile_place").Rest("Off").Loop("On"));
     place.objConfirm = AddMark(hook, "Confirm", "sheets/buttons/Tick", kConfirmPlace);
     place.objConfirm->Add<MobilToyConfirmButton>()._confirmButton = place.btnClick;
     place.objTutorial = AddTapHand(hook);
