@@ -32,9 +32,19 @@ void TexturesNearView::Start() {
 }
 
 void TexturesNearView::Hold(Action whenSent) {
-    _isHeld = true;
+    _held = textures;
+    WhenHeldAreSent(std::move(whenSent));
+}
+
+void TexturesNearView::Hold(const std::shared_ptr<Texture>& texture, Action whenSent) {
+    if (std::ranges::count(textures, texture) == 0) return whenSent();
+    if (std::ranges::count(_held, texture) == 0) _held.push_back(texture);
+    WhenHeldAreSent(std::move(whenSent));
+}
+
+void TexturesNearView::WhenHeldAreSent(Action whenSent) {
     _framesToLetGo = 0;
-    if (Device::Current().IsScripted() || AreSent()) {
+    if (Device::Current().IsScripted() || AreHeldSent()) {
         whenSent();
     } else if (!whenSent.IsEmpty()) {
         _waiting.push_back(std::move(whenSent));
@@ -43,15 +53,19 @@ void TexturesNearView::Hold(Action whenSent) {
 
 void TexturesNearView::LetGo() {
     _waiting.clear();
-    if (_isHeld) _framesToLetGo = kFramesToLetGo;
+    if (IsHeld()) _framesToLetGo = kFramesToLetGo;
 }
 
 bool TexturesNearView::AreSent() const {
     return std::ranges::all_of(textures, [](const auto& texture) { return texture->IsUploaded(); });
 }
 
+bool TexturesNearView::AreHeldSent() const {
+    return std::ranges::all_of(_held, [](const auto& texture) { return texture->IsUploaded(); });
+}
+
 void TexturesNearView::Update() {
-    if (_waiting.empty() || !(Device::Current().IsScripted() || AreSent())) return;
+    if (_waiting.empty() || !(Device::Current().IsScripted() || AreHeldSent())) return;
     // An action may hold or let go again.
     for (const Action& action : std::exchange(_waiting, {})) action();
 }
@@ -68,10 +82,10 @@ void TexturesNearView::FindWhatIsDrawnFromThem() {
 
 void TexturesNearView::LateUpdate() {
     if (_framesToLetGo > 0 && --_framesToLetGo == 0) {
-        _isHeld = false;
+        _held.clear();
         _framesToLook = 0;
     }
-    if (Device::Current().IsScripted() || (!Camera::Main() && !_isHeld)) return;
+    if (Device::Current().IsScripted() || (!Camera::Main() && !IsHeld())) return;
     // Now and then, since a frame cannot afford to look through every renderer.
     if (_framesToLook-- == 0) {
         FindWhatIsDrawnFromThem();
@@ -92,8 +106,8 @@ void TexturesNearView::LateUpdate() {
 }
 
 void TexturesNearView::Survey() {
-    for (Watched& watched : _watched) watched.isNear = watched.isKept = _isHeld;
-    if (_isHeld) return;
+    for (Watched& watched : _watched) watched.isNear = watched.isKept = std::ranges::count(_held, watched.texture) > 0;
+    if (!Camera::Main()) return;
     const Rect view = Camera::Main()->View();
     const Rect ready = Widened(view, readyWithin);
     const Rect kept = Widened(view, keptWithin);

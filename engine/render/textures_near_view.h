@@ -16,8 +16,8 @@ namespace nursery {
 /// thread and sent a few milliseconds a frame, before it shows; one that is drawn sooner sends the rest in that frame,
 /// so nothing shows late. Under script, which decodes nothing ahead, it does nothing.
 ///
-/// It can also hold them all, wherever what is drawn of them lies: the pictures of a panel that shows them at once
-/// when it opens, such as a wardrobe, which need not be in memory while it is closed.
+/// It can also hold them, all or one, wherever what is drawn of them lies: the pictures of a panel that shows them at
+/// once when it opens, such as a wardrobe, which need not be in memory while it is closed.
 class TexturesNearView final : public Component {
 public:
     /// Set before it starts.
@@ -27,10 +27,13 @@ public:
     /// on the GPU, at once if they are already or under script, so that what it opens shows none of them late: a
     /// panel that opens in it draws whole in its first frame. Asked again, it runs each that it was given.
     void Hold(Action whenSent = nullptr);
+    /// The same for that one alone, and what it held already, of a panel that shows one of many pictures. `whenSent`
+    /// runs at once for a texture that it does not look after, which is the scene's to keep.
+    void Hold(const std::shared_ptr<Texture>& texture, Action whenSent);
     /// From the next frame but one, once what now shows of them has been posed, only what is drawn near the view
     /// keeps them. What waited for them is not run.
     void LetGo();
-    bool IsHeld() const { return _isHeld; }
+    bool IsHeld() const { return !_held.empty(); }
     /// Whether all of them are on the GPU.
     bool AreSent() const;
 
@@ -51,6 +54,9 @@ private:
     void Update() override;
     void LateUpdate() override;
 
+    /// Runs it at once if what it holds is all on the GPU, or under script; otherwise once it is.
+    void WhenHeldAreSent(Action whenSent);
+    bool AreHeldSent() const;
     void FindWhatIsDrawnFromThem();
     /// Marks each texture by where what is drawn of it lies.
     void Survey();
@@ -60,9 +66,10 @@ private:
     /// What is drawn from them, by index into `_watched`.
     std::vector<std::pair<Ref<SpriteRenderer>, std::size_t>> _shown;
     int _framesToLook = 0;
-    bool _isHeld = false;
+    /// Those of them that it holds.
+    std::vector<std::shared_ptr<Texture>> _held;
     int _framesToLetGo = 0;
-    /// What waits for all of them to be sent.
+    /// What waits for those that it holds to be sent.
     std::vector<Action> _waiting;
 };
 

@@ -43,7 +43,7 @@ bool WardrobePictures::BenchUntilOpen(Game& game, float mostSeconds) {
     for (float waited = 0; !_wardrobe->IsActiveInHierarchy() && waited < mostSeconds; waited += game.FrameSeconds()) {
         game.Bench(game.FrameSeconds());
     }
-    game.Look("the wardrobe's first frame");
+    game.Look("its first frame open");
     return _wardrobe->IsActiveInHierarchy();
 }
 

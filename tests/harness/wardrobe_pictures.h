@@ -10,9 +10,10 @@
 
 namespace nursery {
 
-/// A game room's wardrobe pictures, looked at in every frame that is drawn as the window draws it. Whatever a frame
-/// draws of them must be on the GPU by the end of its updates: one that the drawing has to send first is a frame that
-/// shows it late, and long. Put on a room that has loaded, after its own components, which it then looks after.
+/// The wardrobe's pictures, the clothes' sheets, looked at in every frame that is drawn as the window draws it.
+/// Whatever a frame draws of them must be on the GPU by the end of its updates: one that the drawing has to send first
+/// is a frame that shows it late, and long. Put on a room that has loaded, after its own components, which it then
+/// looks after. The panel that shows them is a game room's wardrobe, or the older hub's gift.
 class WardrobePictures final : public Component {
 public:
     /// How long a room is drawn to load and settle before its wardrobe is wanted.
@@ -21,7 +22,7 @@ public:
     /// decode its pictures take real time, which the sanitizers on a busy machine stretch past three seconds of frames.
     static constexpr float kMostWait = 12;
 
-    /// Watches the room's wardrobe, and with `rigPart` that page of the baby's rig too.
+    /// Watches the room's wardrobe, or the panel named as it, and with `rigPart` that page of the baby's rig too.
     static WardrobePictures& Watch(SceneObject& room, SceneObject& wardrobe, std::string_view rigPart = {});
 
     /// The sheets and pages of them that are in memory, by name, "sheets/clothes_hats" or "rigs/baby wardrobe", in
@@ -29,7 +30,7 @@ public:
     std::string Held() const;
 
     /// Draws frame after frame, as the window does, until the wardrobe has opened or that long has passed, and tells
-    /// whether it has; then looks at its first frame.
+    /// whether it has; then looks at its first frame open.
     bool BenchUntilOpen(Game& game, float mostSeconds);
 
     /// Each frame whose drawing sent one of them, with that one.

@@ -48,13 +48,24 @@ bool BonusesGoodsPanel::IsOccupancyBonusArrayFull() {
 void BonusesGoodsPanel::RandomForBonuses() {
     if (!isBtnGeneratorOpen || IsOccupancyBonusArrayFull()) return;
     ShowBabyButtons(false);
-    assebledPanel->SetActive(true);
-    MainRand();
+    const Sprite* given = MainRand();
     isBtnGeneratorOpen = false;
+    // A picture that the hub does not load comes first, so that the panel opens on it whole.
+    if (given && pictures) return pictures->Hold(given->GetTexture(), Bind(this, [this, given] { Present(given); }));
+    Present(given);
+}
+
+void BonusesGoodsPanel::Present(const Sprite* given) {
+    assebledPanel->SetActive(true);
+    if (given) {
+        animGoods->SetTrigger("ToScale");
+        picture->sprite = *given;
+        picture->SetEnabled(true);
+    }
     AddView(0);
 }
 
-void BonusesGoodsPanel::MainRand() {
+const Sprite* BonusesGoodsPanel::MainRand() {
     // Every group with something left has the same chance, whatever it has left; a group that has nothing is found
     // out only when the draw lands on it.
     while (true) {
@@ -63,10 +74,11 @@ void BonusesGoodsPanel::MainRand() {
                                              Progress::game().OccupancyBonusArrays.begin() + kGoodsGroups.size(), 0);
         if (open == 0) {
             ShowBabyButtons(true);
-            return;
+            return nullptr;
         }
         const auto group = static_cast<GroupToys>(Random::Index(kGoodsGroups.size()));
-        if (Occupancy(group) == 0 && SwitchForAllLists(group)) return;
+        if (Occupancy(group) != 0) continue;
+        if (const Sprite* given = SwitchForAllLists(group)) return given;
     }
 }
 
@@ -74,24 +86,22 @@ void BonusesGoodsPanel::CleanerLists() {
     picture->SetEnabled(false);
 }
 
-bool BonusesGoodsPanel::SwitchForAllLists(GroupToys group) {
+const Sprite* BonusesGoodsPanel::SwitchForAllLists(GroupToys group) {
     const std::vector<std::size_t> left = ItemsLeft(group);
     if (left.empty()) {
         Occupancy(group) = 1;
-        return false;
+        return nullptr;
     }
     const std::size_t item = Random::Pick(left);
-    animGoods->SetTrigger("ToScale");
     Progress::prices().groups.at(IndexOf(group)).unlocked.at(item) = true;
-    picture->sprite = lists.at(IndexOf(group)).at(item);
-    picture->SetEnabled(true);
-    return true;
+    return &lists.at(IndexOf(group)).at(item);
 }
 
 void BonusesGoodsPanel::ButtonOk() {
     assebledPanel->SetActive(false);
     ShowBabyButtons(true);
     RemoveView();
+    if (pictures) pictures->LetGo();
 }
 
 void BonusesGoodsPanel::ShowBabyButtons(bool isShown) const {

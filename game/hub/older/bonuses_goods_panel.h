@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/particles/particle_system.h"
+#include "engine/render/textures_near_view.h"
 #include "engine/ui/image.h"
 #include "framework/core/views/ordered_views_manager.h"
 #include "framework/services/audio/playing_sound.h"
@@ -56,6 +57,9 @@ public:
     Ref<ParticleSystem> pfxConfetti_2;
     /// By `GroupToys`, a picture for each item.
     std::array<std::vector<Sprite>, kGoodsGroups.size()> lists;
+    /// The pictures that the scene does not load, of the clothes: the one given is held from its draw until the gift
+    /// closes.
+    Ref<TexturesNearView> pictures;
 
     /// Whether a gift may be given in this visit.
     bool isBtnGeneratorOpen = false;
@@ -64,7 +68,8 @@ public:
     /// Nothing ever plays on it.
     PlayingSound playing;
 
-    /// Gives one, unless one has been given in this visit or nothing is left.
+    /// Gives one, unless one has been given in this visit or nothing is left. A picture that the scene does not load
+    /// comes first, a few frames on, so that the panel opens on it whole.
     void RandomForBonuses();
     void ButtonOk();
     void OnVisibilityChanged(bool visible) override { assebledPanel->SetActive(visible); }
@@ -85,10 +90,13 @@ private:
     void Start() override;
     void OnDestroy() override { RemoveView(); }
 
-    void MainRand();
+    /// The picture of the item given, of `lists`; none if nothing is left.
+    const Sprite* MainRand();
     void CleanerLists();
-    /// Whether it gave an item; if not, the group is marked as given out.
-    bool SwitchForAllLists(GroupToys group);
+    /// The picture of the item given; none if the group had nothing left, which is then marked as given out.
+    const Sprite* SwitchForAllLists(GroupToys group);
+    /// Opens on the picture given, or empty.
+    void Present(const Sprite* given);
     void ShowBabyButtons(bool isShown) const;
 };
 

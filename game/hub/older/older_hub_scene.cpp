@@ -1,6 +1,7 @@
 #include "game/hub/older/older_hub_scene.h"
 
 #include "engine/content/content.h"
+#include "engine/content/loaded_art.h"
 #include "engine/physics/collider.h"
 #include "framework/core/screen/key_listener.h"
 #include "game/hub/older/bonuses_goods_panel.h"
@@ -24,6 +25,10 @@ constexpr const char* kWishes[]{"WakeUp", "Diapers", "Bottle", "Toys", "Porridge
 constexpr float kCloudScale = 0.55f;
 constexpr float kSleepEffectScale = 0.5f;
 constexpr float kConfettiScale = 0.8f;
+/// The sheets that only the gift draws from here, as it gives clothes: the hub does not load them, and fetches the
+/// one of the good given as it is given.
+constexpr std::array kClothesSheets{"sheets/clothes_boots",   "sheets/clothes_costumes", "sheets/clothes_shirts",
+                                    "sheets/clothes_glasses", "sheets/clothes_hats",     "sheets/clothes_diapers"};
 
 void WireSeat(SelectionMenuCtrl& hub, SceneObject& seat, int slot) {
     const HubBabyLook& look = kHubBabies.at(static_cast<std::size_t>(slot));
@@ -78,6 +83,12 @@ void WireGift(Scene& scene, SceneObject& hud) {
     gift.picture = shown["Box/Picture"].Get<Image>();
     gift.picture->preserveAspect = true;
     gift.lists = GiftPictures();
+    auto& pictures = object.Add<TexturesNearView>();
+    for (const char* sheet : kClothesSheets) {
+        const auto& textures = Content::GetArt(sheet)->textures;
+        pictures.textures.insert(pictures.textures.end(), textures.begin(), textures.end());
+    }
+    gift.pictures = pictures;
     SceneObject& confetti = scene["Confetti"];
     confetti.transform().SetLocalScale(kConfettiScale);
     gift.pfxConfetti_1 = effects::Add(confetti, "Left", effects::ConfettiCannon(effects::Corner::Left));
@@ -143,13 +154,7 @@ SceneDefinition OlderHubScene(Scenes id) {
                         "sheets/rattles",
                         "sheets/bath",
                         "sheets/room",
-                        "sheets/gameroom_toy_icons",
-                        "sheets/clothes_boots",
-                        "sheets/clothes_costumes",
-                        "sheets/clothes_shirts",
-                        "sheets/clothes_glasses",
-                        "sheets/clothes_hats",
-                        "sheets/clothes_diapers"},
+                        "sheets/gameroom_toy_icons"},
             .drawnSmall = {"rigs/baby"}};
 }
 

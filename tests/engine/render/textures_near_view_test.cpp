@@ -98,6 +98,34 @@ TEST_F(NearView, HeldTheyAreAllSentBeforeWhatWaitsForThemAndLetGoOnlyThoseFarAre
     EXPECT_EQ(decodes[1], 1);
 }
 
+// A panel that shows one of many pictures holds that one alone, far from the view as both are; one that the view does
+// not look after is the scene's, and there at once.
+TEST_F(NearView, OneHeldIsSentAloneBeforeWhatWaitsForItAndFreedOnceLetGo) {
+    camera.transform().SetPosition(Vec2(-kFarAway, 0));
+    int opened = 0;
+    near->Hold(textures[1], Unowned([&opened, this] {
+                   ++opened;
+                   EXPECT_TRUE(textures[1]->IsUploaded()) << "opens on it unsent";
+               }));
+    EXPECT_EQ(opened, 0);
+    for (int frame = 0; frame < kMostFrames && opened == 0; ++frame) Tick();
+    Tick();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(near->IsHeld());
+    EXPECT_FALSE(textures[0]->IsPrepared()) << "only the one asked for is held";
+    EXPECT_EQ(decodes[0], 0);
+
+    const auto scenes = std::make_shared<Texture>(kSide, kSide, [] { return Pixels(kSide, kSide, kRed); });
+    near->Hold(scenes, Unowned([&opened] { ++opened; }));
+    EXPECT_EQ(opened, 2) << "not its own, it does not wait for it";
+    EXPECT_FALSE(scenes->IsPrepared());
+
+    near->LetGo();
+    for (int frame = 0; frame < 5; ++frame) Tick();
+    EXPECT_FALSE(near->IsHeld());
+    EXPECT_FALSE(textures[1]->IsPrepared()) << "let go of, and far, it goes";
+}
+
 TEST_F(NearView, WhatWaitsForThemIsNotRunOnceLetGo) {
     int opened = 0;
     near->Hold(Unowned([&opened] { ++opened; }));

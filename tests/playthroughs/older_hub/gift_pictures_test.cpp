@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "game/hub/older/bonuses_goods_panel.h"
+#include "tests/harness/wardrobe_pictures.h"
+#include "tests/playthroughs/older_hub/hub_visit.h"
+
+namespace nursery::hub {
+namespace {
+
+struct GiftCase {
+    GroupToys group;
+    /// Of the clothes' sheets, what is in memory while the gift shows.
+    std::string held;
+    IVec2 size;
+};
+
+class OlderHubGiftPictures : public testing::TestWithParam<GiftCase> {};
+
+// Drawn as the window draws it, the hub loads without the clothes' sheets, which only its gift draws from. A piece of
+// clothing given comes as it is drawn, its sheet alone, and the panel opens on it whole a few frames on; once the gift
+// has closed, it goes. A good of a sheet that the hub loads opens at once.
+TEST_P(OlderHubGiftPictures, OnlyTheSheetOfTheClothesGivenComesAndGoesOnceTheGiftHasClosed) {
+    const GiftCase& given = GetParam();
+    Game game(Older({.size = given.size, .framesPerSecond = 20}));
+    Visit(game);
+    // Only that group has anything left to give, and the next visit sees a third finished task.
+    std::vector<int>& occupancy = Progress::game().OccupancyBonusArrays;
+    for (std::size_t group = 0; group < kGoodsGroups.size(); ++group) {
+        occupancy.at(group) = group == static_cast<std::size_t>(given.group) ? 0 : 1;
+    }
+    Progress::game().quantityCompletedTasks = 2;
+    FinishTaskOf(BabiesWithTask().front());
+
+    // Watched from before the hub starts, which is when it gives.
+    WardrobePictures* pictures = nullptr;
+    std::string heldAsItLoads;
+    const auto watch = Unowned([&](Scene& scene, LoadMode) {
+        if (pictures || scene.name() != kOlderHub) return;
+        pictures = &WardrobePictures::Watch(scene["Camera"], scene["Hud/Gift/Panel"]);
+        heldAsItLoads = pictures->Held();
+    });
+    SceneManager::OnLoaded() += watch;
+    probe::Open(kOlderHub);
+    for (float waited = 0; !pictures && waited < WardrobePictures::kMostWait; waited += game.FrameSeconds()) {
+        game.Bench(game.FrameSeconds());
+    }
+    SceneManager::OnLoaded() -= watch;
+    ASSERT_NE(pictures, nullptr) << "the hub never loaded";
+    EXPECT_EQ(heldAsItLoads, "") << "loaded with the hub";
+
+    ASSERT_TRUE(pictures->BenchUntilOpen(game, WardrobePictures::kMostWait));
+    game.Bench(2);
+    game.Look("the gift");
+    EXPECT_GT(pictures->framesOpen, 1);
+    EXPECT_TRUE(game.Find("Gift/Panel/Box/Picture").Get<Image>().IsEnabled());
+    EXPECT_EQ(pictures->Held(), given.held);
+
+    TapAsDrawn(game, "Gift/Panel/Box/Ok");
+    game.Bench(1);
+    EXPECT_FALSE(game.IsActive("Gift/Panel"));
+    EXPECT_EQ(pictures->Held(), "") << "kept once the gift has closed";
+    EXPECT_THAT(pictures->late, testing::IsEmpty());
+}
+
+std::string CaseName(const testing::TestParamInfo<GiftCase>& info) {
+    const std::string sheet =
+        info.param.held.empty() ? "Loaded" : info.param.held.substr(info.param.held.find('_') + 1);
+    return sheet + "_" + std::to_string(info.param.size.x) + "x" + std::to_string(info.param.size.y);
+}
+
+// The costumes' sheet is the largest, and takes a frame of its own to make room for.
+INSTANTIATE_TEST_SUITE_P(OlderHub, OlderHubGiftPictures,
+                         testing::Values(GiftCase{GroupToys::Costumes, "sheets/clothes_costumes", {1024, 768}},
+                                         GiftCase{GroupToys::Costumes, "sheets/clothes_costumes", {1280, 720}},
+                                         GiftCase{GroupToys::Costumes, "sheets/clothes_costumes", {2520, 1080}},
+                                         GiftCase{GroupToys::Glasses, "sheets/clothes_glasses", {1280, 720}},
+                                         GiftCase{GroupToys::Bibs, "", {1280, 720}}),
+                         CaseName);
+
+}  // namespace
+}  // namespace nursery::hub
