@@ -309,9 +309,10 @@ Rect DrawnBox(const SceneObject& object) {
 class OlderHubNanny : public testing::TestWithParam<IVec2> {};
 
 /// By either end of the row, her whole head stays on the screen while she dusts, and the cloud of the baby she looks
-/// after is beside her face, however wide the screen.
+/// after is beside her face, however wide the screen. By the first she starts where she stops, and walks on the spot
+/// before she dusts.
 TEST_P(OlderHubNanny, StandsInSightAndClearOfTheCloudAtEitherEnd) {
-    constexpr int kDustingFrames = 90;
+    constexpr float kFrame = 1.0f / 30;
     Game game(Older({.size = GetParam()}));
     Visit(game);
     GameRecord& record = Progress::game();
@@ -322,17 +323,23 @@ TEST_P(OlderHubNanny, StandsInSightAndClearOfTheCloudAtEitherEnd) {
     for (const int slot : {0, kBabyCount - 1}) {
         const std::string seat = std::to_string(slot);
         const float stop = game.Find("NannyPoints/Nanny" + seat).transform().Position().x;
-        game.WaitUntil([&] { return std::abs(game.Find("Nanny").transform().Position().x - stop) < 0.01f; },
-                       "the nanny by baby " + seat, 25);
-        game.Look("the nanny by baby " + seat);
         const Skeleton& rig = game.Find("Nanny/Rig").Get<Skeleton>();
-        const Rect face = DrawnBox(rig.Bone("Face"));
-        EXPECT_FALSE(face.Overlaps(DrawnBox(game.Find("Babies/Seat" + seat + "/Wish/WishCloud")))) << seat;
+        game.WaitUntil(
+            [&] {
+                return std::abs(game.Find("Nanny").transform().Position().x - stop) < 0.01f &&
+                       rig.CurrentClip() == "acthion";
+            },
+            "the nanny dusting by baby " + seat, 25);
+        game.Look("the nanny by baby " + seat);
+        Rect face = DrawnBox(rig.Bone("Face"));
         Rect head = DrawnBox(rig.Bone("Head"));
-        for (int frame = 0; frame < kDustingFrames; ++frame) {
-            game.Wait(1.0f / 30);
+        for (float dusted = 0; dusted < rig.ClipLength("acthion"); dusted += kFrame) {
+            game.Wait(kFrame);
+            face = face.Union(DrawnBox(rig.Bone("Face")));
             head = head.Union(DrawnBox(rig.Bone("Head")));
         }
+        const Rect cloud = DrawnBox(game.Find("Babies/Seat" + seat + "/Wish/WishCloud"));
+        EXPECT_FALSE(face.Overlaps(cloud)) << seat;
         EXPECT_TRUE(screen.Contains(head.min) && screen.Contains(head.max))
             << "by baby " << seat << " her head reaches " << head.min.x << " to " << head.max.x << " of "
             << screen.min.x << " to " << screen.max.x;
