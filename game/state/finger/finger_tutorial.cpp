@@ -8,10 +8,11 @@ namespace nursery::Quv_Tutorials {
 
 FingerTutorial::FingerTutorial(Chain primitives) : _primitiveList(std::move(primitives)) {
     if (_primitiveList.empty()) throw std::invalid_argument("A finger tutorial needs at least one gesture");
+    _firstPrimitive = _primitiveList.front().get();
     _finger = FingerManager::GetAvaliableFinger();
     for (std::size_t i = 0; i < _primitiveList.size(); ++i) {
         _primitiveList[i]->SetFinger(_finger);
-        _primitiveList[i]->_onCompleteCallbacks += Bind(this, [this, i] { StepCompleted(i); });
+        _primitiveList[i]->_OnComplete(Bind(this, [this, i] { StepCompleted(i); }));
     }
 }
 
@@ -26,20 +27,20 @@ FingerTutorial& FingerTutorial::SetLoops(int loops) {
 }
 
 FingerTutorial& FingerTutorial::OnUpdate(Action callback) {
-    for (const auto& primitive : _primitiveList) primitive->_onUpdateCallbacks += callback;
+    for (const auto& primitive : _primitiveList) primitive->_OnUpdate(callback);
     _onUpdateCallback = std::move(callback);
     return *this;
 }
 
 FingerTutorial& FingerTutorial::OnComplete(Action callback) {
-    _onCompleteCallbacks += std::move(callback);
+    _OnCompleteCallbacks += std::move(callback);
     return *this;
 }
 
 void FingerTutorial::Play() {
     _hideFingerTween.Kill();
     if (_activePrimitive) _activePrimitive->Kill();
-    PlayStep(0);
+    PlayStep(_firstPrimitive);
     if (_finger) _finger->Resume();
     _isPlaying = true;
 }
@@ -81,17 +82,17 @@ void FingerTutorial::NextStep() {
     if (_activePrimitive) _activePrimitive->Complete();
 }
 
-void FingerTutorial::PlayStep(std::size_t index) {
-    _activePrimitive = _primitiveList[index].get();
+void FingerTutorial::PlayStep(ITutorialPrimitive* primitive) {
+    _activePrimitive = primitive;
     _activePrimitive->Play();
 }
 
 void FingerTutorial::StepCompleted(std::size_t index) {
     if (index + 1 < _primitiveList.size()) {
         Hide();
-        PlayStep(index + 1);
+        PlayStep(_primitiveList[index + 1].get());
     } else if (--_loops > 0) {
-        PlayStep(0);
+        PlayStep(_firstPrimitive);
     } else {
         Finish();
     }
@@ -99,7 +100,7 @@ void FingerTutorial::StepCompleted(std::size_t index) {
 
 void FingerTutorial::Finish() {
     Stop();
-    _onCompleteCallbacks.Raise();
+    _OnCompleteCallbacks.Raise();
 }
 
 void FingerTutorial::DropTimers() {

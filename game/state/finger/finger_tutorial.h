@@ -52,15 +52,17 @@ public:
     Ref<Finger> GetFinger() const { return _finger; }
 
 private:
-    void PlayStep(std::size_t index);
+    void PlayStep(ITutorialPrimitive* primitive);
     void StepCompleted(std::size_t index);
     void Finish();
     void DropTimers();
 
     Chain _primitiveList;
+    /// Where `Play` starts, and where each loop starts again.
+    ITutorialPrimitive* _firstPrimitive = nullptr;
     ITutorialPrimitive* _activePrimitive = nullptr;
     Ref<Finger> _finger;
-    Event<> _onCompleteCallbacks;
+    Event<> _OnCompleteCallbacks;  // NOLINT(bugprone-reserved-identifier)
     Action _onUpdateCallback;
     Tween _hideFingerTween;
     int _loops = 1;

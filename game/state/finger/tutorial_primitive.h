@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "game/state/finger/finger.h"
@@ -34,13 +35,25 @@ public:
     /// Stops the timer and does nothing else, whatever the gesture.
     void Drop() { _timer.tween.Kill(); }
 
-    Event<> _onStartCallbacks;
-    Event<> _onUpdateCallbacks;
-    Event<> _onWaypointChangeCallbacks;
-    Event<> _onPauseCallbacks;
-    /// At the end of each loop.
-    Event<> _onStepCompleteCallbacks;
-    Event<> _onCompleteCallbacks;
+    // The settings, for whoever holds a gesture without knowing which it is; each gesture also has them as setters
+    // that chain. The underscore before a capital is reserved to the compiler, but these are the kit's own names.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
+    void _OnStart(const Action& callback) { _onStartCallbacks += callback; }
+    /// After the last loop, in the order they were given.
+    void _OnComplete(const Action& callback) { _onCompleteCallbacks += callback; }
+    /// In every frame of the timer.
+    void _OnUpdate(const Action& callback) { _onUpdateCallbacks += callback; }
+    void _SetDelay(float delay) { _delay = delay; }
+    /// With `kForever` the tutorial stays on this gesture until it is moved on or stopped.
+    void _SetLoops(int cycles, LoopType type = LoopType::Restart) {
+        _loops = cycles;
+        _loopType = type;
+    }
+    void _SetSpeedBase(bool speedBased = true) { _speedBased = speedBased; }
+    void _SetEase(Ease ease) { _ease = ease; }
+    /// Not every gesture can run on the unscaled clock.
+    void _SetUpdate(bool unscaledTime) { _unscaledTime = unscaledTime; }
+    // NOLINTEND(bugprone-reserved-identifier)
 
 protected:
     virtual void DefineAnimation() = 0;
@@ -52,6 +65,13 @@ protected:
     Tween Hooked(Tween tween);
     const Tween& timer() const { return _timer.tween; }
 
+    Event<> _onStartCallbacks;
+    Event<> _onUpdateCallbacks;
+    Event<> _onWaypointChangeCallbacks;
+    Event<> _onPauseCallbacks;
+    /// At the end of each loop.
+    Event<> _onStepCompleteCallbacks;
+    Event<> _onCompleteCallbacks;
     Ref<Finger> _finger;
     /// Whether the gesture can follow a moving object, through `SetParent`.
     bool _isParentAvaliable = false;
@@ -81,37 +101,40 @@ private:
 template <class T>
 class TutorialPrimitiveBase : public ITutorialPrimitive {
 public:
-    T& OnStart(Action callback) { return Listen(_onStartCallbacks, callback); }
-    T& OnUpdate(Action callback) { return Listen(_onUpdateCallbacks, callback); }
-    T& OnWayPointChange(Action callback) { return Listen(_onWaypointChangeCallbacks, callback); }
-    T& OnPause(Action callback) { return Listen(_onPauseCallbacks, callback); }
-    T& OnStepComplete(Action callback) { return Listen(_onStepCompleteCallbacks, callback); }
-    T& OnComplete(Action callback) { return Listen(_onCompleteCallbacks, callback); }
+    T& OnStart(const Action& callback) { return Chained(&ITutorialPrimitive::_OnStart, callback); }
+    T& OnUpdate(const Action& callback) { return Chained(&ITutorialPrimitive::_OnUpdate, callback); }
+    T& OnWayPointChange(const Action& callback) { return Chained(&TutorialPrimitiveBase::_OnWayPointChange, callback); }
+    T& OnPause(const Action& callback) { return Chained(&TutorialPrimitiveBase::_OnPause, callback); }
+    T& OnStepComplete(const Action& callback) { return Chained(&TutorialPrimitiveBase::_OnStepComplete, callback); }
+    T& OnComplete(const Action& callback) { return Chained(&ITutorialPrimitive::_OnComplete, callback); }
 
-    T& SetDelay(float delay) { return Set(_delay, delay); }
-    T& SetEase(Ease ease) { return Set(_ease, ease); }
-    T& SetSpeedBase(bool speedBased = true) { return Set(_speedBased, speedBased); }
-    /// Not every gesture can run on the unscaled clock.
-    T& SetUpdate(bool unscaledTime) { return Set(_unscaledTime, unscaledTime); }
-    /// With `kForever` the tutorial stays on this gesture until it is moved on or stopped.
+    T& SetDelay(float delay) { return Chained(&ITutorialPrimitive::_SetDelay, delay); }
+    T& SetEase(Ease ease) { return Chained(&ITutorialPrimitive::_SetEase, ease); }
+    T& SetSpeedBase(bool speedBased = true) { return Chained(&ITutorialPrimitive::_SetSpeedBase, speedBased); }
+    T& SetUpdate(bool unscaledTime) { return Chained(&ITutorialPrimitive::_SetUpdate, unscaledTime); }
     T& SetLoops(int cycles, LoopType type = LoopType::Restart) {
-        _loopType = type;
-        return Set(_loops, cycles);
+        return Chained(&ITutorialPrimitive::_SetLoops, cycles, type);
     }
     /// Keeps the finger on a moving object, if the gesture is one that can follow.
-    T& SetParent(Transform& parent) { return Set(_parent, Ref(this->_isParentAvaliable ? &parent : nullptr)); }
+    T& SetParent(Transform& parent) {
+        _parent = Ref(_isParentAvaliable ? &parent : nullptr);
+        return Self();
+    }
+
+    // NOLINTBEGIN(bugprone-reserved-identifier)
+    void _OnPause(const Action& callback) { _onPauseCallbacks += callback; }
+    /// At the end of each loop.
+    void _OnStepComplete(const Action& callback) { _onStepCompleteCallbacks += callback; }
+    void _OnWayPointChange(const Action& callback) { _onWaypointChangeCallbacks += callback; }
+    // NOLINTEND(bugprone-reserved-identifier)
 
 private:
-    template <class Value>
-    T& Set(Value& field, Value value) {
-        field = value;
-        return static_cast<T&>(*this);
+    template <class Owner, class... Arguments>
+    T& Chained(void (Owner::*setting)(Arguments...), std::type_identity_t<Arguments>... values) {
+        (this->*setting)(values...);
+        return Self();
     }
-
-    T& Listen(Event<>& event, const Action& callback) {
-        event += callback;
-        return static_cast<T&>(*this);
-    }
+    T& Self() { return static_cast<T&>(*this); }
 };
 
 }  // namespace nursery::Quv_Tutorials
