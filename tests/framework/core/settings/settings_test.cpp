@@ -24,6 +24,16 @@ TEST(Settings, TheFileOverridesDefaultsAndABadValueCostsOnlyItself) {
     EXPECT_FALSE(AwakeStatic::enabled);
 }
 
+// The game ships the file, but a build without it must still start, with every start-up hook on.
+TEST(Settings, WithoutTheFileTheDefaultsHoldForTheWholeRun) {
+    const Bakery content;
+    content.BakeAndUse();
+    const QuvSettingsData& settings = QuvSettings::settings();
+    EXPECT_EQ(settings.first_scene_name, "MainMenu");
+    EXPECT_THAT(settings.available_languages, testing::ElementsAre(Language::English, Language::Russian));
+    EXPECT_TRUE(AwakeStatic::enabled);
+}
+
 TEST(Settings, AMalformedFileGivesTheDefaultsAndIsNotQuoted) {
     Log::OnMessage() += [](LogLevel, std::string_view line) { EXPECT_EQ(line.find("4321"), line.npos); };
     const ExpectedLog complaint("ProjectSettings is not a JSON object");
