@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/core/settings/quv_settings.h"
+#include "framework/core/utils/editor_bridge.h"
 
 namespace nursery {
 
@@ -26,7 +27,7 @@ bool IsOnByDefault(QuvDebug channel) {
     switch (channel) {
         case QuvDebug::Audio: return QuvSettings::settings().audio_controller_debug;
         case QuvDebug::SceneLoader: return QuvSettings::settings().scene_loader_debug;
-        case QuvDebug::Analytics: return false;
+        case QuvDebug::Analytics: return EditorBridge::GetBoolEditorPrefs("analyticsdebugmodeeditro", false);
         default: return kIsDebugBuild;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "framework/core/logging/catched_exception.h"
+#include "framework/core/utils/editor_bridge.h"
 
 namespace nursery {
 
@@ -22,6 +23,7 @@ Component& CoroutineHandler::SceneHost() {
 }
 
 RoutineHandle CoroutineHandler::Start(Routine routine, bool bindOnScene) {
+    if (EditorBridge::StartCoroutineIfNotPlaying(routine)) return {};
     return (bindOnScene ? SceneHost() : CheckAgent()).StartRoutine(std::move(routine));
 }
 

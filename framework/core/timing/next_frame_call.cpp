@@ -10,6 +10,7 @@
 #include "engine/core/immortal.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/logging/catched_exception.h"
+#include "framework/core/utils/editor_bridge.h"
 
 namespace nursery {
 
@@ -35,11 +36,14 @@ void ComplainOfEmptyAction() {
     Log::Error("NextFrameCall Please remove call to empty Action");
 }
 
-/// True when the action is refused: an empty one, which is complained of on the main thread.
+/// True when the action is refused: an empty one, which is complained of on the main thread, or one that an editor
+/// runs itself.
 bool ValidateCall(const Action& action, bool isMainThread) {
-    if (!action.IsEmpty()) return false;
-    isMainThread ? ComplainOfEmptyAction() : NextFrameCall::Add(&ComplainOfEmptyAction);
-    return true;
+    if (action.IsEmpty()) {
+        isMainThread ? ComplainOfEmptyAction() : NextFrameCall::Add(&ComplainOfEmptyAction);
+        return true;
+    }
+    return EditorBridge::DelayCallIfNotPlaying(action);
 }
 
 void TakeDueCalls(Calls& calls) {

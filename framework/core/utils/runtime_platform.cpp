@@ -1,23 +1,19 @@
 #include "framework/core/utils/runtime_platform.h"
 
-#include "engine/platform/device.h"
-#include "framework/core/settings/quv_settings.h"
+#include "framework/core/utils/editor_bridge.h"
 
 namespace nursery::Utils {
 
-RuntimePlatform GetTargetPlatform() {
-    const bool isMobile = Device::Current().IsMobile();
-#if defined(__APPLE__)
-    return isMobile ? RuntimePlatform::IPhonePlayer : RuntimePlatform::OSXPlayer;
-#elif defined(_WIN32)
-    return isMobile ? RuntimePlatform::Android : RuntimePlatform::WindowsPlayer;
-#else
-    return isMobile ? RuntimePlatform::Android : RuntimePlatform::LinuxPlayer;
-#endif
+bool isEditor() {
+    return EditorBridge::isEditor();
 }
 
-std::string GetApplicationBundle() {
-    return QuvSettings::settings().application_identifier;
+RuntimePlatform GetTargetPlatform() {
+    return EditorBridge::GetTargetPlatform();
+}
+
+std::string GetApplicationBundle(RuntimePlatform platform) {
+    return EditorBridge::GetApplicationBundle(platform);
 }
 
 }  // namespace nursery::Utils

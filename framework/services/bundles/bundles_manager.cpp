@@ -10,6 +10,7 @@
 #include "framework/core/settings/quv_settings.h"
 #include "framework/core/startup/awake_static.h"
 #include "framework/core/ui/canvas_constructor.h"
+#include "framework/core/utils/settings_assets.h"
 #include "framework/services/bundles/main_manifest.h"
 
 namespace nursery {
@@ -17,6 +18,8 @@ namespace nursery {
 namespace {
 
 constexpr char kSettingsResource[] = "AssetBundlesSettings";
+/// Where the file that the resource would be made from lies in the game's sources.
+constexpr char kSettingsAssetPath[] = "content/resources/AssetBundlesSettings.json";
 
 struct ManagerState {
     std::optional<BundlesSettingsData> settings = BundlesManager::Init();
@@ -46,7 +49,8 @@ int& BundlesManager::prepareNowIndex() {
 std::optional<BundlesSettingsData> BundlesManager::Init() {
     if (!QuvSettings::AllowedAssetBundles()) return std::nullopt;
     const auto file = Resources::Load(kSettingsResource);
-    auto data = file ? BundlesSettingsData::Parse(*file) : BundlesSettingsData();
+    auto data = file ? BundlesSettingsData::Parse(*file)
+                     : std::move(*Utils::CreateScriptableAsset<BundlesSettingsData>(kSettingsAssetPath));
     kAssetBundlesLog.SetEnabled(data.debug_mode);
     return data;
 }

@@ -7,12 +7,17 @@
 #include "engine/storage/temporary_folder.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/localization/language.h"
+#include "framework/core/logging/quv_debug.h"
 #include "framework/core/settings/const_settings.h"
+#include "framework/core/settings/quv_settings.h"
 #include "framework/core/timing/coroutine_handler.h"
+#include "framework/core/timing/next_frame_call.h"
 #include "framework/core/utils/buffer_manager.h"
 #include "framework/core/utils/collections.h"
+#include "framework/core/utils/editor_bridge.h"
 #include "framework/core/utils/encodings.h"
 #include "framework/core/utils/scene_utils.h"
+#include "framework/core/utils/settings_assets.h"
 #include "framework/core/utils/stamps.h"
 #include "framework/core/utils/texture_2d_utils.h"
 #include "framework/core/utils/weighted_random.h"
@@ -96,6 +101,75 @@ TEST(Utilities, AnIconComesBackFromItsCacheAndADamagedOneIsDeleted) {
     const ExpectedLog failure("Can't read content at");
     EXPECT_FALSE(Texture2DUtils::TryLoadIconFor("app"));
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+Routine AFrame() {
+    co_await NextFrame();
+}
+
+// There is no editor: every question for one gets a player's answer, and what asks them goes on as in any player.
+TEST(Utilities, TheEditorBridgeAnswersAsAPlayer) {
+    for (const auto& [question, answer] : {
+             std::pair{"isEditor", EditorBridge::isEditor()},
+             {"Utils::isEditor", Utils::isEditor()},
+             {"isPlaying", !EditorBridge::isPlaying()},
+             {"a preference set", !EditorBridge::GetBoolEditorPrefs("analyticsdebugmodeeditro", true)},
+             {"a preference unset", EditorBridge::GetBoolEditorPrefs("analyticsdebugmodeeditro", false)},
+             {"a call delayed", EditorBridge::DelayCallIfNotPlaying([] {})},
+             {"a routine taken", EditorBridge::StartCoroutineIfNotPlaying(Routine())},
+             {"a dialog accepted", EditorBridge::DisplayDialog("title", "text", "Create", "Cancel")},
+             {"an asset found", EditorBridge::LoadAssetAtPathOrFindType<int>("Assets/a") != nullptr},
+             {"a link mended", EditorBridge::TryReplaceScriptLinkInAsset<int>("Assets/a", "nursery::A") != nullptr},
+         }) {
+        EXPECT_FALSE(answer) << question;
+    }
+    EXPECT_EQ(Utils::GetTargetPlatform(), EditorBridge::GetTargetPlatform());
+    QuvSettings::settings().application_identifier = "a.b";
+    EXPECT_EQ(Utils::GetApplicationBundle(RuntimePlatform::IPhonePlayer), "a.b");
+
+    EXPECT_FALSE(kAnalyticsLog.IsEnabled());
+    bool called = false;
+    NextFrameCall::Add(Unowned([&] { called = true; }));
+    const RoutineHandle waiting = CoroutineHandler::Start(AFrame());
+    EXPECT_TRUE(waiting.IsRunning());
+    RunFrames(2);
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(waiting.IsDone());
+}
+
+struct Record {
+    virtual ~Record() = default;
+    int kind = 0;
+};
+
+struct SpecialRecord : Record {
+    SpecialRecord() { kind = 1; }
+};
+
+struct OtherRecord {};
+
+// A record that could not be read is stood in for by its defaults; a player never replaces a file without asking,
+// and nobody answers it.
+TEST(Utilities, ASettingsRecordIsMadeAfreshUnlessAFileWouldBeReplaced) {
+    const TemporaryFolder project;
+    const std::string present = (project.Path() / "present.json").string();
+    ASSERT_FALSE(WriteFileSafely(present, "{}"));
+    const std::string absent = (project.Path() / "absent.json").string();
+
+    EXPECT_EQ(Utils::CreateScriptableAsset<Record>(present, true), nullptr);
+    EXPECT_EQ(Utils::CreateScriptableAsset<Record>(present)->kind, 0);
+    EXPECT_EQ(Utils::CreateScriptableAsset<Record>(absent, true)->kind, 0);
+    EXPECT_FALSE(std::filesystem::exists(absent));
+
+    Utils::RegisterScriptableType<Record, SpecialRecord>("nursery::SpecialRecord");
+    Utils::RegisterScriptableType<OtherRecord, OtherRecord>("nursery::OtherRecord");
+    for (const auto& [name, kind] : {std::pair{"SpecialRecord", 1}, {"UnknownRecord", 0}, {"OtherRecord", 0}}) {
+        const auto made = Utils::CreateScriptableAsset<Record>(absent, name);
+        ASSERT_NE(made, nullptr) << name;
+        EXPECT_EQ(made->kind, kind) << name;
+    }
+    EXPECT_EQ(Utils::CreateScriptableAssetWithType<Record>(absent, "SpecialRecord")->kind, 0);
+    EXPECT_FALSE(std::filesystem::exists(absent));
 }
 
 }  // namespace
