@@ -44,6 +44,8 @@ public:
     static constexpr std::size_t event_name_limit = 40;
     /// The field that carries a single value.
     static constexpr std::string_view default_field_name = "message";
+    /// The editor preference that would switch the analytics log channel on; a player has none, so it stays off.
+    static constexpr std::string_view debug_mode_editor_prefs = "analyticsdebugmodeeditro";
 
     /// Added to screen names when above 0.
     static inline int game_mode = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "framework/core/analytics/analytics_manager.h"
 #include "framework/core/settings/quv_settings.h"
 #include "framework/core/utils/editor_bridge.h"
 
@@ -27,7 +28,8 @@ bool IsOnByDefault(QuvDebug channel) {
     switch (channel) {
         case QuvDebug::Audio: return QuvSettings::settings().audio_controller_debug;
         case QuvDebug::SceneLoader: return QuvSettings::settings().scene_loader_debug;
-        case QuvDebug::Analytics: return EditorBridge::GetBoolEditorPrefs("analyticsdebugmodeeditro", false);
+        case QuvDebug::Analytics:
+            return EditorBridge::GetBoolEditorPrefs(AnalyticsManager::debug_mode_editor_prefs, false);
         default: return kIsDebugBuild;
     }
 }
