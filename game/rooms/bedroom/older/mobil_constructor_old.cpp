@@ -13,6 +13,8 @@ constexpr float kMarksSeconds = 0.3f;
 constexpr float kCancelSeconds = 0.1f;
 /// A place that is not chosen, beside the chosen one.
 constexpr float kFaded = 0.3f;
+/// Once the toys can be chosen, the first time, their list is flung down against its start, and springs back.
+constexpr Vec2 kToysFling{0, -4850};
 
 constexpr const char* kNoPlace = "0";
 constexpr const char* kBeckon = "On";
@@ -54,6 +56,11 @@ void MobilConstructorOLD::OnEnable() {
     });
     BtnConfirm->OnClick += Bind(this, &MobilConstructorOLD::Confirm);
     BtnCancel->OnClick += Bind(this, &MobilConstructorOLD::Cancel);
+    if (isTutorial) {
+        // The guide's hands point at the first toys, so the list shows its start.
+        Content->SetAnchoredPosition(Vec2(Content->AnchoredPosition().x, 0));
+        Reck->SetEnabled(false);
+    }
     for (int place = 0; place < kPlaces; ++place) {
         ItemMobilConstructor& item = itemsMobilConstructor[place];
         if (isTutorial) {
@@ -100,7 +107,7 @@ void MobilConstructorOLD::OnDisable() {
 }
 
 void MobilConstructorOLD::OffTutorial() const {
-    TutLeftPanel->SetActive(false);
+    for (const Ref<SceneObject>& hint : TutsLeftPanel) hint->SetActive(false);
 }
 
 void MobilConstructorOLD::ChooseTop(int index) {
@@ -110,7 +117,7 @@ void MobilConstructorOLD::ChooseTop(int index) {
         itemsMobilConstructor[0].anim->object().SetActive(true);
         btnCurentName = "1";
         if (!AudioController::IsSoundPlaying("tg-55")) MyUtils::PlaySound("tg-55");
-        one = false;
+        if (std::exchange(one, false)) scroll->velocity = kToysFling;
         MyUtils::StartTimer(kToyHintSeconds, Bind(this, [this] { TutLeftPanel->SetActive(true); }));
     }
     NameTopAnim = NameTopSkin = name;
@@ -121,6 +128,7 @@ void MobilConstructorOLD::ChooseTop(int index) {
 void MobilConstructorOLD::ChooseToy(int index) {
     const std::string toy = std::to_string(index + 1);
     OffTutorial();
+    if (isTutorial) TutLeftPanel->SetActive(false);
     const bool isPlaceChosen = isTutorial || selectedItem;
     if (isPlaceChosen && btnCurent >= 0 && btnCurent < kPlaces) {
         if (isTutorial && std::exchange(oneS, false)) MyUtils::PlaySound("tg-56");
@@ -183,6 +191,7 @@ void MobilConstructorOLD::SelectPlace(int place) {
 
 void MobilConstructorOLD::TutorialStep(int place) {
     if (place != btnCurent) return;
+    if (TutsLeftPanel[place]->IsActiveSelf()) OffTutorial();
     MarkPlaceDone(place);
     AudioController::PlaySound("ConfirmMobil");
     if (++btnCurent == kPlaces) {
@@ -191,7 +200,7 @@ void MobilConstructorOLD::TutorialStep(int place) {
         BtnsAnimTop->EnablePanelButtons(true, false);
     } else {
         itemsMobilConstructor[btnCurent].objRedCircle->SetActive(true);
-        TutLeftPanel->SetActive(true);
+        TutsLeftPanel[btnCurent]->SetActive(true);
     }
     btnCurentName = std::to_string(btnCurent + 1);
     itemsMobilConstructor[btnCurent].anim->object().SetActive(true);

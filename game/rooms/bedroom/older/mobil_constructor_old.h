@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "game/rooms/bedroom/mobile/mobil_parts.h"
 #include "game/rooms/bedroom/older/mobil_old.h"
@@ -40,6 +41,9 @@ public:
     InstrumentSkins toySkins;
     Ref<Button> BtnConfirm;
     Ref<Button> BtnCancel;
+    /// The toys' list, and what it scrolls.
+    Ref<ScrollView> scroll;
+    Ref<RectTransform> Content;
     /// The four tops of the preview, and its rod.
     Ref<SceneObject> Top1;
     Ref<SceneObject> Top2;
@@ -48,6 +52,10 @@ public:
     Ref<SceneObject> imgPalka;
     Ref<SceneObject> TutRightPanel;
     Ref<SceneObject> TutLeftPanel;
+    /// Over the toys' list, a hand for each place that points at a toy for it, in the place's order.
+    std::array<Ref<SceneObject>, kPlaces> TutsLeftPanel;
+    /// The tops' list, which stands still while the guide runs.
+    Ref<ScrollView> Reck;
     /// Guides the child the first time.
     bool isTutorial = true;
 

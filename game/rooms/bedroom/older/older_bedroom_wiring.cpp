@@ -172,6 +172,14 @@ MobilConstructorOLD& WireOlderConstructor(SceneObject& object) {
         object, "Toys", {.productType = GameProductType::HangingToy, .locksChoice = false, .isInPlace = true});
     constructor.TutRightPanel = AddItemHand(object["Tops"]);
     constructor.TutLeftPanel = AddItemHand(object["Toys"]);
+    constructor.scroll = object["Toys"].Get<ItemTray>().scroll;
+    constructor.Content = constructor.scroll->content;
+    constructor.Reck = object["Tops"].Get<ItemTray>().scroll;
+    // Each place's hand points at a toy of its own, one row down the list from the last place's.
+    for (int place = 0; place < MobilConstructorOLD::kPlaces; ++place) {
+        SceneObject& hint = AddTapHand(AddItemPoint(object["Toys"], place), "PlaceHand" + std::to_string(place + 1));
+        constructor.TutsLeftPanel.at(static_cast<std::size_t>(place)) = hint;
+    }
     constructor.toySkins = MinigameInstrumentSkin::FromSheet(GameProductType::HangingToy, "sheets/hanging_toys");
     const std::array<Ref<SceneObject>*, MobilConstructorOLD::kPlaces> tops{&constructor.Top1, &constructor.Top2,
                                                                            &constructor.Top3, &constructor.Top4};

@@ -1,0 +1,77 @@
+#include <algorithm>
+
+#include "tests/playthroughs/older_bedroom/older_bedtime.h"
+
+namespace nursery::bedroom {
+namespace {
+
+MobilConstructorOLD& Bench() {
+    return *OlderBedtime::View().mobilConstructor;
+}
+
+/// How far the toys' list has been scrolled from its start: below 0 beyond it.
+float ToysScrolled() {
+    return Bench().Content->AnchoredPosition().y;
+}
+
+/// The numbers, from 1, of the places whose hands show over the toys.
+std::vector<int> PlaceHandsShown() {
+    std::vector<int> shown;
+    for (int place = 0; place < MobilConstructorOLD::kPlaces; ++place) {
+        if (Bench().TutsLeftPanel.at(place)->IsActiveSelf()) shown.push_back(place + 1);
+    }
+    return shown;
+}
+
+/// The lowest that the list comes in that many seconds.
+float LowestToysIn(Game& game, float seconds) {
+    float lowest = ToysScrolled();
+    for (float waited = 0; waited < seconds; waited += 0.05f) {
+        game.Wait(0.05f);
+        lowest = std::min(lowest, ToysScrolled());
+    }
+    return lowest;
+}
+
+}  // namespace
+
+// The guide opens the toys at their start; once a top is chosen they are flung against it once, and come to rest
+// there. Each place after the first then has its own hand over the toys, until its toy is chosen.
+TEST(OlderBedroomCampaign, TheGuideShakesTheToysOnceAndPointsEachPlaceAtAToyOfItsOwn) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterCampaign(bed, "Tiba", kNightStep);
+    Bench().Content->SetAnchoredPosition(Vec2(0, 600));
+    bed.PlayUntil([&] { return bed.IsActive("Constructor"); }, "the constructor");
+    EXPECT_FLOAT_EQ(ToysScrolled(), 0) << "the list shows its start";
+    EXPECT_FALSE(Bench().Reck->IsEnabled()) << "the tops stand still";
+    bed.WaitForTarget("Tops2");
+    EXPECT_TRUE(PlaceHandsShown().empty());
+
+    bed.Tap("Tops2");
+    EXPECT_LT(LowestToysIn(bed, 1), -40) << "the toys are shaken";
+    bed.Wait(0.5f);
+    EXPECT_NEAR(ToysScrolled(), 0, 0.5f) << "and come to rest at their start";
+    EXPECT_EQ(Bench().scroll->velocity, Vec2(0));
+    bed.Tap("Tops1");
+    EXPECT_GT(LowestToysIn(bed, 1), -0.5f) << "only once";
+
+    bed.WaitUntil([] { return Bench().TutLeftPanel->IsActiveSelf(); }, "the hand over the first toy");
+    EXPECT_TRUE(PlaceHandsShown().empty());
+    for (int place = 1; place <= MobilConstructorOLD::kPlaces; ++place) {
+        bed.WaitForTarget("Toys4");
+        bed.Tap("Toys4");
+        EXPECT_FALSE(Bench().TutLeftPanel->IsActiveSelf());
+        EXPECT_TRUE(PlaceHandsShown().empty()) << "place " << place;
+        const std::string slot = "Slot" + std::to_string(place - 1) + "/Hook/Toy";
+        bed.WaitForTarget(slot);
+        bed.Tap(slot);
+        if (place < MobilConstructorOLD::kPlaces) {
+            EXPECT_EQ(PlaceHandsShown(), std::vector<int>{place + 1});
+            bed.Look("a hand for place " + std::to_string(place + 1));
+        }
+    }
+    bed.WaitUntil([&] { return bed.IsActive("Mobile/Top"); }, "the mobile");
+    EXPECT_TRUE(PlaceHandsShown().empty());
+}
+
+}  // namespace nursery::bedroom
