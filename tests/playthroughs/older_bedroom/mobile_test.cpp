@@ -74,4 +74,26 @@ TEST(OlderBedroomCampaign, TheGuideShakesTheToysOnceAndPointsEachPlaceAtAToyOfIt
     EXPECT_TRUE(PlaceHandsShown().empty());
 }
 
+// As the mobile turns, the toy nearest the child, the largest, is drawn over the one farthest away, the smallest.
+TEST(OlderBedroomCampaign, TheTurningMobileDrawsItsFrontToyOverItsBackOne) {
+    OlderBedtime bed({.framesPerSecond = 30});
+    EnterCampaign(bed, "Tiba", kNightStep);
+    bed.PlayUntil([&] { return bed.IsTarget("Mobile"); }, "the mobile");
+    const MobilOld& mobile = *OlderBedtime::View().mobil;
+    const auto depth = [&mobile](int toy) { return mobile.listObj.at(toy).tran->WorldScale().y; };
+    const auto order = [&mobile](int toy) { return mobile.listObj.at(toy).ren->sortingOrder; };
+    for (int tap = 0; tap < 5; ++tap) {
+        bed.Tap("Mobile");
+        bed.Wait(0.2f);
+    }
+    for (int frame = 0; frame < 150; ++frame) {
+        bed.Wait(1.0f / 30);
+        std::array<int, MobilOld::kToys> toys{0, 1, 2, 3};
+        std::ranges::sort(toys, {}, depth);
+        ASSERT_GT(order(toys.back()), order(toys.front()))
+            << "frame " << frame << ": toy " << toys.back() << " in front of toy " << toys.front();
+    }
+    bed.Look("the mobile turns");
+}
+
 }  // namespace nursery::bedroom

@@ -2,6 +2,7 @@
 
 #include "engine/animation/bone_links.h"
 #include "engine/content/content.h"
+#include "engine/render/sorting_group.h"
 #include "game/rooms/bedroom/mobile/mobil.h"
 #include "game/rooms/bedroom/older/mollo_controller_bedroom.h"
 #include "game/rooms/bedroom/scene/minigame_wiring.h"
@@ -147,7 +148,9 @@ MobilOld& WireOlderMobile(Scene& scene) {
     mobile.AnimMobilTop = object["Top"].Get<Skeleton>();
     mobile.toysAnimator = object["Strings"].Add<Animator>(
         AnimatorController("clips/mobile_toys").Loop(Mobil::kToysIdle).Loop(Mobil::kToysRotation).TriggerEach());
-    mobile.Center = object["Strings"].transform();
+    mobile.Center = object["Strings/Center"].transform();
+    // The toys' orders, which follow the turn, count only among the strings: the room's darkness still covers them.
+    object["Strings"].Add<SortingGroup>().sortingOrder = object["Top"].Get<Skeleton>().sortingOrder;
     mobile.toySkins = MinigameInstrumentSkin::FromSheet(GameProductType::HangingToy, "sheets/hanging_toys");
     const std::array<Ref<MobilHangingToy>*, MobilOld::kToys> toys{&mobile.AnimMobilBottom1, &mobile.AnimMobilBottom2,
                                                                   &mobile.AnimMobilBottom3, &mobile.AnimMobilBottom4};

@@ -53,7 +53,9 @@ Mobil& WireMobile(Scene& scene) {
     mobile._toysAnimator = object["Strings"].Add<Animator>(
         AnimatorController("clips/mobile_toys").Loop(Mobil::kToysIdle).Loop(Mobil::kToysRotation).TriggerEach());
     for (const auto& string : object["Strings"].Children()) {
-        mobile._hangingToys.emplace_back((*string)["Toy/Picture"].Get<SpriteRenderer>());
+        if (string->name().starts_with("String")) {
+            mobile._hangingToys.emplace_back((*string)["Toy/Picture"].Get<SpriteRenderer>());
+        }
     }
     return mobile;
 }
