@@ -127,6 +127,8 @@ private:
     void CloseRightPanel() override;
     void OnClosePanelNoChoseItem() override;
     void CampaignNipple();
+    /// Free play's pacifier: the list of pacifiers, which the next activity closes again.
+    void NippleClick() { BrowseList(kPacifiers); }
     void CampaignBedcover();
     /// Free play's bedcover: the list of blankets, or, with one on, the blanket comes off.
     void FreeBedcover();

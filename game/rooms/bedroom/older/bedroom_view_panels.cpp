@@ -27,7 +27,7 @@ void BedroomView::OnBtnLeftPanelClick(const std::string& btn) {
         if (IsCampaign()) {
             CampaignNipple();
         } else {
-            RandomGameA.StartMiniGame(btn, Bind(this, [this] { BrowseList(kPacifiers); }));
+            RandomGameA.StartMiniGame(btn, Bind(this, &BedroomView::NippleClick));
         }
     } else if (btn == "Bedcover") {
         if (IsCampaign()) {
