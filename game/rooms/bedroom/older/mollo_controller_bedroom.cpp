@@ -1,5 +1,6 @@
 #include "game/rooms/bedroom/older/mollo_controller_bedroom.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/state/record/progress.h"
@@ -26,30 +27,22 @@ int PacifierOf(std::string_view skin) {
 
 }  // namespace
 
-const std::map<MolloStan, MolloControllerBedroom::ItemAnim>& MolloControllerBedroom::ItemsAnim() {
-    static const std::map<MolloStan, ItemAnim> kItems{
-        {MolloStan::Sleep, {0, {"1_Sleep"}}},
-        {MolloStan::FallsAsleep, {1, kDozing}},
-        {MolloStan::SadNipple, {kAwake, kSadLoop}},
-        {MolloStan::AfterMobil, {kAwake, {"1_Laugh", "1_Idle"}}},
-        {MolloStan::AfterSharmanka, {kAwake, {"1_Yawn", "1_GoSleep", "1_Wakeup", "1_Idle"}}},
-        {MolloStan::AfterBedkover, {kAwake, {"1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Yawn"}}},
-        {MolloStan::AfterMobilDay, {kAwake, {"1_IdleGoSleep", "1_IdleGoSleep", "1_IdleGoSleep", "1_Yawn"}}},
-        {MolloStan::AfterHradle,
-         {kAwake,
-          [] {
-              Clips clips = Repeated({"1_GoSleep", "1_IdleGoSleep", "1_Yawn"}, 3);
-              clips.emplace_back("1_GoSleep");
-              return clips;
-          }()}},
-        {MolloStan::AfterNippleDay, {kAwake, {"1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Sipping"}}},
-    };
-    return kItems;
-}
-
 void MolloControllerBedroom::Wake() {
     instance = this;
     OlderBaby::Wake();
+    Clips afterCradle = Repeated({"1_GoSleep", "1_IdleGoSleep", "1_Yawn"}, 3);
+    afterCradle.emplace_back("1_GoSleep");
+    itemsAnim = {
+        {MolloStan::Sleep, 0, {"1_Sleep"}},
+        {MolloStan::FallsAsleep, 1, kDozing},
+        {MolloStan::SadNipple, kAwake, kSadLoop},
+        {MolloStan::AfterMobil, kAwake, {"1_Laugh", "1_Idle"}},
+        {MolloStan::AfterSharmanka, kAwake, {"1_Yawn", "1_GoSleep", "1_Wakeup", "1_Idle"}},
+        {MolloStan::AfterBedkover, kAwake, {"1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Yawn"}},
+        {MolloStan::AfterMobilDay, kAwake, {"1_IdleGoSleep", "1_IdleGoSleep", "1_IdleGoSleep", "1_Yawn"}},
+        {MolloStan::AfterHradle, kAwake, std::move(afterCradle)},
+        {MolloStan::AfterNippleDay, kAwake, {"1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Idle", "1_Sipping"}},
+    };
 }
 
 void MolloControllerBedroom::OnEnable() {
@@ -67,9 +60,10 @@ void MolloControllerBedroom::OnDisable() {
 
 void MolloControllerBedroom::NextTypeAnim(MolloStan stan) {
     // A saved state of no clips, as a damaged record may hold, would leave the baby with nothing to do.
-    const auto item = ItemsAnim().find(stan);
-    const auto& [state, anim] = item != ItemsAnim().end() ? *item : *ItemsAnim().find(MolloStan::Sleep);
-    Progress::game().MolloStanBedRoom = curentMolloStan = state;
+    const auto entryOf = [this](MolloStan state) { return std::ranges::find(itemsAnim, state, &ItemAnim::molloStan); };
+    const auto item = entryOf(stan);
+    const ItemAnim& anim = item != itemsAnim.end() ? *item : *entryOf(MolloStan::Sleep);
+    Progress::game().MolloStanBedRoom = curentMolloStan = anim.molloStan;
     // No state sucks a pacifier, and one that cuts a throw short would leave it in the mouth.
     nipple->object().SetActive(false);
     stateClips = &anim.animanions;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "game/rooms/bedroom/bed_room_person.h"
 #include "game/state/record/mollo_stan.h"
@@ -52,7 +52,9 @@ public:
     void BlickCircleWince() { spriteCircleWince->Show(); }
 
 private:
+    /// A state and the clips it plays over and over.
     struct ItemAnim {
+        MolloStan molloStan = MolloStan::Sleep;
         /// Kept for the record only.
         int stepStan = 0;
         Clips animanions;
@@ -65,8 +67,8 @@ private:
     void ClipBegan(const TrackEntry& entry);
     void ClipFinished(const TrackEntry& entry);
 
-    static const std::map<MolloStan, ItemAnim>& ItemsAnim();
-
+    /// The states that have clips, filled when the baby wakes.
+    std::vector<ItemAnim> itemsAnim;
     std::string nameLastAnim;
     /// The clips of the state while they play, and how many of them have started; null once others take over.
     const Clips* stateClips = nullptr;
