@@ -12,8 +12,9 @@ namespace nursery::gameroom {
 void GameRoomController::Wake() {
     instance = this;
     _dragAndDropGemesSelectionPanel->Initialize(true);
+    _availableMinigames = _sequenceReadyMinigames = _miniGamesQueue;
     RoomController::Wake();
-    _randomizedMinigames = RandomList<Ref<BaseMiniGame>>(_sequenceReadyMinigames);
+    _randomizedMinigames = RandomList<Ref<BaseMiniGame>>(_miniGamesQueue);
     indicProgressMinigame->SetActive(false);
 }
 
@@ -71,7 +72,7 @@ BaseMiniGame& GameRoomController::NextMinigame() {
     // Free play may never draw the finale; the row's end brings it all the same.
     if (_counterForGameIndex >= kEntries) {
         _currentGameIndex = kFinale;
-        return *_sequenceReadyMinigames.at(kFinale);
+        return *_miniGamesQueue.at(kFinale);
     }
     BaseMiniGame& listed = ProtectionArrayLengthOutside();
     return typeGame == TypeGame::Campaign ? listed : *_randomizedMinigames.Get();

@@ -21,6 +21,9 @@ public:
     GameRoomController() : RoomController(Scenes::GameRoom) {}
 
     // Set by the scene.
+    /// The room's seven toys and then the finale, in the order that the table's values index. The steps that every
+    /// room shares take both their lists from it when the controller wakes.
+    Minigames _miniGamesQueue;
     /// The games panel, which the tower, the pyramid and the puzzle share. Only prepared here.
     Ref<ItemSelectionPanel> _dragAndDropGemesSelectionPanel;
     /// Shown at each won toy; it switches itself off.

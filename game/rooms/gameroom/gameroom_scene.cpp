@@ -104,9 +104,8 @@ void WireGameRoom(Scene& scene) {
     AddTopMenu(kit.hud["Menu"], games);
 
     // In the order of `Entry`, which the table's values index.
-    controller._availableMinigames = {games.rattles, games.musicBox, games.clothes, games.tower,
-                                      games.giftBox, games.pyramid,  games.puzzle,  AddGameRoomFinale(kit)};
-    controller._sequenceReadyMinigames = controller._availableMinigames;
+    controller._miniGamesQueue = {games.rattles, games.musicBox, games.clothes, games.tower,
+                                  games.giftBox, games.pyramid,  games.puzzle,  AddGameRoomFinale(kit)};
 }
 
 }  // namespace
