@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
-#include "framework/core/lists/self_shuffling_list.h"
 #include "framework/core/timing/delayed_call_handler.h"
 #include "framework/services/audio/audio_controller.h"
 #include "game/rooms/gameroom/gameroom_person.h"
@@ -39,19 +38,17 @@ constexpr Vec3 kKickedAway{18.15f, 3.75f, 0};
 constexpr float kKickFlightSeconds = 0.75f;
 constexpr float kGoneSeconds = 1;
 
-/// The kinds of gift, dealt in one shuffled cycle for the whole run, across visits.
-Quv::Utility::RandomList<GameRoomGiftType>& RandomizedGifts() {
-    struct Deck {
-        Quv::Utility::RandomList<GameRoomGiftType> kinds{
-            std::vector{GameRoomGiftType::Balloons, GameRoomGiftType::Bubbles, GameRoomGiftType::Butterflies,
-                        GameRoomGiftType::Dragons, GameRoomGiftType::Hearts}};
-    };
-    return Immortal<Deck>().kinds;
-}
+struct GiftKinds {
+    Quv::Utility::RandomList<GameRoomGiftType> kinds{std::vector{GameRoomGiftType::Balloons, GameRoomGiftType::Bubbles,
+                                                                 GameRoomGiftType::Butterflies,
+                                                                 GameRoomGiftType::Dragons, GameRoomGiftType::Hearts}};
+};
 
 constexpr std::string_view kGiftTypeNames[] = {"Balloons", "Bubbles", "Butterflies", "Dragons", "Hearts"};
 
 }  // namespace
+
+Quv::Utility::RandomList<GameRoomGiftType>& BoxGameroom::_randomizedGifts = Immortal<GiftKinds>().kinds;
 
 void BoxGameroom::Wake() {
     _boxAnimator = Get<Skeleton>();
@@ -103,7 +100,7 @@ Routine BoxGameroom::StartMinigame() {
 }
 
 Routine BoxGameroom::FillGifts() {
-    _currentGiftsType = RandomizedGifts().Get();
+    _currentGiftsType = _randomizedGifts.Get();
     _giftsCount = std::min(_giftsCount, static_cast<int>(_finalTargetPoints.size()));
     _gifts.clear();
     const GiftData& data = TemplateOf(_currentGiftsType);

@@ -6,6 +6,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/input/handlers.h"
 #include "framework/core/lists/random_list.h"
+#include "framework/core/lists/self_shuffling_list.h"
 #include "game/rooms/gameroom/gift_box/flyable_smashed_object.h"
 #include "game/state/minigames/base_mini_game.h"
 
@@ -67,6 +68,8 @@ private:
     void Kick();
     void Finish();
 
+    /// The kinds of gift, dealt in one shuffled cycle for the whole run, across visits.
+    static Quv::Utility::RandomList<GameRoomGiftType>& _randomizedGifts;
     GameRoomGiftType _currentGiftsType = GameRoomGiftType::Balloons;
     RandomList<Ref<Transform>> _randomizedFinalPoints;
     RandomList<Ref<Transform>> _randomizedIntermidiatePoints;
