@@ -132,7 +132,7 @@ void AquariumCleaningAudioController::TaskDone() {
 }
 
 void AquariumCleaningAudioController::Leave() {
-    SkipButton::IncreaseEmotionBarFillAmount();
+    if (_skipButton) _skipButton->IncreaseEmotionBarFillAmount();
     // The child may be on the way home already.
     if (!SceneLoader::IsLoadingLevel()) _goToSceneButton->Click();
 }

@@ -19,6 +19,7 @@ class AquariumCleaningPurchasableItemPanel;
 class DuckweedSpriteRendererFadeAnimation;
 class NetMovement;
 class PurchasableItem;
+class SkipButton;
 class SnailMovement;
 
 /// The cleaning scene's driver: it plays every sound of the scene, counts the tasks still open (each trash, each
@@ -33,6 +34,7 @@ public:
     Ref<NetMovement> _netMovement;
     Ref<SnailMovement> _snailMovement;
     Ref<DrawAndErase::ControllerMask> _controllerMask;
+    Ref<SkipButton> _skipButton;
     Ref<GoToSceneButton> _goToSceneButton;
     float _bubblesVolume = 0;
     float _disgustVolume = 0;

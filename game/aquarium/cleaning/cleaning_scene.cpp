@@ -237,7 +237,7 @@ SnailMovement& WireSnail(Scene& scene, PurchasableItemPanel& panel, const Icons&
 }
 
 void WireCleaning(Scene& scene) {
-    AddAquariumKit(scene, EnumName(kNextScene));
+    SkipButton& skip = AddAquariumKit(scene, EnumName(kNextScene)).skip;
     AnimateTank(scene["Tank"]);
 
     auto& panel = scene["Shelf/Categories"].Add<AquariumCleaningPurchasableItemPanel>();
@@ -259,6 +259,7 @@ void WireCleaning(Scene& scene) {
         WireSnail(scene, panel, shelf.items[kSnails], controller._duckweedSpriteRendererFadeAnimations);
     auto& next = scene.Create("Next").Add<GoToSceneButton>();
     next.safeTarget = EnumName(kNextScene);
+    controller._skipButton = skip;
     controller._goToSceneButton = next;
     controller._bubblesVolume = kBubblesVolume;
     controller._disgustVolume = kDisgustVolume;

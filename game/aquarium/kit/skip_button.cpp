@@ -18,7 +18,7 @@ Event<>& SkipButton::OnClickDown() {
     return Immortal<Event<>>();
 }
 
-void SkipButton::IncreaseEmotionBarFillAmount() {
+void SkipButton::IncreaseEmotionBarFillAmount() const {
     const auto amount = BufferManager::GetVar<std::optional<float>>(kEmotionBarFillAmountKey);
     if (amount) BufferManager::SetVar(kEmotionBarFillAmountKey, *amount + EmotionBarFillAmountIncrease);
 }

@@ -38,7 +38,7 @@ public:
     Ref<ProgressBarFilling> _progressBarFilling;
 
     /// Adds to a shared mood value, if a scene before has left one.
-    static void IncreaseEmotionBarFillAmount();
+    void IncreaseEmotionBarFillAmount() const;
 
     bool IsTakingTouches() const override;
     void OnPointerDown(const PointerEvent& event) override;

@@ -82,11 +82,12 @@ TEST_F(Icons_, TheSkipButtonsPressFreezesEveryIcon) {
     SkipButton::OnClickDown().Raise();
     EXPECT_FALSE(game.IsTarget("Icon"));
 
+    const SkipButton& skip = room.Create("Skip").Add<SkipButton>();
     BufferManager::RemoveVar(SkipButton::kEmotionBarFillAmountKey);
-    SkipButton::IncreaseEmotionBarFillAmount();
+    skip.IncreaseEmotionBarFillAmount();
     EXPECT_FALSE(BufferManager::GetVar<std::optional<float>>(SkipButton::kEmotionBarFillAmountKey));
     BufferManager::SetVar(SkipButton::kEmotionBarFillAmountKey, 0.5f);
-    SkipButton::IncreaseEmotionBarFillAmount();
+    skip.IncreaseEmotionBarFillAmount();
     EXPECT_FLOAT_EQ(BufferManager::GetVar<float>(SkipButton::kEmotionBarFillAmountKey), 0.84f);
 }
 

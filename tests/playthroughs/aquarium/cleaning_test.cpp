@@ -1,13 +1,16 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/core/utils/buffer_manager.h"
 #include "game/aquarium/cleaning/cleaning_controller.h"
 #include "game/aquarium/cleaning/net_movement.h"
+#include "game/aquarium/kit/skip_button.h"
 #include "tests/harness/players/aquarium_player.h"
 
 namespace nursery {
 namespace {
 
 using namespace aquarium_player;
+using aquarium::SkipButton;
 
 /// Mischief for as long as the skip button stays away, since it leads out of the tank.
 constexpr float kBeforeSkip = 25;
@@ -36,6 +39,8 @@ protected:
 
 TEST_P(EveryOrder, TheTankIsCleanedByTouchAndOnlyThenLeadsOn) {
     game.Open("AquariumCleaning");
+    // A mood that a scene before has left is raised by a clean tank, as by the skip button.
+    BufferManager::SetVar(SkipButton::kEmotionBarFillAmountKey, 0.5f);
     EXPECT_TRUE(game.IsPlaying("hp-135"));
     EXPECT_TRUE(game.IsPlaying("bubbles"));
     game.Look("dirty");
@@ -52,6 +57,8 @@ TEST_P(EveryOrder, TheTankIsCleanedByTouchAndOnlyThenLeadsOn) {
     game.WaitForSound("hp-138");
     game.Look("clean");
     game.WaitForScene("AquariumDecor");
+    EXPECT_FLOAT_EQ(BufferManager::GetVar<float>(SkipButton::kEmotionBarFillAmountKey),
+                    0.5f + SkipButton::EmotionBarFillAmountIncrease);
 }
 
 INSTANTIATE_TEST_SUITE_P(AquariumCleaning, EveryOrder,
