@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/animation/animator.h"
 #include "engine/tween/tween.h"
 #include "game/state/coins/coin_count.h"
 #include "game/state/record/progress.h"
@@ -15,8 +14,9 @@ constexpr float kPulseScale = 1.1f;
 }  // namespace
 
 void CoinAnimCtrl::Start() {
+    animCoins = Find<Animator>();
     ShowBalance(*txtScore);
-    _restScale = objTxtScore->transform().LocalScale();
+    vecCurrScale = objTxtScore->transform().LocalScale();
     int& bonus = Progress::game().Score_Bonus;
     if (bonus > 0) StartRoutine(AdditionScoreCounter(std::exchange(bonus, 0)));
 }
@@ -31,14 +31,15 @@ void CoinAnimCtrl::UpdateScore() {
 }
 
 void CoinAnimCtrl::CoinAnimControl(int babyesNum) const {
-    if (babyesNum >= 0 && babyesNum < std::ssize(kBabyTriggers)) Get<Animator>().SetTrigger(kBabyTriggers[babyesNum]);
+    if (animCoins && babyesNum >= 0 && babyesNum < std::ssize(kBabyTriggers))
+        animCoins->SetTrigger(kBabyTriggers[babyesNum]);
 }
 
 void CoinAnimCtrl::PulseLabel() const {
     Transform& label = objTxtScore->transform();
     Tween::Sequence()
-        .Append(Tween::Scale(label, _restScale * kPulseScale, kCoinStepSeconds))
-        .Append(Tween::Scale(label, _restScale, kCoinStepSeconds));
+        .Append(Tween::Scale(label, vecCurrScale * kPulseScale, kCoinStepSeconds))
+        .Append(Tween::Scale(label, vecCurrScale, kCoinStepSeconds));
 }
 
 }  // namespace nursery

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/animation/animator.h"
 #include "engine/ui/text.h"
 
 namespace nursery {
@@ -29,7 +30,10 @@ private:
     void Start() override;
     void PulseLabel() const;
 
-    Vec2 _restScale{1};
+    /// The counter's own, for the babies' flourishes.
+    Ref<Animator> animCoins;
+    /// The label's scale at rest, to which each pulse returns.
+    Vec2 vecCurrScale{1};
 };
 
 }  // namespace nursery

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::array<std::string_view, 9> kCaptionLanguages{"Russian", "English", "Arabic",  "German", "Portuguese",
                                                             "Polish",  "Spanish", "Italian", "French"};
-constexpr float kRayDegreesPerSecond = -10;
 constexpr float kThrobPeriod = 3;
 constexpr Vec2 kThrobPunch{0.2f, 0.12f};
 constexpr float kThrobSeconds = 1.5f;
@@ -36,7 +35,7 @@ void VideoFor2xPanel::Start() {
 }
 
 void VideoFor2xPanel::Update() {
-    objRays->transform().Rotate(kRayDegreesPerSecond * Time::UnscaledDelta());
+    objRays->transform().Rotate(rotationSpeed * Time::UnscaledDelta());
 }
 
 void VideoFor2xPanel::EnablePanel() {

@@ -37,6 +37,9 @@ public:
     void OnVisibilityChanged(bool visible) override { assebledPanel->SetActive(visible); }
 
 private:
+    /// How fast the rays turn, in degrees a second of the wall clock.
+    static constexpr float rotationSpeed = -10;
+
     void OnEnable() override;
     void Start() override;
     void Update() override;
