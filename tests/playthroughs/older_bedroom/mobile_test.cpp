@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "game/state/record/goods_groups.h"
+
 #include "tests/playthroughs/older_bedroom/older_bedtime.h"
 
 namespace nursery::bedroom {
@@ -72,6 +74,34 @@ TEST(OlderBedroomCampaign, TheGuideShakesTheToysOnceAndPointsEachPlaceAtAToyOfIt
     }
     bed.WaitUntil([&] { return bed.IsActive("Mobile/Top"); }, "the mobile");
     EXPECT_TRUE(PlaceHandsShown().empty());
+}
+
+// Every top and toy on the bench is a goods button of its group, and available. While the guide keeps the toys out
+// of reach their goods' first pictures wait pale, until the first top is chosen.
+TEST(OlderBedroomCampaign, TheBenchsTopsAndToysAreAvailableGoodsThatWaitPaleForTheFirstTop) {
+    OlderBedtime bed;
+    EnterCampaign(bed, "Tiba", kNightStep);
+    bed.PlayUntil([&] { return bed.IsActive("Constructor"); }, "the constructor");
+    const MobilConstructorOLD& bench = Bench();
+    ASSERT_EQ(bench.objBtnRightPanel_Mobiles.size(), GoodsCount(GameProductType::Mobile));
+    ASSERT_EQ(bench.objBtnLeftPanel_HangingToys.size(), GoodsCount(GameProductType::HangingToy));
+    const auto firstPictureAlpha = [](const GoodsButton& goods) {
+        return goods.object().Child(0).Get<Image>().color.a;
+    };
+    bed.WaitForTarget("Tops1");
+    for (int item = 0; item < std::ssize(bench.objBtnLeftPanel_HangingToys); ++item) {
+        const Goods_HangingToys& toy = *bench.objBtnLeftPanel_HangingToys[item];
+        EXPECT_EQ(toy._toysGroup, item);
+        EXPECT_TRUE(toy.isBuyedThisGood) << "toy " << item + 1;
+        EXPECT_NEAR(firstPictureAlpha(toy), 0.47f, 0.01f) << "toy " << item + 1;
+    }
+    for (const auto& top : bench.objBtnRightPanel_Mobiles) EXPECT_TRUE(top->isBuyedThisGood);
+
+    bed.Tap("Tops1");
+    for (const auto& toy : bench.objBtnLeftPanel_HangingToys) EXPECT_EQ(firstPictureAlpha(*toy), 1);
+    bed.Wait(1.5f);    // The toys' shake.
+    bed.Tap("Toys3");  // The fourth.
+    EXPECT_EQ(bench.NameBottomSkin1, "4") << "a toy is still chosen by a tap";
 }
 
 // As the mobile turns, the toy nearest the child, the largest, is drawn over the one farthest away, the smallest.

@@ -16,6 +16,9 @@ constexpr float kFaded = 0.3f;
 /// Once the toys can be chosen, the first time, their list is flung down against its start, and springs back.
 constexpr Vec2 kToysFling{0, -4850};
 
+/// The toys' goods while the guide keeps them out of reach.
+constexpr Color kToyGoodsWaiting{1, 1, 1, 0.47058824f};
+
 constexpr const char* kNoPlace = "0";
 constexpr const char* kBeckon = "On";
 
@@ -25,6 +28,19 @@ bool IsFreePlay() {
 
 void Click() {
     AudioController::PlaySound("ClickConstructorItem");
+}
+
+/// Gives each button of the panel its goods, item 0 on the first. A goods button's first child is its lock.
+template <class Goods>
+std::vector<Ref<Goods>> AddGoods(const ItemSelectionPanel& panel) {
+    std::vector<Ref<Goods>> goods;
+    int item = 0;
+    for (const Ref<ItemSelectionButton>& button : panel.ProductsItemsButtons()) {
+        SceneObject& object = button->object();
+        object["Lock"].SetAsFirstSibling();
+        goods.emplace_back(object.Add<Goods>(item++));
+    }
+    return goods;
 }
 
 }  // namespace
@@ -39,8 +55,16 @@ void MobilConstructorOLD::Wake() {
     BtnCancel->object().SetActive(!BedroomView::instance->IsCampaign());
     BtnsAnimTop->Initialize(false);
     BtnsAnimTop->AddProductByList(topSkins);
+    objBtnRightPanel_Mobiles = AddGoods<Goods_Mobiles>(*BtnsAnimTop);
     BtnsAnimBottom->Initialize(false);
     BtnsAnimBottom->AddProductByList(toySkins);
+    objBtnLeftPanel_HangingToys = AddGoods<Goods_HangingToys>(*BtnsAnimBottom);
+}
+
+void MobilConstructorOLD::TintToyGoods(Color tint) const {
+    for (const Ref<Goods_HangingToys>& goods : objBtnLeftPanel_HangingToys) {
+        goods->object().Child(0).Get<Image>().color = tint;
+    }
 }
 
 void MobilConstructorOLD::OnEnable() {
@@ -86,6 +110,7 @@ Routine MobilConstructorOLD::Begin() {
     BtnConfirm->object().SetActive(false);
     BtnsAnimTop->EnablePanelButtons(false, true);
     BtnsAnimBottom->EnablePanelButtons(false, true);
+    TintToyGoods(kToyGoodsWaiting);
     for (const ItemMobilConstructor& item : itemsMobilConstructor) item.anim->object().SetActive(false);
     imgPalka->SetActive(false);
     co_await Seconds(t + kPauseBeforeTops);
@@ -114,6 +139,7 @@ void MobilConstructorOLD::ChooseTop(int index) {
     const std::string name = std::to_string(index + 1);
     if (isTutorial && btnCurent == 0) {
         BtnsAnimBottom->EnablePanelButtons(true, false);
+        TintToyGoods(Color());
         itemsMobilConstructor[0].anim->object().SetActive(true);
         btnCurentName = "1";
         if (!AudioController::IsSoundPlaying("tg-55")) MyUtils::PlaySound("tg-55");

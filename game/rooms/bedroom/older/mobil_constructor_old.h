@@ -10,6 +10,7 @@
 #include "game/rooms/bedroom/mobile/mobil_parts.h"
 #include "game/rooms/bedroom/older/mobil_old.h"
 #include "game/state/panels/item_selection_panel.h"
+#include "game/state/products/goods_button.h"
 
 namespace nursery::bedroom {
 
@@ -59,6 +60,10 @@ public:
     /// Guides the child the first time.
     bool isTutorial = true;
 
+    /// The goods on the buttons of the four tops and of the sixteen toys, which the bench makes when it wakes.
+    std::vector<Ref<Goods_Mobiles>> objBtnRightPanel_Mobiles;
+    std::vector<Ref<Goods_HangingToys>> objBtnLeftPanel_HangingToys;
+
     std::string NameTopAnim = "1";
     std::string NameTopSkin = "1";
     /// The toys of the four places, by their numbers from 1.
@@ -80,6 +85,8 @@ private:
     void OnDisable() override;
     Routine Begin();
     void OfferTops();
+    /// The first picture of every toy's goods button.
+    void TintToyGoods(Color tint) const;
 
     void ChooseTop(int index);
     void ChooseToy(int index);
