@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/render/sorting_group.h"
 #include "game/state/record/goods_groups.h"
 
 #include "tests/playthroughs/older_bedroom/older_bedtime.h"
@@ -124,6 +125,34 @@ TEST(OlderBedroomCampaign, TheTurningMobileDrawsItsFrontToyOverItsBackOne) {
             << "frame " << frame << ": toy " << toys.back() << " in front of toy " << toys.front();
     }
     bed.Look("the mobile turns");
+}
+
+// The moon is out in the sky, and the mobile hangs before the window: its toys hide the moon, and not the other way.
+// With the light out, the moon shines through the darkness over the room.
+TEST(OlderBedroomCampaign, TheMobileHangsBeforeTheMoonAndTheMoonShinesThroughTheDark) {
+    OlderBedtime bed;
+    EnterCampaign(bed, "Tiba", kNightStep);
+    bed.PlayUntil([&] { return bed.IsTarget("Mobile"); }, "the mobile");
+    ASSERT_TRUE(bed.IsActive("NightWindow/Moon"));
+    ASSERT_FALSE(bed.IsActive("Darkness"));
+    const auto moon = bed.Find("NightWindow/Moon").AllInChildren<Renderer>();
+    ASSERT_FALSE(moon.empty());
+    for (const auto& part : moon) {
+        for (const auto& toy : OlderBedtime::View().mobil->listObj) {
+            EXPECT_LT(SortingOrderOf(part->object()), SortingOrderOf(toy.ren->object())) << "toy on " << toy.name;
+        }
+    }
+    bed.Look("the moon behind the mobile");
+
+    for (const bool on : {false, true}) {
+        OlderBedtime::View().LightSwitch->OnLight(on);
+        bed.Wait(0.1f);
+        const int veil = SortingOrderOf(bed.Find("Darkness/Veil"));
+        for (const auto& part : moon) {
+            EXPECT_EQ(SortingOrderOf(part->object()) >= veil, !on) << (on ? "the light on" : "the light off");
+        }
+        if (!on) bed.Look("the moon in the dark");
+    }
 }
 
 }  // namespace nursery::bedroom

@@ -88,6 +88,19 @@ MobilConstructorOLD::ItemMobilConstructor WirePlace(SceneObject& slot) {
     return place;
 }
 
+/// On the darkness. While it covers the room, the moon shines through it at its own order, over the veil; once it
+/// lifts, the moon goes back behind the mobile.
+class MoonOverTheDark final : public Component {
+public:
+    Ref<SortingGroup> moonBehindMobile;
+
+private:
+    void OnEnable() override { moonBehindMobile->SetEnabled(false); }
+    void OnDisable() override {
+        if (moonBehindMobile) moonBehindMobile->SetEnabled(true);
+    }
+};
+
 }  // namespace
 
 std::vector<Ref<SceneObject>> AddOlderBedroomBabies(Scene& scene, const InstrumentSkins& pacifiers) {
@@ -209,6 +222,10 @@ MobilConstructorOLD& WireOlderConstructor(SceneObject& object) {
 SceneObject& AddNightWindow(Scene& scene) {
     SceneObject& window = scene.Create("NightWindow");
     for (const char* part : {"Darkness/NightSky", "Darkness/Moon"}) scene[part].SetParent(window);
+    // Out in the sky, behind the mobile that hangs before the window, while the light is on.
+    auto& behindMobile = window["Moon"].Add<SortingGroup>();
+    behindMobile.sortingOrder = scene["Mobile/Top"].Get<Skeleton>().sortingOrder - 1;
+    scene["Darkness"].Add<MoonOverTheDark>().moonBehindMobile = behindMobile;
     return window;
 }
 
