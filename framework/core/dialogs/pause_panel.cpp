@@ -44,8 +44,8 @@ void PausePanel::ShowPannel(bool param, bool use_tween) {
 
 void PausePanel::KeepScreenOn(bool isOpen) {
     Device& device = Device::Current();
-    if (!_isScreenAlwaysOn) _isScreenAlwaysOn = device.IsScreenKeptOn();
-    if (!*_isScreenAlwaysOn) device.SetKeepScreenOn(isOpen);
+    if (!defaultSleepTimeout) defaultSleepTimeout = device.IsScreenKeptOn();
+    if (!*defaultSleepTimeout) device.SetKeepScreenOn(isOpen);
 }
 
 }  // namespace nursery

@@ -30,7 +30,8 @@ private:
 
     void KeepScreenOn(bool isOpen);
 
-    std::optional<bool> _isScreenAlwaysOn;  // Read when the panel is first shown or hidden.
+    /// The device's sleep setting when the panel first showed or hid: whether the screen was already kept on.
+    std::optional<bool> defaultSleepTimeout;
 };
 
 }  // namespace nursery

@@ -1,8 +1,5 @@
 #include "framework/core/logging/quv_debug.h"
 
-#include <array>
-#include <optional>
-
 #include "framework/core/analytics/analytics_manager.h"
 #include "framework/core/settings/quv_settings.h"
 #include "framework/core/utils/editor_bridge.h"
@@ -17,13 +14,6 @@ constexpr bool kIsDebugBuild = true;
 constexpr bool kIsDebugBuild = false;
 #endif
 
-constexpr std::size_t kChannelSlots = 8;
-std::array<std::optional<bool>, kChannelSlots> overrides;
-
-std::optional<bool>& OverrideOf(QuvDebug channel) {
-    return overrides.at(static_cast<std::size_t>(channel));
-}
-
 bool IsOnByDefault(QuvDebug channel) {
     switch (channel) {
         case QuvDebug::Audio: return QuvSettings::settings().audio_controller_debug;
@@ -35,6 +25,10 @@ bool IsOnByDefault(QuvDebug channel) {
 }
 
 }  // namespace
+
+std::optional<bool>& QuvDebugExtensions::OverrideOf(QuvDebug channel) {
+    return debugMode.at(static_cast<std::size_t>(channel));
+}
 
 bool QuvDebugExtensions::IsEnabled() const {
     return OverrideOf(_channel) ? *OverrideOf(_channel) : IsOnByDefault(_channel);
@@ -53,7 +47,7 @@ void QuvDebugExtensions::Exception(std::string_view message, const std::exceptio
 }
 
 void QuvDebugExtensions::ForceAll(bool isForced) {
-    overrides.fill(isForced ? std::optional(true) : std::nullopt);
+    debugMode.fill(isForced ? std::optional(true) : std::nullopt);
 }
 
 bool QuvDebugExtensions::AreAllForced() {

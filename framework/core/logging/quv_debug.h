@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,7 +66,11 @@ public:
     static bool AreAllForced();
 
 private:
+    static std::optional<bool>& OverrideOf(QuvDebug channel);
     void Write(LogLevel level, std::string_view message) const;
+
+    /// Each channel's override, by its number: forced on, forced off, or none for the channel's default.
+    static inline std::array<std::optional<bool>, 8> debugMode;
 
     QuvDebug _channel;
 };

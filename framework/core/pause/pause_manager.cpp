@@ -12,8 +12,10 @@
 namespace nursery {
 
 SafeEvent<bool>& PauseManager::OnPause() {
-    struct PauseEvent : SafeEvent<bool> {};
-    return Immortal<PauseEvent>();
+    struct Events {
+        SafeEvent<bool> pauseEvent;
+    };
+    return Immortal<Events>().pauseEvent;
 }
 
 void PauseManager::SetPause(bool pause) {
@@ -45,8 +47,9 @@ void PauseManager::Apply(bool pause) {
 
 Routine PauseManager::UpdateTimeScale() {
     // A fixed step during the pause means that other code has raised the time scale.
+    const Wait fixedDelay = FixedStep();
     for (;;) {
-        co_await FixedStep();
+        co_await fixedDelay;
         if (!pauseState) co_return;
         Time::SetScale(0);
     }
