@@ -153,11 +153,11 @@ void ServiceFade::DecodePicturesAhead() {
     picturesDecoding = Texture::PrepareAheadOnAThread(std::move(pictures));
 }
 
-Routine ServiceFade::MoveFill(Ref<Image> image, float target, float duration, bool visible_loading_ui) {
+Routine ServiceFade::MoveFill(Ref<Image> image, float fill_amount, float duration, bool visible_loading_ui) {
     const float half = duration / 2;
-    co_await MoveField(image, &Image::fillAmount, target, half);
-    if (visible_loading_ui && target > 0.5f) ShowLoadingUI();
-    if (target > 0 && half > 0) co_await RealSeconds(half);
+    co_await MoveField(image, &Image::fillAmount, fill_amount, half);
+    if (visible_loading_ui && fill_amount > 0.5f) ShowLoadingUI();
+    if (fill_amount > 0 && half > 0) co_await RealSeconds(half);
 }
 
 RoutineHandle ServiceFade::StartJob(JobPtr& slot, Routine motion, float target, Action callback) {

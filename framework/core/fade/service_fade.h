@@ -57,7 +57,7 @@ private:
     RoutineHandle FadeActionFillAmount(float target, float duration, Action callback, bool visible_loading_ui);
     RoutineHandle StartJob(JobPtr& slot, Routine motion, float target, Action callback);
     static Routine RunJob(JobPtr job, Routine motion, float target);
-    static Routine MoveFill(Ref<Image> image, float target, float duration, bool visible_loading_ui);
+    static Routine MoveFill(Ref<Image> image, float fill_amount, float duration, bool visible_loading_ui);
     void DecodePicturesAhead();
 
     Ref<CanvasGroup> fade_group;

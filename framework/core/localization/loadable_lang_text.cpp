@@ -15,8 +15,6 @@ namespace nursery {
 
 namespace {
 
-constexpr char kCacheFolder[] = "CachedText";
-
 bool IsSupported(TextFormat format) {
     return IsJson(format) || IsXml(format);
 }
@@ -43,7 +41,7 @@ float LoadableLangText::progress() const {
 std::filesystem::path LoadableLangText::GetCachePath(std::string_view url) {
     std::filesystem::path file;
     Utils::Attempt("LoadableLangText", [&] {
-        const auto folder = Storage::TemporaryCacheFolder() / kCacheFolder;
+        const auto folder = Storage::TemporaryCacheFolder() / cacheFolder;
         std::filesystem::create_directories(folder);
         file = folder / fmt::format("{}{}.t", url.substr(url.rfind('/') + 1), Application::Version());
     });

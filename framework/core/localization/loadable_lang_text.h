@@ -27,6 +27,9 @@ public:
     static std::filesystem::path GetCachePath(std::string_view url);
 
 private:
+    /// Under the system's temporary cache.
+    static constexpr char cacheFolder[] = "CachedText";
+
     Routine GetInstruction() override;
     Routine Download(std::filesystem::path cachePath);
     std::optional<LocalizationText> LoadFromResources() const;
