@@ -8,8 +8,8 @@
 namespace nursery {
 
 void QualitySettingsMenu::Wake() {
-    _levelCount = static_cast<int>(QualitySettings::names.size()) - 1;
-    QualitySettings::level = std::clamp(Preferences::GetInt(settingLevelPref, QualitySettings::level), 0, _levelCount);
+    levelCount = static_cast<int>(QualitySettings::names.size()) - 1;
+    QualitySettings::level = std::clamp(Preferences::GetInt(settingLevelPref, QualitySettings::level), 0, levelCount);
     increaseLevel->OnClick(Bind(this, &QualitySettingsMenu::IncreaseLevel));
     decreaseLevel->OnClick(Bind(this, &QualitySettingsMenu::DecreseLevel));
 }
@@ -19,12 +19,12 @@ void QualitySettingsMenu::OnEnable() {
 }
 
 void QualitySettingsMenu::OnDisable() {
-    QualitySettings::level = std::clamp(targetLevel, 0, _levelCount);
+    QualitySettings::level = std::clamp(targetLevel, 0, levelCount);
 }
 
 void QualitySettingsMenu::SetLevel(int level) {
-    targetLevel = std::clamp(level, 0, _levelCount);
-    const float share = _levelCount == 0 ? 1 : static_cast<float>(targetLevel) / static_cast<float>(_levelCount);
+    targetLevel = std::clamp(level, 0, levelCount);
+    const float share = levelCount == 0 ? 1 : static_cast<float>(targetLevel) / static_cast<float>(levelCount);
     fillProgress->SetAnchors(fillProgress->AnchorMin(), {share, 1});
     levelName->text = GetLevelName(targetLevel);
     Preferences::SetInt(settingLevelPref, targetLevel);

@@ -33,7 +33,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    int _levelCount = 0;  // The highest level.
+    int levelCount = 0;  // The highest level.
 };
 
 }  // namespace nursery

@@ -12,14 +12,14 @@ const PlayingSound PlayingSound::Empty;
 PlayingSound::PlayingSound(AudioStream& stream)
     : _stream(stream.IsPlaying() ? &stream : nullptr),
       _generation(stream.Generation()),
-      _allowWarnings(stream.IsPlaying()) {}
+      allowWarnings(stream.IsPlaying()) {}
 
 AudioStream* PlayingSound::Bound() const {
     return _stream && _stream->Generation() == _generation ? _stream.get() : nullptr;
 }
 
 AudioStream* PlayingSound::Checked() const {
-    if (!Bound() && _allowWarnings) kAudioLog.Log("Can not access the stream because it is already completed!");
+    if (!Bound() && allowWarnings) kAudioLog.Log("Can not access the stream because it is already completed!");
     return Bound();
 }
 

@@ -89,7 +89,7 @@ private:
 
     Ref<AudioStream> _stream;
     std::uint32_t _generation = 0;
-    bool _allowWarnings = false;
+    bool allowWarnings = false;
 };
 
 }  // namespace nursery

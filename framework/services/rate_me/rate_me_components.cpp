@@ -44,8 +44,12 @@ Event<bool, float>& StarScript::OnStarClicked() {
     return Immortal<DialogueEvents>().starClicked;
 }
 
+void StarScript::Wake() {
+    starImage = Get<Image>();
+}
+
 void StarScript::SetActive(bool isLit) {
-    Get<Image>().SetAlpha(isLit ? 1 : kDimStarAlpha);
+    starImage->SetAlpha(isLit ? 1 : kDimStarAlpha);
 }
 
 void StarScript::OnPointerDown(const PointerEvent&) {

@@ -10,6 +10,7 @@
 namespace nursery {
 
 class Animator;
+class Image;
 
 /// The dialogue's veil: it fades its image in and speaks the invitation.
 class PanelScript final : public Component, public IOrderedView {
@@ -32,11 +33,14 @@ public:
     static Event<bool, float>& OnStarClicked();
 
     bool positive = false;
+    /// The image on its own object.
+    Ref<Image> starImage;
 
     void SetActive(bool isLit);
     void OnPointerDown(const PointerEvent&) override;
 
 private:
+    void Wake() override;
     void OnEnable() override;
     void OnDisable() override;
     void StarClicked(bool isPositive, float xOffset);

@@ -17,7 +17,7 @@ std::shared_ptr<RemoteConfig::IService> ConfigService::Start() {
 
 void ConfigService::Finish() {
     _isDone = true;
-    std::exchange(_onUpdated, {}).Raise();
+    std::exchange(OnUpdated, {}).Raise();
 }
 
 int ConfigService::GetInt(const std::string& key) const {

@@ -28,8 +28,8 @@ public:
 
     bool keepWaiting() const { return !_isDone; }
 
-    void AddOnUpdated(Action callback) override { _onUpdated += std::move(callback); }
-    void RemoveOnUpdated(const Action& callback) override { _onUpdated -= callback; }
+    void AddOnUpdated(Action callback) override { OnUpdated += std::move(callback); }
+    void RemoveOnUpdated(const Action& callback) override { OnUpdated -= callback; }
     std::string GetString(const std::string& key) const override { return RemoteValues::Get().GetValue(key); }
     int GetInt(const std::string& key) const override;
     bool GetBool(const std::string& key) const override;
@@ -45,7 +45,7 @@ private:
     void Finish();
 
     bool _isDone = false;
-    Event<> _onUpdated;
+    Event<> OnUpdated;
 };
 
 }  // namespace nursery

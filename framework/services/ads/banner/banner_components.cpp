@@ -42,15 +42,15 @@ void BannerListener::OnDisable() {
 }
 
 void BannerPannelCollider::Wake() {
-    _collider2d = Find<BoxCollider2D>();
-    _mainCamera = GetScreen::FindCamera();
+    collider2d = Find<BoxCollider2D>();
+    mainCamera = GetScreen::FindCamera();
 }
 
 void BannerPannelCollider::BannerUpdated(Vec2 size, Vec2 anchor) {
-    if (!_collider2d) return;
-    const auto inWorld = [this](Vec2 point) { return _mainCamera ? Vec2(_mainCamera->ScreenToWorld(point)) : Vec2(0); };
+    if (!collider2d) return;
+    const auto inWorld = [this](Vec2 point) { return mainCamera ? Vec2(mainCamera->ScreenToWorld(point)) : Vec2(0); };
     const Vec2 worldSize = inWorld(size) - inWorld(Vec2(0));
-    _collider2d->SetBox(worldSize + worldSize.y * margin, (1.0f - 2.0f * anchor) * worldSize / 2.0f);
+    collider2d->SetBox(worldSize + worldSize.y * margin, (1.0f - 2.0f * anchor) * worldSize / 2.0f);
     transform().SetPosition(Vec3(inWorld(anchor * Screen::Size()), 0));
 }
 

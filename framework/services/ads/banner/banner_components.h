@@ -34,8 +34,8 @@ private:
     void Wake() override;
     void BannerUpdated(Vec2 size, Vec2 anchor) override;
 
-    Ref<BoxCollider2D> _collider2d;
-    Ref<Camera> _mainCamera;
+    Ref<BoxCollider2D> collider2d;
+    Ref<Camera> mainCamera;
 };
 
 /// A click gives the banner back to the scene's rule.
