@@ -11,15 +11,15 @@ constexpr float kOnePercent = 0.01f;
 }  // namespace
 
 void IndicatorPanel::Init(float allTime, float persent, bool move, Action onEnd) {
-    _onEnd = std::move(onEnd);
-    _persent = persent;
-    _allTime = allTime;
-    _currentTime = 0;
-    _startAmountIndicator = Slider->Value();
+    OnEnd = std::move(onEnd);
+    this->persent = persent;
+    this->allTime = allTime;
+    currentTime = 0;
+    startAmountIndicator = Slider->Value();
     IsContinue = true;
     moveIndikator = move;
     indicatorStep = move ? IndicatorStep::Move : IndicatorStep::Start;
-    IndicatorVivacityPlus->fillAmount = _startAmountIndicator + persent * kOnePercent;
+    IndicatorVivacityPlus->fillAmount = startAmountIndicator + persent * kOnePercent;
 }
 
 void IndicatorPanel::Move(bool move) {
@@ -47,15 +47,15 @@ void IndicatorPanel::SetDaytimeIcons(Season daytime) const {
 
 void IndicatorPanel::FixedUpdate() {
     if (!moveIndikator) return;
-    _currentTime += Time::Delta();
-    const float progress = _allTime > 0 ? _currentTime / _allTime : 1;
+    currentTime += Time::Delta();
+    const float progress = allTime > 0 ? currentTime / allTime : 1;
     if (progress >= 1) Finish();
-    Slider->SetValue(_startAmountIndicator + Clamp01(progress) * _persent * kOnePercent);
+    Slider->SetValue(startAmountIndicator + Clamp01(progress) * persent * kOnePercent);
 }
 
 void IndicatorPanel::Finish() {
-    if (!_onEnd.IsEmpty()) {
-        _onEnd();
+    if (!OnEnd.IsEmpty()) {
+        OnEnd();
         Progress::game().IndicatorVivacity = Slider->Value();
     }
     indicatorStep = IndicatorStep::None;

@@ -49,11 +49,11 @@ private:
     void FixedUpdate() override;
     void Finish();
 
-    float _allTime = 0;
-    float _currentTime = 0;
-    float _persent = 0;
-    float _startAmountIndicator = 0;
-    Action _onEnd;
+    float allTime = 0;
+    float currentTime = 0;
+    float persent = 0;
+    float startAmountIndicator = 0;
+    Action OnEnd;
 };
 
 }  // namespace nursery
