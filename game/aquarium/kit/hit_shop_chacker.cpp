@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/immortal.h"
 #include "engine/input/input.h"
 
 namespace nursery::aquarium {
 
-// A `Ref` forgets a checker that is destroyed with its scene.
-Ref<HitShopChacker>& HitShopChacker::Instance() {
-    return Immortal<Ref<HitShopChacker>>();
-}
-
 void HitShopChacker::AddGraphicRaycaster(Canvas& raycaster) {
-    HitShopChacker* checker = Instance().get();
+    HitShopChacker* checker = _instance.get();
     if (checker == nullptr) return;
     const Ref<Canvas> added(raycaster);
     if (std::find(checker->_ignoreCanvas.begin(), checker->_ignoreCanvas.end(), added) != checker->_ignoreCanvas.end())
@@ -22,7 +16,7 @@ void HitShopChacker::AddGraphicRaycaster(Canvas& raycaster) {
 }
 
 bool HitShopChacker::HitUI() {
-    const HitShopChacker* checker = Instance().get();
+    const HitShopChacker* checker = _instance.get();
     const Touch* touch = Input::MouseTouch();
     if (checker == nullptr || touch == nullptr) return false;
     return std::any_of(checker->_ignoreCanvas.begin(), checker->_ignoreCanvas.end(),

@@ -16,9 +16,10 @@ public:
     static bool HitUI();
 
 private:
-    static Ref<HitShopChacker>& Instance();
+    void Wake() override { _instance = this; }
 
-    void Wake() override { Instance() = this; }
+    /// The checker of the scene now playing. A `Ref` forgets a checker that is destroyed with its scene.
+    static inline Ref<HitShopChacker> _instance;
 
     std::vector<Ref<Canvas>> _ignoreCanvas;
 };
