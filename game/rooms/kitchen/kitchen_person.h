@@ -31,7 +31,7 @@ public:
     const std::vector<MinigameInstrumentSkin>& BibSkins() const { return _bibSkins; }
     Dirt& DirtOnFace() const { return *_dirtOnFace; }
     Collider2D& MouthCollider() const { return *_mouthCollider; }
-    const SceneObject& CookiesFeedingRoute() const { return *_cookiesFeedingRoute; }
+    SceneObject& CookiesFeedingRoute() const { return *_cookiesFeedingRoute; }
     const Transform& MosuitoSitTarget() const { return *_mosuitoSitTarget; }
 
     void PlayHappyReaction();

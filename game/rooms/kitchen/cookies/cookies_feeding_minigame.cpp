@@ -19,6 +19,7 @@ constexpr float kMunchSeconds = 4;
 
 void CookiesFeedingMinigame::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
     BaseMiniGame::Initialize(miniGamePerson, gameIndex);
+    _cookiesFeedingRoute = PersonAs<KitchenPerson>().CookiesFeedingRoute();
     _cookiesPanel->OnProductSelected += Bind(this, &CookiesFeedingMinigame::FeedCookie);
     _cookiesPanel->Initialize(true);
     for (const CookieSkin& cookie : _availableCookies) _cookiesPanel->AddProductToPanel(cookie);
@@ -69,7 +70,7 @@ void CookiesFeedingMinigame::ThrowCookie(std::size_t index) {
     cookie->transform().SetPosition(_cookiesPanel->ProductsItemsButtons().at(index)->transform().Position());
     cookie->transform().SetLocalScale(1);
 
-    std::vector<Vec3> route = Tween::PointsOf(PersonAs<KitchenPerson>().CookiesFeedingRoute());
+    std::vector<Vec3> route = Tween::PointsOf(*_cookiesFeedingRoute);
     for (Vec3& point : route) point = Vec3(Camera::Main()->WorldToScreen(point), 0);
     Tween::Scale(cookie->transform(), kBiteScale, kFlightSeconds);
     Tween::MoveAlong(cookie->transform(), std::move(route), kFlightSeconds, PathType::CatmullRom);

@@ -51,6 +51,8 @@ private:
 
     std::queue<Ref<Image>> _cookiesQueue;
     int _currentFeededCookies = 0;
+    /// The baby's route to its mouth, taken when the minigame is handed the baby.
+    Ref<SceneObject> _cookiesFeedingRoute;
     bool _isMinigameSelected = false;
     bool _isFirstCookieSelected = false;
 };
