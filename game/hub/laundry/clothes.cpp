@@ -62,7 +62,7 @@ void Clothes::OnBeginDrag(const PointerEvent&) {
 }
 
 void Clothes::OnDrag(const PointerEvent& event) {
-    if (_isInteractive) transform().SetPosition(Drag::PlaceUnder(event));
+    if (_isInteractive) transform().SetPosition(Drag::PlaceUnder(event, _offsetOnDrag));
 }
 
 void Clothes::OnPointerUp(const PointerEvent&) {

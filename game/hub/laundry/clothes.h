@@ -7,6 +7,7 @@
 #include "engine/physics/contact_listeners.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "game/hub/touch/drag.h"
 
 namespace nursery::hub {
 
@@ -32,6 +33,8 @@ class Clothes final : public Component,
                       public ITriggerListener {
 public:
     // Set by the scene.
+    /// How far the piece hangs up and to the left of the finger, in world units.
+    float _offsetOnDrag = Drag::kDefaultOffsetOnDrag;
     std::vector<Ref<SceneObject>> _dirtySpots;
     std::vector<Ref<Shine>> _shines;
     Ref<SceneObject> _rootCleanCloth;

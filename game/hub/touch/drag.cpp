@@ -9,7 +9,7 @@ void Drag::SetLocked(bool isLocked) {
 
 void Drag::OnDrag(const PointerEvent& event) {
     if (!_isDrag || !IsInteractive()) return;
-    transform().SetPosition(PlaceUnder(event));
+    transform().SetPosition(PlaceUnder(event, _offsetOnDrag));
     OnDragging.Raise(*this);
 }
 

@@ -19,7 +19,11 @@ private:
 /// Follows the finger, up and to the left of it. One that is not interactive stays put, but still begins and ends.
 class Drag : public InteractiveObject, public IDragHandler {
 public:
-    static constexpr float kOffset = 0.5f;
+    static constexpr float kDefaultOffsetOnDrag = 0.5f;
+
+    // Set by the scene.
+    /// How far the thing hangs up and to the left of the finger, in world units.
+    float _offsetOnDrag = kDefaultOffsetOnDrag;
 
     Event<Drag&> OnDragBegin;
     Event<Drag&> OnDragging;
@@ -35,8 +39,10 @@ public:
     void OnEndDrag(const PointerEvent&) override;
     bool IsTakingTouches() const override { return IsInteractive(); }
 
-    /// Where a thing hangs that this finger carries.
-    static Vec3 PlaceUnder(const PointerEvent& event) { return {event.WorldPosition() + Vec2(-kOffset, kOffset), 0}; }
+    /// Where a thing hangs that this finger carries, `offset` up and to the left of it.
+    static Vec3 PlaceUnder(const PointerEvent& event, float offset) {
+        return {event.WorldPosition() + Vec2(-offset, offset), 0};
+    }
 
 protected:
     virtual void BeginDrag();

@@ -101,7 +101,7 @@ void DropOn(Game& game, std::string_view path) {
     ScrollTo(game, place);
     const auto* area = place.Find<Collider2D>();
     const Vec2 aim = area ? area->Bounds().Center() : Vec2(place.transform().Position());
-    const Vec2 finger = aim + Vec2(hub::Drag::kOffset, -hub::Drag::kOffset);
+    const Vec2 finger = aim + Vec2(hub::Drag::kDefaultOffsetOnDrag, -hub::Drag::kDefaultOffsetOnDrag);
     game.SlideTo(Screen::ToWindow(Camera::Main()->WorldToScreen(finger)), 0.2f);
     game.Wait(0.1f);
     game.Release();
