@@ -61,17 +61,27 @@ Vec2 Drawable::WorldToPixelCoordinates(Vec2 world_position) const {
 void Drawable::ColourBetween(Vec2 start, Vec2 end, int width, Color color) {
     const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(start, end))));
     for (int step = 0; step <= steps; ++step) {
-        ColourPixels(Lerp(start, end, static_cast<float>(step) / static_cast<float>(steps)), width, color);
+        MarkPixelsToColour(Lerp(start, end, static_cast<float>(step) / static_cast<float>(steps)), width, color);
     }
 }
 
 void Drawable::ColourPixels(Vec2 center_pixel, int pen_thickness, Color color_of_pen) {
+    MarkPixelsToColour(center_pixel, pen_thickness, color_of_pen);
+}
+
+void Drawable::MarkPixelsToColour(Vec2 center_pixel, int pen_thickness, Color color_of_pen) {
     const IVec2 center(center_pixel);
     const Color32 bytes = ToBytes(color_of_pen);
+    const int left = std::max(0, center.x - pen_thickness);
+    const int right = std::min(drawable_texture->Width() - 1, center.x + pen_thickness);
     for (int y = center.y - pen_thickness; y <= center.y + pen_thickness; ++y) {
-        for (int x = center.x - pen_thickness; x <= center.x + pen_thickness; ++x)
-            drawable_texture->SetPixel(x, y, bytes);
+        for (int x = left; x <= right; ++x) MarkPixelToChange(x, y, bytes);
     }
+}
+
+void Drawable::MarkPixelToChange(int x, int y, Color32 color) {
+    // A row above or below the picture is dropped.
+    drawable_texture->SetPixel(x, y, color);
 }
 
 }  // namespace nursery::hub

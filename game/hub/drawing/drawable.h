@@ -48,7 +48,7 @@ public:
 
     void ResetCanvas();
 
-    /// One stamp, clipped to the picture.
+    /// One stamp, clipped to the picture. The house's brushes stamp through `MarkPixelsToColour`.
     void ColourPixels(Vec2 center_pixel, int pen_thickness, Color color_of_pen);
 
     bool IsTakingTouches() const override { return isInteractive; }
@@ -58,6 +58,9 @@ private:
     void Update() override;
     Vec2 WorldToPixelCoordinates(Vec2 world_position) const;
     void ColourBetween(Vec2 start, Vec2 end, int width, Color color);
+    /// A square of side 2 `pen_thickness` + 1 about the pixel; what falls outside the picture is dropped.
+    void MarkPixelsToColour(Vec2 center_pixel, int pen_thickness, Color color_of_pen);
+    void MarkPixelToChange(int x, int y, Color32 color);
 
     std::optional<Vec2> previous_drag_position;
     bool mouse_was_previously_held_down = false;
