@@ -41,6 +41,7 @@ void ItemSelectionPanel::Initialize(bool isNeedInit) {
         if (_usedClosingByButton) _closeButton->OnClick += Bind(this, [this] { Hide(); });
     }
     _productsItemsButtons.clear();
+    _productsItemsTransform.clear();
     if (isNeedInit) Init();
 }
 
@@ -51,11 +52,12 @@ void ItemSelectionPanel::Init() {
 void ItemSelectionPanel::OrderItems() {
     const std::vector<bool>* flags = Progress::prices().GetUnlockedProductsArrayByType(productType);
     if (!flags || !objItemsContainer) return;
-    const auto items = objItemsContainer->Children();
-    const int count = static_cast<int>(std::min(flags->size(), items.size()));
+    // Taken afresh each time: a second pass over a list that kept the first one's entries would sort stale places.
+    _productsItemsTransform = objItemsContainer->Children();
+    const int count = static_cast<int>(std::min(flags->size(), _productsItemsTransform.size()));
     int place = count - 1;
     for (int index = 1; index < count; ++index) {
-        if ((*flags)[index]) items[index]->SetSiblingIndex(place--);
+        if ((*flags)[index]) _productsItemsTransform[index]->SetSiblingIndex(place--);
     }
 }
 
@@ -138,12 +140,12 @@ void ItemSelectionPanel::Nudge() {
         return;
     }
     const auto* canvas = object().FindInParents<Canvas>();
-    const float bias = canvas && !canvas->IsOverlay() ? kCameraNudge : kOverlayNudge;
+    _scrollBias = canvas && !canvas->IsOverlay() ? kCameraNudge : kOverlayNudge;
     Transform& column = objItemsContainer->transform();
-    const float restY = column.Position().y;
+    _itemContainerPos = Vec2(column.Position());
     _nudge = Tween::Sequence()
-                 .Append(Tween::MoveY(column, restY + bias, kNudgeSeconds))
-                 .Append(Tween::MoveY(column, restY, kNudgeSeconds))
+                 .Append(Tween::MoveY(column, _itemContainerPos.y + _scrollBias, kNudgeSeconds))
+                 .Append(Tween::MoveY(column, _itemContainerPos.y, kNudgeSeconds))
                  .OnComplete(wakeItems)
                  .OnPause(wakeItems);
 }

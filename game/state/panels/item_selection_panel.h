@@ -88,6 +88,11 @@ private:
     void ScheduleCloseHand();
 
     std::vector<Ref<ItemSelectionButton>> _productsItemsButtons;
+    /// The item column's children, in the order the scene gave them, which the unlocked goods are sorted against.
+    std::vector<Ref<SceneObject>> _productsItemsTransform;
+    /// Where the column rests, and how high the nudge lifts it.
+    Vec2 _itemContainerPos{0};
+    float _scrollBias = 0;
     Vec2 _closeButtonDefaultScale{1};
     Tween _closeHelperTween;
     Tween _nudge;
