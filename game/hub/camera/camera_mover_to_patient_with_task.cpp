@@ -18,7 +18,8 @@ void CameraMoverToPatientWithTask::PlaceCamera() {
     std::erase_if(awake, [](const auto& baby) { return !baby->template Get<BabyMovement>().startPoint(); });
     if (awake.empty()) return;
     const auto needy = std::ranges::find_if(awake, [](const auto& baby) { return baby->task() != Task::None; });
-    const float babyX = (needy == awake.end() ? awake.front() : *needy)->transform().Position().x;
+    _babyWithTask = needy == awake.end() ? Ref<BabySelectMenu>() : *needy;
+    const float babyX = (_babyWithTask ? _babyWithTask : awake.front())->transform().Position().x;
 
     Camera& camera = *Camera::Main();
     const float halfWidth = camera.HalfSize().x;

@@ -17,6 +17,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void PlaceCamera();
+
+    /// The first baby in the house with a need, at the last placement.
+    Ref<BabySelectMenu> _babyWithTask;
 };
 
 }  // namespace nursery::hub

@@ -41,12 +41,12 @@ NeedsInCloud NewSelectionMenu::FindNeedInCloud(Task task) {
 
 void NewSelectionMenu::Start() {
     _countCharacterWithTask = Random::Range(_minCharactersWithTask, static_cast<int>(_babies.size()) - kBabiesSpared);
-    const bool isRewardDue = CheckNeedSatisfied();
+    _score = CheckNeedSatisfied();
     CheckCurrentTasks();
     while (std::ssize(_babiesWithTask) > _countCharacterWithTask) ResetTask();
     while (std::ssize(_babiesWithTask) < _countCharacterWithTask) GenerateRandomTask();
     IntCloud();
-    if (isRewardDue) VideoFor2xPanel();
+    if (_score) VideoFor2xPanel();
     Progress::game().CurentScene = Scenes::NewSelectionMenu;
     OnCompleteLevel.Raise();
     if (!AudioController::IsSoundPlaying(kMusic)) AudioController::PlayMusic(kMusic);

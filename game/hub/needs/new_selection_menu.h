@@ -37,6 +37,8 @@ private:
     BabyList _babiesWithTask;
     BabyList _babiesWithoutTask;
     Ref<BabySelectMenu> _babyNeedSatisfiedComplete;
+    /// A baby came back with its need carried out, so its reward is due.
+    bool _score = false;
     int _countCharacterWithTask = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "game/state/needs/baby_need_controller.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -77,17 +79,8 @@ void BabyNeedController::MarkServed(Babyes baby, const std::vector<Task>& served
 }
 
 Scenes BabyNeedController::GetTargetScene(Task task) {
-    switch (task) {
-        case Task::BedoomNight:
-        case Task::BedRoomDay: return Scenes::Bedroom;
-        case Task::Diapers: return Scenes::Diapers;
-        case Task::KitchenBottle:
-        case Task::KitchenPorrige: return Scenes::Kitchen;
-        case Task::GameRoom: return Scenes::GameRoom;
-        case Task::BathRoom: return Scenes::BathsRoom;
-        case Task::None: break;
-    }
-    return Scenes::None;
+    const auto entry = std::ranges::find(_scenes, task, &std::pair<Task, Scenes>::first);
+    return entry == _scenes.end() ? Scenes::None : entry->second;
 }
 
 void BabyNeedController::SetCurrentCharacter(Babyes baby) {

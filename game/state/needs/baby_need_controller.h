@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -40,6 +42,18 @@ public:
 
     static void SetCurrentCharacter(Babyes baby);
     static Babyes GetCurrentCharacter();
+
+private:
+    /// Each need and the room that serves it.
+    static constexpr std::array<std::pair<Task, Scenes>, 7> _scenes{{
+        {Task::BedoomNight, Scenes::Bedroom},
+        {Task::Diapers, Scenes::Diapers},
+        {Task::KitchenBottle, Scenes::Kitchen},
+        {Task::GameRoom, Scenes::GameRoom},
+        {Task::KitchenPorrige, Scenes::Kitchen},
+        {Task::BathRoom, Scenes::BathsRoom},
+        {Task::BedRoomDay, Scenes::Bedroom},
+    }};
 };
 
 }  // namespace nursery

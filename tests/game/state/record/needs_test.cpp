@@ -23,6 +23,16 @@ TEST(Needs, ANeedIsSatisfiedOnlyByARoomThatServesIt) {
     EXPECT_EQ(Needs::GetNeed(Babyes::Kitty), Task::GameRoom);
 }
 
+TEST(Needs, EachNeedIsServedByItsRoom) {
+    const std::pair<Task, Scenes> rooms[] = {
+        {Task::None, Scenes::None},          {Task::BedoomNight, Scenes::Bedroom},
+        {Task::Diapers, Scenes::Diapers},    {Task::KitchenBottle, Scenes::Kitchen},
+        {Task::GameRoom, Scenes::GameRoom},  {Task::KitchenPorrige, Scenes::Kitchen},
+        {Task::BathRoom, Scenes::BathsRoom}, {Task::BedRoomDay, Scenes::Bedroom},
+    };
+    for (const auto& [task, room] : rooms) EXPECT_EQ(Needs::GetTargetScene(task), room) << static_cast<int>(task);
+}
+
 TEST(Needs, ABabyWithoutARecordIsLeftAlone) {
     Needs::MarkServed(Babyes::Panda, {Task::None});
 
