@@ -21,17 +21,21 @@ struct SpriteSkin {
 };
 
 /// One look of a minigame's tool, such as a bib.
-class MinigameInstrumentSkin final : public PlainProduct {
+class MinigameInstrumentSkin final : public IProduct {
 public:
     MinigameInstrumentSkin(GameProductType type, Sprite icon, SpriteSkin skin)
-        : PlainProduct(type, std::move(icon)), _instrumentSkin(std::move(skin)) {}
+        : _intrumentType(type), _instrumentIcon(std::move(icon)), _instrumentSkin(std::move(skin)) {}
 
     /// One for each item of a sheet, which is both the icon and what is worn.
     static std::vector<MinigameInstrumentSkin> FromSheet(GameProductType type, std::string_view sheet);
 
+    GameProductType GetProductType() const override { return _intrumentType; }
+    Sprite GetProductIcon() const override { return _instrumentIcon; }
     const SpriteSkin& InstrumentSkin() const { return _instrumentSkin; }
 
 private:
+    GameProductType _intrumentType;
+    Sprite _instrumentIcon;
     SpriteSkin _instrumentSkin;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/content/content.h"
+#include "game/rooms/kitchen/older/cookies_moving.h"
 #include "game/rooms/kitchen/older/kitchen_view.h"
 #include "game/state/campaign/game_manager.h"
 #include "tests/harness/players/older_kitchen_player.h"
@@ -88,6 +89,60 @@ TEST(OlderKitchenCampaign, AWrongButtonIsRefusedAndTheRightOneStillWorks) {
     EXPECT_FALSE(game.IsActive("Constructor"));
     OlderKitchenPlayer player(game);
     PlayToNextRoom(player);
+}
+
+/// The list closed by the child just after the third cookie: the baby has had its cookies and asks for no more, and
+/// the row goes on when the cookie is eaten.
+TEST(OlderKitchenCampaign, ClosingTheListOnTheThirdCookieEndsTheCookies) {
+    Game game(Older());
+    EnterCampaign(game, "Panda", 2);
+    GameManager::instance().SetCampaignGame(3);
+    game.Open("Kitchen");
+    game.WaitUntil([] { return CloudWish() == "Сookies"; }, "the cookies in the cloud");
+    game.Tap("LeftPanel/Сookies");
+    for (int cookie = 0; cookie < 2; ++cookie) {
+        game.Tap("Сookies/1");
+        game.Wait(4.5f);
+    }
+    game.Tap("Сookies/2");
+    game.Wait(1);
+    game.Tap("RightPanel/Tab");
+    game.Wait(0.5f);
+    EXPECT_NE(CloudWish(), "Сookies") << "the baby asks for a fourth cookie";
+    EXPECT_FALSE(game.IsTarget("LeftPanel/Сookies")) << "the list can be opened on cookies that are over";
+    game.WaitUntil([] { return CloudWish() == NextRoomWish(); }, "the next room in the cloud");
+}
+
+/// A cookie button that answers its own clicks feeds the baby the same way, and counts in a count of its own.
+TEST(OlderKitchenCampaign, ACookieButtonOfItsOwnFeedsTheBabyAndEndsTheRow) {
+    Game game(Older());
+    EnterCampaign(game, "Puppy", 2);
+    GameManager::instance().SetCampaignGame(3);
+    game.Open("Kitchen");
+    game.WaitUntil([] { return CloudWish() == "Сookies"; }, "the cookies in the cloud");
+    SceneObject& listed = game.Find("Сookies/1");
+    SceneObject& flights = *listed.Get<CookiesMoving>().flightLayer;
+    SceneObject& own = flights.AddChild("OwnCookie");
+    own.AddChild("Icon").Add<Image>().sprite = listed["Icon"].Get<Image>().sprite;
+    auto& button = own.Add<СookiesMove>();
+    button.flightLayer = flights;
+    game.Wait(0.1f);
+
+    const Slider& satiety = *KitchenView::instance->IndicatorSatiety;
+    const float before = satiety.Value();
+    own.Get<Button>().OnClick.Raise();
+    game.Wait(1);
+    EXPECT_EQ(CloudWish(), "") << "the cookie hides the wish";
+    EXPECT_EQ(СookiesMove::Count, 1);
+    EXPECT_EQ(CookiesMoving::Count, 0);
+    game.Wait(3.5f);
+    EXPECT_NEAR(satiety.Value() - before, 1.0f / 6, 0.01f) << "a third of the bottle's share";
+    for (int cookie = 0; cookie < 2; ++cookie) {
+        own.Get<Button>().OnClick.Raise();
+        game.Wait(4.5f);
+    }
+    EXPECT_EQ(СookiesMove::Count, 0) << "the third cookie ends the step";
+    game.WaitUntil([] { return CloudWish() == NextRoomWish(); }, "the next room in the cloud");
 }
 
 class OlderKitchenFlyRow : public testing::TestWithParam<bool> {};

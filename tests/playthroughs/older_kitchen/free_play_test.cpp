@@ -95,12 +95,14 @@ TEST(OlderKitchenFreePlay, ALeftVisitsCookiesDoNotCountInTheNext) {
         game.Wait(4.5f);
     }
     EXPECT_EQ(CookiesMoving::Count, 2);
+    СookiesMove::Count = 1;
     game.Tap("Hud/Home");
     game.WaitForScene("NewSelectionMenu");
 
     GameManager::instance().SetCampaignGame(3);
     game.Open("Kitchen");
     EXPECT_EQ(CookiesMoving::Count, 0);
+    EXPECT_EQ(СookiesMove::Count, 0);
     game.WaitUntil([] { return CloudWish() == "Сookies"; }, "the cookies again");
     game.Tap("LeftPanel/Сookies");
     for (int cookie = 0; cookie < 2; ++cookie) {

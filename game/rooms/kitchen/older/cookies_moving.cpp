@@ -18,13 +18,33 @@ constexpr float kNextCookieSeconds = 4.2f;
 constexpr float kBottleRunShare = 16.66666f;
 constexpr float kPorridgeRunShare = 11.11111f;
 
-}  // namespace
-
-void CookiesMoving::BtnCookiesClick() {
+void HideCloud() {
     if (Cloud::instance && Cloud::instance->IsShow()) OlderRoomView::HideCloud();
+}
 
-    const Image& icon = object()["Icon"].Get<Image>();
-    if (!gTmp) gTmp = flightLayer->AddChild("Cookie").Add<Image>();
+void Munch() {
+    MolloControllerKitchen::instanse->AddAnim({"3_Cookie", "3_Like", "3_Idle"});
+    KitchenView& view = *KitchenView::instance;
+    view.SetIndicator(kSatietySeconds, view.firstGame ? kBottleRunShare : kPorridgeRunShare);
+}
+
+/// The list lets the next cookie be tapped; the last cookie of a step closes it, and the view goes on.
+void Swallowed(int& count) {
+    RightPanel& list = OlderRoomView::Right();
+    list.OffButtons(true);
+    if (count < CookiesMoving::kCookiesPerStep) return;
+    count = 0;
+    list.NoClose = false;
+    list.ShowRightPanel(false);
+    OlderRoomView::Left().OffChooseAll();
+    OlderRoomView::UnlockLeft();
+    KitchenView::instance->NextStepGame();
+}
+
+/// Sends a copy of the button's cookie to the baby's mouth, counting it in `count`; the baby eats it on the way.
+void SendCookie(Component& button, SceneObject& flightLayer, Ref<Image>& gTmp, int& count) {
+    const Image& icon = button.object()["Icon"].Get<Image>();
+    if (!gTmp) gTmp = flightLayer.AddChild("Cookie").Add<Image>();
     gTmp->raycastTarget = false;
     gTmp->sprite = icon.sprite;
     gTmp->preserveAspect = true;
@@ -38,30 +58,25 @@ void CookiesMoving::BtnCookiesClick() {
         route.emplace_back(Camera::Main()->WorldToScreen(point->Position()), 0);
     }
     OlderRoomView::Right().OffButtons(false);
-    ++Count;
+    ++count;
     Tween::Scale(gTmp->transform(), kBiteScale, kFlightSeconds);
     Tween::MoveAlong(gTmp->transform(), std::move(route), kFlightSeconds, PathType::CatmullRom);
     MyUtils::Wait(kBiteTime, Bind(gTmp, [cookie = gTmp] { cookie->object().SetActive(false); }));
-    MyUtils::Wait(kNoticeSeconds, Bind(this, &CookiesMoving::Munch));
-    MyUtils::Wait(kNextCookieSeconds, Bind(this, &CookiesMoving::Swallowed));
+    MyUtils::Wait(kNoticeSeconds, Bind(&button, &Munch));
+    MyUtils::Wait(kNextCookieSeconds, Bind(&button, [&count] { Swallowed(count); }));
 }
 
-void CookiesMoving::Munch() const {
-    MolloControllerKitchen::instanse->AddAnim({"3_Cookie", "3_Like", "3_Idle"});
-    KitchenView& view = *KitchenView::instance;
-    view.SetIndicator(kSatietySeconds, view.firstGame ? kBottleRunShare : kPorridgeRunShare);
+}  // namespace
+
+void CookiesMoving::BtnCookiesClick() {
+    HideCloud();
+    SendCookie(*this, *flightLayer, gTmp, Count);
 }
 
-void CookiesMoving::Swallowed() const {
-    RightPanel& list = OlderRoomView::Right();
-    list.OffButtons(true);
-    if (Count < kCookiesPerStep) return;
-    Count = 0;
-    list.NoClose = false;
-    list.ShowRightPanel(false);
-    OlderRoomView::Left().OffChooseAll();
-    OlderRoomView::UnlockLeft();
-    KitchenView::instance->NextStepGame();
+void СookiesMove::OnButtonClick() {
+    HideCloud();
+    KitchenView::instance->ConfirmChoosItem();
+    SendCookie(*this, *flightLayer, gTmp, Count);
 }
 
 }  // namespace nursery::kitchen

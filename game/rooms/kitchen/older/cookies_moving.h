@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/image.h"
+#include "framework/core/buttons/button_click_handler.h"
 
 namespace nursery::kitchen {
 
@@ -20,11 +21,25 @@ public:
     /// The copy made by the last tap.
     Ref<Image> gTmp;
 
+    /// Called by the list when its cookie is tapped.
     void BtnCookiesClick();
+};
 
-private:
-    void Munch() const;
-    void Swallowed() const;
+/// The same cookie button, for a button that answers its own clicks rather than the list's call. It keeps its own
+/// count of cookies. The first letter of its name is a Cyrillic Es.
+class СookiesMove final : public ButtonClickHandler {
+public:
+    /// The cookies eaten in this step through buttons of this kind.
+    static inline int Count = 0;
+
+    // Set by the scene.
+    /// Where the copies fly, above the list.
+    Ref<SceneObject> flightLayer;
+
+    /// The copy made by the last tap.
+    Ref<Image> gTmp;
+
+    void OnButtonClick() override;
 };
 
 }  // namespace nursery::kitchen

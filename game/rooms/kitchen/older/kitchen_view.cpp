@@ -25,6 +25,7 @@ void KitchenView::Wake() {
     instance = this;
     StepGame = IsCampaign() ? GameManager::instance().CurentCampaignStepOnScene : 0;
     // A visit left halfway through the cookies must not count them in the next one.
+    СookiesMove::Count = 0;
     CookiesMoving::Count = 0;
     if (test) StepGame = 1;
 }

@@ -84,8 +84,13 @@ private:
     void ChowCloud(bool isShown, const std::string& name);
     void onBtnNippleClick();
 
-    void StepBody();
     void NextStepCampaign() override;
+    /// The bottle run's next step and the porridge run's: the left panel waits while the baby finishes, then the
+    /// step body plays the run's row.
+    void NextStepFirstGame();
+    void SecondStepGame();
+    void PauseBeforeStep();
+    void StepBody();
     void RandomNextStep() override;
     void StartNapkin();
     /// The row of the script under way, or none past its ends.
@@ -102,6 +107,9 @@ private:
     void AfterFirstBibVoice();
     void CampaignLeftClick(const std::string& btn);
     void FreePlayLeftClick(const std::string& btn);
+    /// What free play runs for the bib and the cookies: the list, which goes away when the next activity starts.
+    void BibClick();
+    void СookiesClick();
     void OpenBib();
     void CloseList();
     MolloControllerKitchen& Baby() const { return *MolloControllerKitchen::instanse; }

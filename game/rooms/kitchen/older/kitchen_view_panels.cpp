@@ -86,13 +86,21 @@ void KitchenView::CloseList() {
 
 void KitchenView::FreePlayLeftClick(const std::string& btn) {
     if (btn == kBib) {
-        RandomGameA.StartMiniGame(btn, Bind(this, [this] { BrowseList(kBibs); }));
+        RandomGameA.StartMiniGame(btn, Bind(this, &KitchenView::BibClick));
     } else if (btn == kCookies) {
-        RandomGameA.StartMiniGame(btn, Bind(this, [this] { BrowseList(kCookies); }));
+        RandomGameA.StartMiniGame(btn, Bind(this, &KitchenView::СookiesClick));
     } else if (CookingOf().contains(btn)) {
         const std::string type = CookingOf().at(btn);
         RandomGameA.StartMiniGame(btn, Bind(this, [type] { Constructor::instanse->ShowConstructorOfType(type); }));
     }
+}
+
+void KitchenView::BibClick() {
+    BrowseList(kBibs);
+}
+
+void KitchenView::СookiesClick() {
+    BrowseList(kCookies);
 }
 
 // The right panel.
@@ -119,7 +127,8 @@ void KitchenView::CloseRightPanel() {
     } else if (next == kCookies) {
         Left().OffChooseAll();
         if (!IsCampaign()) return;
-        // The cookies' row ends when the last of them has been eaten; until then the cloud asks for more.
+        // The cookies' row ends when the last of them has been eaten; until then the cloud asks for more. The count
+        // is the one the list's cookie buttons keep: the buttons that answer their own clicks are on no list.
         if (CookiesMoving::Count < CookiesMoving::kCookiesPerStep) {
             ShowCloud(kCookies);
         } else {

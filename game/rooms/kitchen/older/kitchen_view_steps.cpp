@@ -15,6 +15,22 @@ constexpr float kStepPause = 2;
 }  // namespace
 
 void KitchenView::NextStepCampaign() {
+    if (firstGame) {
+        NextStepFirstGame();
+    } else {
+        SecondStepGame();
+    }
+}
+
+void KitchenView::NextStepFirstGame() {
+    PauseBeforeStep();
+}
+
+void KitchenView::SecondStepGame() {
+    PauseBeforeStep();
+}
+
+void KitchenView::PauseBeforeStep() {
     LockLeft();
     Left().OffChooseAll();
     MyUtils::StartTimer(test ? kTestStepPause : kStepPause, Bind(this, &KitchenView::StepBody));
