@@ -1,6 +1,7 @@
 #include "tests/harness/players/older_kitchen_player.h"
 
 #include "game/rooms/kitchen/older/shake.h"
+#include "game/state/campaign/game_manager.h"
 #include "game/state/panels/older/right_panel.h"
 
 namespace nursery::kitchen {
@@ -131,6 +132,20 @@ void OlderKitchenPlayer::Note(std::string activity) {
     if (!_played.empty() && _played.back() == activity) return;
     _game.Look(activity);
     _played.push_back(std::move(activity));
+}
+
+void OpenAtTheCookies(Game& game, std::string_view baby) {
+    EnterCampaign(game, std::string(baby), 2);
+    GameManager::instance().SetCampaignGame(3);
+    game.Open("Kitchen");
+    game.WaitUntil([] { return CloudWish() == "Сookies"; }, "the cookies in the cloud");
+}
+
+void EatCookies(Game& game, int count) {
+    for (int cookie = 0; cookie < count; ++cookie) {
+        game.Tap("Сookies/1");
+        game.Wait(4.5f);
+    }
 }
 
 }  // namespace nursery::kitchen

@@ -7,6 +7,11 @@
 
 namespace nursery::kitchen {
 
+/// Opens the bottle run of the campaign at its cookies, once the cloud asks for them.
+void OpenAtTheCookies(Game& game, std::string_view baby);
+/// Taps the first cookie of the open list `count` times, each once the one before has been eaten.
+void EatCookies(Game& game, int count);
+
 /// Plays the older kitchen by touch, as a child who follows the cloud: whatever the moment offers, it does.
 class OlderKitchenPlayer {
 public:

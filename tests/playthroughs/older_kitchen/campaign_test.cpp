@@ -95,15 +95,9 @@ TEST(OlderKitchenCampaign, AWrongButtonIsRefusedAndTheRightOneStillWorks) {
 /// the row goes on when the cookie is eaten.
 TEST(OlderKitchenCampaign, ClosingTheListOnTheThirdCookieEndsTheCookies) {
     Game game(Older());
-    EnterCampaign(game, "Panda", 2);
-    GameManager::instance().SetCampaignGame(3);
-    game.Open("Kitchen");
-    game.WaitUntil([] { return CloudWish() == "Сookies"; }, "the cookies in the cloud");
+    OpenAtTheCookies(game, "Panda");
     game.Tap("LeftPanel/Сookies");
-    for (int cookie = 0; cookie < 2; ++cookie) {
-        game.Tap("Сookies/1");
-        game.Wait(4.5f);
-    }
+    EatCookies(game, 2);
     game.Tap("Сookies/2");
     game.Wait(1);
     game.Tap("RightPanel/Tab");
@@ -116,10 +110,7 @@ TEST(OlderKitchenCampaign, ClosingTheListOnTheThirdCookieEndsTheCookies) {
 /// A cookie button that answers its own clicks feeds the baby the same way, and counts in a count of its own.
 TEST(OlderKitchenCampaign, ACookieButtonOfItsOwnFeedsTheBabyAndEndsTheRow) {
     Game game(Older());
-    EnterCampaign(game, "Puppy", 2);
-    GameManager::instance().SetCampaignGame(3);
-    game.Open("Kitchen");
-    game.WaitUntil([] { return CloudWish() == "Сookies"; }, "the cookies in the cloud");
+    OpenAtTheCookies(game, "Puppy");
     SceneObject& listed = game.Find("Сookies/1");
     SceneObject& flights = *listed.Get<CookiesMoving>().flightLayer;
     SceneObject& own = flights.AddChild("OwnCookie");

@@ -85,15 +85,9 @@ TEST(OlderKitchenFreePlay, TheMonkeyLeavesNothingStuck) {
 /// Cookies eaten in a visit that was left halfway do not count in the next one.
 TEST(OlderKitchenFreePlay, ALeftVisitsCookiesDoNotCountInTheNext) {
     Game game(Older());
-    EnterCampaign(game, "Tiba", 2);
-    GameManager::instance().SetCampaignGame(3);
-    game.Open("Kitchen");
-    game.WaitUntil([] { return CloudWish() == "Сookies"; }, "the cookies in the cloud");
+    OpenAtTheCookies(game, "Tiba");
     game.Tap("LeftPanel/Сookies");
-    for (int cookie = 0; cookie < 2; ++cookie) {
-        game.Tap("Сookies/1");
-        game.Wait(4.5f);
-    }
+    EatCookies(game, 2);
     EXPECT_EQ(CookiesMoving::Count, 2);
     СookiesMove::Count = 1;
     game.Tap("Hud/Home");
@@ -105,10 +99,7 @@ TEST(OlderKitchenFreePlay, ALeftVisitsCookiesDoNotCountInTheNext) {
     EXPECT_EQ(СookiesMove::Count, 0);
     game.WaitUntil([] { return CloudWish() == "Сookies"; }, "the cookies again");
     game.Tap("LeftPanel/Сookies");
-    for (int cookie = 0; cookie < 2; ++cookie) {
-        game.Tap("Сookies/1");
-        game.Wait(4.5f);
-    }
+    EatCookies(game, 2);
     EXPECT_TRUE(RightPanel::instance->IsOpen) << "two cookies are not yet the three of a step";
 }
 
