@@ -18,6 +18,9 @@ public:
     Ref<SceneObject> _cookiesFeedingRoute;
     Ref<Collider2D> _mouthCollider;
     std::vector<Ref<BoneTarget>> _pupils;
+    /// What the pupils follow unless a minigame shows them something else: a point before the face that trails the
+    /// food in the spoon.
+    Ref<Transform> eyesFocus;
     Ref<Dirt> _dirtOnFace;
     Ref<SpriteRenderer> _bibRenderer;
     std::vector<MinigameInstrumentSkin> _bibSkins;

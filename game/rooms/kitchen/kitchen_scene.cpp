@@ -1,7 +1,9 @@
 #include "game/rooms/kitchen/kitchen_scene.h"
 
 #include "game/rooms/common/insect/insect.h"
+#include "game/rooms/kitchen/feeding/eyes_script.h"
 #include "game/rooms/kitchen/kitchen_controller.h"
+#include "game/rooms/kitchen/kitchen_person.h"
 #include "game/rooms/kitchen/kitchen_tutorials.h"
 #include "game/rooms/kitchen/scene/baby_wiring.h"
 #include "game/rooms/kitchen/scene/minigame_wiring.h"
@@ -60,12 +62,17 @@ BaseMiniGame& AddKitchenFinale(const RoomKit& kit, Task task) {
 
 void WireKitchen(Scene& scene) {
     const RoomKit kit = AddRoomKit(scene);
-    auto& controller = AddRoomController<KitchenController>(kit, AddKitchenBabies(scene));
+    const Babies babies = AddKitchenBabies(scene);
+    auto& controller = AddRoomController<KitchenController>(kit, babies);
     WireGauges(kit.hud, controller);
 
     BaseMiniGame& bibs = WireBibs(kit);
     BaseMiniGame& cleanFace = WireCleanFace(scene);
     const auto [bottle, juice, porridge, feeding] = WireCooking(kit, cleanFace);
+    // The babies' eyes trail the porridge in the spoon.
+    for (const Ref<BaseMiniGamePerson>& baby : babies) {
+        baby->object().Get<KitchenPerson>().eyesFocus->object().Get<EyesScript>().Spoon = scene["Spoon"].Get<Spoon>();
+    }
     BaseMiniGame& cookies = WireCookies(kit);
     BaseMiniGame& dummy = WireDummy(scene);
     BaseMiniGame& fly = WireFly(scene, dummy);

@@ -153,6 +153,46 @@ TEST(KitchenActivities, JuiceIsPouredAndPorridgeIsFedInFiveSpoonfuls) {
     meal.WaitForSound("tadam6", 3);
 }
 
+/// The pupils trail the porridge in the spoon: they glide after it, and the point they look at stays before the face
+/// however far the spoon goes.
+TEST(KitchenActivities, TheEyesFollowTheSpoonful) {
+    Meal meal;
+    meal.Begin(kPorridge, 0, "Kitty");
+    meal.PlayUpTo("Spoon");
+    meal.WaitForHint();
+    const KitchenPerson& baby = Meal::Baby();
+    const auto face = [&] {
+        return (Vec2(baby._pupils[0]->transform().Position()) + Vec2(baby._pupils[1]->transform().Position())) / 2.0f;
+    };
+    const auto looked = [&] { return Vec2(baby.eyesFocus->Position()); };
+    const auto isLookedAt = [&](Vec2 food) {
+        return glm::distance(looked(), face()) < 1.1f &&
+               glm::dot(glm::normalize(looked() - face()), glm::normalize(food - face())) > 0.9f;
+    };
+
+    meal.Grab("Spoon");
+    meal.SlideTo(meal.PlaceOf("Plate"));
+    meal.Wait(1);
+    const Vec2 atThePlate(meal.Find("Spoonful").transform().Position());
+    EXPECT_GT(glm::distance(atThePlate, face()), 2) << "the test wants the food well away from the face";
+    EXPECT_TRUE(isLookedAt(atThePlate));
+    const Vec2 plateGlance = looked();
+    const float pupilAtThePlate = baby._pupils[0]->transform().Position().x;
+
+    // Swung over to the other side of the face, the spoon is not looked at all at once.
+    meal.SlideTo({1200, 600}, 0.05f);
+    const Vec2 swung(meal.Find("Spoonful").transform().Position());
+    EXPECT_LT(glm::distance(looked(), plateGlance), 0.5f);
+    const float pupilJustSwung = baby._pupils[0]->transform().Position().x;
+    meal.Wait(1);
+    EXPECT_TRUE(isLookedAt(swung));
+    const float pupilOnTheSpoon = baby._pupils[0]->transform().Position().x;
+    EXPECT_GT(pupilOnTheSpoon, pupilAtThePlate) << "the eyes have turned to the spoon";
+    EXPECT_LT(pupilJustSwung - pupilAtThePlate, (pupilOnTheSpoon - pupilAtThePlate) / 2) << "they glide, not jump";
+    meal.Look("eyes on the spoon");
+    meal.Release();
+}
+
 TEST(KitchenActivities, ThreeCookiesAreEatenOneAtATime) {
     Meal meal;
     meal.Begin(kBottle, 1, "Puppy");

@@ -18,6 +18,7 @@ private:
     void Start() override { _origin = transform().Position(); }
 
     void Update() override {
+        if (!Obj && !Spoon) return;
         const Vec2 mouseWorldCoord((Obj ? *Obj : Spoon->_foodInSpoon->transform()).Position());
         Vec2 offset = mouseWorldCoord - _origin;
         if (glm::length(offset) > maxDistance) offset = glm::normalize(offset) * maxDistance;

@@ -70,7 +70,7 @@ void PorrigeFeedingMinigame::TakeSpoonWithFoodHandler() {
     if (IsPlateEmpty()) food.object().SetActive(false);
 
     _kitchenPerson->AddAnim(_eatingAnimations, true);
-    _kitchenPerson->SetEyesFocusObject(_spoon->transform());
+    _kitchenPerson->SetEyesFocusObject(_kitchenPerson->eyesFocus);
     _kitchenPerson->ChangeFocus(true, kLookSeconds);
 }
 

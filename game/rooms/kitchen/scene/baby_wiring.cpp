@@ -1,6 +1,7 @@
 #include "game/rooms/kitchen/scene/baby_wiring.h"
 
 #include "engine/content/content.h"
+#include "game/rooms/kitchen/feeding/eyes_script.h"
 #include "game/rooms/kitchen/kitchen_person.h"
 
 namespace nursery::kitchen {
@@ -39,8 +40,17 @@ void Dress(KitchenPerson& baby, Scene& scene) {
     baby._dirtOnFace = AddDirt(rig);
     baby._cookiesFeedingRoute = scene["CookieRoute"];
 
-    for (const char* pupil : {"PupilL", "PupilR"})
-        baby._pupils.emplace_back(rig.Bone(pupil).Add<BoneTarget>(kPupilReach));
+    Vec2 between{0};
+    for (const char* pupil : {"PupilL", "PupilR"}) {
+        SceneObject& bone = rig.Bone(pupil);
+        baby._pupils.emplace_back(bone.Add<BoneTarget>(kPupilReach));
+        between += Vec2(bone.transform().Position()) / 2.0f;
+    }
+    SceneObject& focus = baby.object().AddChild("EyesFocus");
+    focus.transform().SetPosition(between);
+    focus.Add<EyesScript>();
+    baby.eyesFocus = focus.transform();
+    baby.SetEyesFocusObject(baby.eyesFocus);
     baby.ChangeFocus(false, 0);
 }
 
