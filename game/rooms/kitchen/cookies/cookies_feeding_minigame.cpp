@@ -1,6 +1,5 @@
 #include "game/rooms/kitchen/cookies/cookies_feeding_minigame.h"
 
-#include "engine/render/camera.h"
 #include "game/rooms/kitchen/cookie_flight.h"
 #include "game/rooms/kitchen/kitchen_controller.h"
 #include "game/rooms/kitchen/kitchen_person.h"
@@ -20,6 +19,7 @@ constexpr float kMunchSeconds = 4;
 void CookiesFeedingMinigame::Initialize(BaseMiniGamePerson& miniGamePerson, int gameIndex) {
     BaseMiniGame::Initialize(miniGamePerson, gameIndex);
     _cookiesFeedingRoute = PersonAs<KitchenPerson>().CookiesFeedingRoute();
+    _camera = Camera::Main();
     _cookiesPanel->OnProductSelected += Bind(this, &CookiesFeedingMinigame::FeedCookie);
     _cookiesPanel->Initialize(true);
     for (const CookieSkin& cookie : _availableCookies) _cookiesPanel->AddProductToPanel(cookie);
@@ -71,7 +71,7 @@ void CookiesFeedingMinigame::ThrowCookie(std::size_t index) {
     cookie->transform().SetLocalScale(1);
 
     std::vector<Vec3> route = Tween::PointsOf(*_cookiesFeedingRoute);
-    for (Vec3& point : route) point = Vec3(Camera::Main()->WorldToScreen(point), 0);
+    for (Vec3& point : route) point = Vec3(_camera->WorldToScreen(point), 0);
     Tween::Scale(cookie->transform(), kBiteScale, kFlightSeconds);
     Tween::MoveAlong(cookie->transform(), std::move(route), kFlightSeconds, PathType::CatmullRom);
     Invoke([cookie] { cookie->object().SetActive(false); }, kBiteTime);

@@ -2,6 +2,7 @@
 
 #include <queue>
 
+#include "engine/render/camera.h"
 #include "game/state/minigames/base_mini_game.h"
 #include "game/state/panels/item_selection_panel.h"
 
@@ -53,6 +54,8 @@ private:
     int _currentFeededCookies = 0;
     /// The baby's route to its mouth, taken when the minigame is handed the baby.
     Ref<SceneObject> _cookiesFeedingRoute;
+    /// The camera that the route is seen through, to fly each cookie along it on the screen.
+    Ref<Camera> _camera;
     bool _isMinigameSelected = false;
     bool _isFirstCookieSelected = false;
 };
