@@ -41,8 +41,8 @@ void Swallowed(int& count) {
     KitchenView::instance->NextStepGame();
 }
 
-/// Sends a copy of the button's cookie to the baby's mouth, counting it in `count`; the baby eats it on the way.
-void SendCookie(Component& button, SceneObject& flightLayer, Ref<Image>& gTmp, int& count) {
+/// Shows the flying copy of the button's cookie where the button's own picture lies, made on the first throw.
+Image& PoseFlyingCookie(const Component& button, SceneObject& flightLayer, Ref<Image>& gTmp) {
     const Image& icon = button.object()["Icon"].Get<Image>();
     if (!gTmp) gTmp = flightLayer.AddChild("Cookie").Add<Image>();
     gTmp->raycastTarget = false;
@@ -52,16 +52,27 @@ void SendCookie(Component& button, SceneObject& flightLayer, Ref<Image>& gTmp, i
     gTmp->object().SetActive(true);
     gTmp->transform().SetPosition(icon.transform().Position());
     gTmp->transform().SetLocalScale(1);
+    return *gTmp;
+}
 
-    std::vector<Vec3> route{gTmp->transform().Position()};
+/// From where the cookie is to the baby's mouth, on the screen that the cookie is drawn on.
+std::vector<Vec3> RouteToMouth(const Image& cookie) {
+    std::vector<Vec3> route{cookie.transform().Position()};
     for (const auto& point : MolloControllerKitchen::instanse->MouthPointsKooking) {
         route.emplace_back(Camera::Main()->WorldToScreen(point->Position()), 0);
     }
+    return route;
+}
+
+/// Sends a copy of the button's cookie to the baby's mouth, counting it in `count`; the baby eats it on the way.
+/// `count` is a button class's static count, so the wait for the next cookie may keep a reference to it.
+void SendCookie(Component& button, SceneObject& flightLayer, Ref<Image>& gTmp, int& count) {
+    Image& cookie = PoseFlyingCookie(button, flightLayer, gTmp);
     OlderRoomView::Right().OffButtons(false);
     ++count;
-    Tween::Scale(gTmp->transform(), kBiteScale, kFlightSeconds);
-    Tween::MoveAlong(gTmp->transform(), std::move(route), kFlightSeconds, PathType::CatmullRom);
-    MyUtils::Wait(kBiteTime, Bind(gTmp, [cookie = gTmp] { cookie->object().SetActive(false); }));
+    Tween::Scale(cookie.transform(), kBiteScale, kFlightSeconds);
+    Tween::MoveAlong(cookie.transform(), RouteToMouth(cookie), kFlightSeconds, PathType::CatmullRom);
+    MyUtils::Wait(kBiteTime, Bind(gTmp, [flying = gTmp] { flying->object().SetActive(false); }));
     MyUtils::Wait(kNoticeSeconds, Bind(&button, &Munch));
     MyUtils::Wait(kNextCookieSeconds, Bind(&button, [&count] { Swallowed(count); }));
 }
