@@ -58,8 +58,18 @@ struct Drawing {
         for (const DrawList::Item& item : items) {
             if (item.isOverlay != isOverlay || !masks.Prepare(painter, item)) continue;
             if (!item.renderer->Guarded("Draw", [&] { item.renderer->Draw(painter); })) DropMasks();
+            painter.PassCover(item.renderer);
         }
         DropMasks();
+    }
+
+    /// A renderer whose groups mask it may not draw whole, so it covers nothing.
+    void AnnounceCovers(std::span<const DrawList::Item> items, const std::optional<Rect>& world, const Rect& screen) {
+        for (const DrawList::Item& item : items) {
+            if (item.maskInteraction != MaskInteraction::None) continue;
+            painter.SetView(item.isOverlay ? screen : *world);
+            item.renderer->AnnounceCovers(painter);
+        }
     }
 
     void DropMasks() {
@@ -80,6 +90,7 @@ void Graphics::DrawFrame() {
 
     drawing.painter.BeginFrame(Screen::WindowSize(), Screen::Viewport(),
                                camera ? camera->backgroundColor : Camera::kPaper);
+    drawing.AnnounceCovers(items, world, screen);
     if (world) drawing.DrawPass(items, false, *world);
     drawing.DrawPass(items, true, screen);
     drawing.painter.EndFrame();
@@ -87,6 +98,10 @@ void Graphics::DrawFrame() {
 
 int Graphics::DrawCalls() {
     return Immortal<Drawing>().painter.DrawCalls();
+}
+
+double Graphics::PixelsDrawn() {
+    return Immortal<Drawing>().painter.PixelsDrawn();
 }
 
 std::size_t Graphics::TextureBytes() {

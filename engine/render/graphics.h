@@ -16,6 +16,8 @@ public:
 
     /// In the last frame drawn.
     static int DrawCalls();
+    /// In the last frame drawn: the window's pixels that it covered, each as often as it was covered.
+    static double PixelsDrawn();
     /// What the textures on the GPU hold now, in bytes.
     static std::size_t TextureBytes();
 

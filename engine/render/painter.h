@@ -49,6 +49,12 @@ public:
     /// Draws what follows through an erase mask that is spread over `area`; null ends that.
     virtual void SetEraseMask(EraseMask* mask, const Rect& area) = 0;
 
+    /// Says that `who`, which `holder` draws later in this frame, paints that box of the view fully opaque, so that
+    /// what is drawn before it there cannot show and may be left out. Masks are still drawn whole.
+    virtual void AddCover(const Rect& /*box*/, const void* /*who*/, const void* /*holder*/) {}
+    /// `who` is about to be drawn, or is a holder that has been: its covers hide nothing drawn from now on.
+    virtual void PassCover(const void* /*who*/) {}
+
     /// A plain upright rectangle.
     void FillRect(const Rect& rect, Color color);
 };

@@ -29,6 +29,10 @@ public:
     /// Must change nothing in the game: frames may go undrawn.
     virtual void Draw(Painter& painter) = 0;
 
+    /// Before anything of the frame is drawn, tells the painter where it will paint fully opaque (`AddCover`), so
+    /// that what lies beneath need not be drawn. It is then drawn without a mask from the renderer's own groups.
+    virtual void AnnounceCovers(Painter& /*painter*/) const {}
+
     /// False for one that only stands for other renderers, as a skeleton does for its bones.
     virtual bool DrawsItself() const { return true; }
 

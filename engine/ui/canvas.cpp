@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/area_collector.h"
+#include "engine/ui/cover.h"
 #include "engine/ui/image.h"
 
 namespace nursery {
@@ -16,16 +17,18 @@ public:
 
     void Visit(const UiElement& element) override {
         if (!element.graphic || (element.mask && !element.mask->showMaskGraphic)) return;
-        element.graphic->Draw(_painter, PoseOf(element), element.tint * _tint);
+        // Its own covers hide only what is drawn before it.
+        _painter.PassCover(element.object);
+        element.graphic->Draw(_painter, DrawnPose(element), element.tint * _tint);
     }
 
     void EnterMask(const UiElement& element) override {
         _painter.BeginMask();
         const auto* image = element.object->Find<Image>();
         if (image && image->sprite) {
-            image->DrawIn(_painter, PoseOf(element), kWhite);
+            image->DrawIn(_painter, DrawnPose(element), kWhite);
         } else {
-            _painter.DrawQuad(nullptr, MakeQuad(element.mask->rect().LocalRect(), {}, PoseOf(element), kWhite));
+            _painter.DrawQuad(nullptr, MakeQuad(element.mask->rect().LocalRect(), {}, DrawnPose(element), kWhite));
         }
         _painter.EndMask(element.mask->isInverted ? Painter::Keep::Outside : Painter::Keep::Inside);
     }
@@ -33,10 +36,6 @@ public:
     void LeaveMask() override { _painter.PopMask(); }
 
 private:
-    static Affine PoseOf(const UiElement& element) {
-        return element.squash * element.object->transform().LocalToWorld();
-    }
-
     Painter& _painter;
     Color _tint;
 };
@@ -110,6 +109,10 @@ bool Canvas::IsHit(Vec2 screenPoint) const {
 
 Rect Canvas::Bounds() const {
     return Root().rect().WorldRect();
+}
+
+void Canvas::AnnounceCovers(Painter& painter) const {
+    if (IsShown()) nursery::AnnounceCovers(*this, painter);
 }
 
 void Canvas::Draw(Painter& painter) {

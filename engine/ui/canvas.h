@@ -41,6 +41,7 @@ public:
 
     Rect Bounds() const override;
     bool IsOverlay() const override { return Root()._mode == RenderMode::Overlay; }
+    void AnnounceCovers(Painter& painter) const override;
     void Draw(Painter& painter) override;
 
 private:

@@ -35,10 +35,6 @@ UiElement Describe(SceneObject& object, const UiElement& parent) {
     return element;
 }
 
-UiElement DescribeFromTop(SceneObject& object) {
-    return Describe(object, object.parent() ? DescribeFromTop(*object.parent()) : UiElement());
-}
-
 void Walk(const UiElement& element, IUiVisitor& visitor) {
     visitor.Visit(element);
     if (element.mask) visitor.EnterMask(element);
@@ -52,7 +48,11 @@ void Walk(const UiElement& element, IUiVisitor& visitor) {
 }  // namespace
 
 void WalkCanvas(const Canvas& canvas, IUiVisitor& visitor) {
-    Walk(DescribeFromTop(canvas.object()), visitor);
+    Walk(DescribeElement(canvas.object()), visitor);
+}
+
+UiElement DescribeElement(SceneObject& object) {
+    return Describe(object, object.parent() ? DescribeElement(*object.parent()) : UiElement());
 }
 
 }  // namespace nursery

@@ -30,4 +30,12 @@ public:
 /// Visits a canvas's elements from the bottom up, leaving out the canvases within it. Allocates nothing.
 void WalkCanvas(const Canvas& canvas, IUiVisitor& visitor);
 
+/// The element that a walk would visit on that object, with what the objects above it hand down.
+UiElement DescribeElement(SceneObject& object);
+
+/// Leads from the element's space to the painter's, as it is drawn.
+inline Affine DrawnPose(const UiElement& element) {
+    return element.squash * element.object->transform().LocalToWorld();
+}
+
 }  // namespace nursery

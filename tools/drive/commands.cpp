@@ -94,6 +94,7 @@ void Bench(Call call) {
     call.answer["update_ms"] = ToJson(result.updateMs);
     call.answer["frame_ms"] = ToJson(result.frameMs);
     call.answer["draw_calls"] = result.drawCalls;
+    call.answer["screens_drawn"] = Rounded(result.screensDrawn);
     call.answer["texture_mib"] = result.textureMib;
 }
 

@@ -100,6 +100,7 @@ BenchResult Driver::Bench(float seconds) {
     std::vector<double> updates;
     std::vector<double> frames;
     int drawCalls = 0;
+    double mostPixels = 0;
     for (int left = FramesIn(seconds); left > 0 && CanRun(); --left) {
         const auto start = Clock::now();
         Frame::Update(FrameSeconds());
@@ -111,10 +112,13 @@ BenchResult Driver::Bench(float seconds) {
         updates.push_back(beforePicture + MillisecondsSince(drawn));
         frames.push_back(MillisecondsSince(start));
         drawCalls = std::max(drawCalls, Graphics::DrawCalls());
+        mostPixels = std::max(mostPixels, Graphics::PixelsDrawn());
     }
     ScriptedDevice::Current().mustReplay = !_options.isTimed;
     constexpr double kMib = 1 << 20;
-    return {Summarise(updates), Summarise(frames), drawCalls, static_cast<double>(Graphics::TextureBytes()) / kMib};
+    const IVec2 window = Screen::WindowSize();
+    return {Summarise(updates), Summarise(frames), drawCalls, mostPixels / (double(window.x) * window.y),
+            static_cast<double>(Graphics::TextureBytes()) / kMib};
 }
 
 void Driver::Quit() {

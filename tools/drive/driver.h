@@ -36,6 +36,8 @@ struct BenchResult {
     Timings updateMs;
     Timings frameMs;
     int drawCalls = 0;
+    /// The most pixels that a frame covered, each as often as it was covered, as a share of the window's.
+    double screensDrawn = 0;
     double textureMib = 0;  ///< On the GPU, at the end.
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/erase_mask.h"
+#include "engine/render/gl/clipped_area.h"
 
 namespace nursery::gl {
 namespace {
@@ -52,6 +53,17 @@ private:
     Vec2 _texels;
 };
 
+/// Of the triangles' parts within clip space, where the viewport spans 2 each way.
+double AreaInClipSpace(std::span<const GpuVertex> triangles) {
+    static const Rect kClipSpace{Vec2(-1), Vec2(1)};
+    double area = 0;
+    for (std::size_t corner = 0; corner + 2 < triangles.size(); corner += 3) {
+        area += ClippedArea(
+            {triangles[corner].position, triangles[corner + 1].position, triangles[corner + 2].position}, kClipSpace);
+    }
+    return area;
+}
+
 /// In clip space.
 Rect BoxOf(std::span<const GpuVertex> vertices) {
     Rect box{vertices.front().position, vertices.front().position};
@@ -70,6 +82,8 @@ void GlPainter::BeginFrame(IVec2 windowSize, const Rect& viewport, Color backgro
     _windowSize = windowSize;
     _viewport = viewport;
     _drawCalls = 0;
+    _pixelsDrawn = 0;
+    _covers.Clear();
     TextureName::DeleteReleased(std::chrono::steady_clock::now() + kDeletingBudget);
     DropMasks();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -97,6 +111,7 @@ void GlPainter::SetView(const Rect& view) {
 void GlPainter::DropMasks() {
     Flush();
     _stencil.Reset();
+    _isMasking = false;
     _isErasing = false;
     _plain.Use();
 }
@@ -119,9 +134,17 @@ void GlPainter::DrawQuad(Texture* texture, const Quad& quad) {
     // A closed panel's items would each cost a change of texture.
     if (IsOutside(quad, _view)) return;
     const std::array corners{ToGpu(quad[0]), ToGpu(quad[1]), ToGpu(quad[2]), ToGpu(quad[3])};
+    const Rect box = BoxOf(corners);
+    _triangles.clear();
+    if (MayCut()) {
+        if (_covers.Hide(box)) return;
+        // Covers side by side may hide all of it between them.
+        if (_covers.AppendUncovered(corners, _triangles) && _triangles.empty()) return;
+    }
+    if (_triangles.empty()) _triangles.assign({corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
     const TexelsKept kept(texture ? *texture : _white);
-    WaitingRuns::Run& run = RunFor(texture, kept.AreShrunk(quad[0], quad[2], _pixelsPerUnit), BoxOf(corners));
-    run.vertices.insert(run.vertices.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
+    WaitingRuns::Run& run = RunFor(texture, kept.AreShrunk(quad[0], quad[2], _pixelsPerUnit), box);
+    run.vertices.insert(run.vertices.end(), _triangles.begin(), _triangles.end());
 }
 
 void GlPainter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices) {
@@ -129,6 +152,7 @@ void GlPainter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices
     if (vertices.empty()) return;
     _triangles.clear();
     for (const Vertex& vertex : vertices) _triangles.push_back(ToGpu(vertex));
+    if (MayCut() && _covers.Hide(BoxOf(_triangles))) return;
     const TexelsKept kept(texture ? *texture : _white);
     bool isShrunk = false;
     for (std::size_t corner = 0; corner < vertices.size() && !isShrunk; corner += 3) {
@@ -140,12 +164,14 @@ void GlPainter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices
 
 void GlPainter::BeginMask() {
     Flush();
+    _isMasking = true;
     _stencil.Open();
     _maskShape.Use();
 }
 
 void GlPainter::EndMask(Keep keep) {
     Flush();
+    _isMasking = false;
     _stencil.Close(keep == Keep::Inside);
     _plain.Use();
 }
@@ -171,6 +197,10 @@ void GlPainter::SetEraseMask(EraseMask* mask, const Rect& area) {
     _erased.Set("eraseScale", scale.x, scale.y);
     _erased.Set("eraseOffset", -topLeft.x * scale.x, -topLeft.y * scale.y);
     _erased.Set("untouchedAndRubbed", erases ? alpha : 0, erases ? 0 : alpha);
+}
+
+void GlPainter::AddCover(const Rect& box, const void* who, const void* holder) {
+    _covers.Add({ToClip(box.min), ToClip(box.max)}, who, holder);
 }
 
 GpuVertex GlPainter::ToGpu(const Vertex& vertex) const {
@@ -206,6 +236,7 @@ void GlPainter::DrawRun(const WaitingRuns::Run& run) {
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(run.vertices.size()));
     ++_drawCalls;
+    _pixelsDrawn += AreaInClipSpace(run.vertices) * (_viewport.Size().x * _viewport.Size().y / 4);
 }
 
 }  // namespace nursery::gl

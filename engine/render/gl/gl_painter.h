@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/gl/covers.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/stencil_stack.h"
 #include "engine/render/gl/waiting_runs.h"
@@ -28,6 +29,9 @@ public:
 
     /// Since `BeginFrame`.
     int DrawCalls() const { return _drawCalls; }
+    /// Since `BeginFrame`: the window's pixels that its shapes covered, each as often as it was covered, masks' too.
+    /// On software GL that is what a frame costs.
+    double PixelsDrawn() const { return _pixelsDrawn; }
     /// The whole window, opaque.
     Pixels ReadFrame() const;
 
@@ -39,6 +43,8 @@ public:
     void EndMask(Keep keep) override;
     void PopMask() override;
     void SetEraseMask(EraseMask* mask, const Rect& area) override;
+    void AddCover(const Rect& box, const void* who, const void* holder) override;
+    void PassCover(const void* who) override { _covers.Pass(who); }
 
 private:
     GpuVertex ToGpu(const Vertex& vertex) const;
@@ -46,6 +52,9 @@ private:
     /// The run that a shape from `texture` covering `box`, in clip space, joins.
     WaitingRuns::Run& RunFor(Texture* texture, bool isShrunk, const Rect& box);
     bool HidesWhatIsBehind(const WaitingRuns::Run& run) const;
+    /// Whether the covers may leave out what they hide of shapes drawn now: not of a mask's shape, which clips what
+    /// follows it.
+    bool MayCut() const { return !_isMasking && !_covers.IsEmpty(); }
     /// Draws every run that waits.
     void Flush();
     void DrawRun(const WaitingRuns::Run& run);
@@ -55,6 +64,7 @@ private:
     Program _erased{Program::Kind::Erased};
     Texture _white{Pixels(1, 1, {255, 255, 255, 255})};
     StencilStack _stencil;
+    Covers _covers;
 
     IVec2 _windowSize{0};
     Rect _viewport;
@@ -66,7 +76,9 @@ private:
     WaitingRuns _waiting;
     std::vector<GpuVertex> _triangles;  ///< Of one call, on their way to a run; kept to spare the next its memory.
     bool _isErasing = false;
+    bool _isMasking = false;  ///< Between `BeginMask` and `EndMask`.
     int _drawCalls = 0;
+    double _pixelsDrawn = 0;
 };
 
 }  // namespace nursery::gl
