@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/rect_transform.h"
 #include "game/rooms/gameroom/older/older_outfit.h"
 #include "game/state/record/progress.h"
@@ -73,6 +74,25 @@ TEST_P(OlderWardrobeScreen, NoShelfStandsHalfEmpty) {
         room.Look("column " + category.name);
         EXPECT_GT(ShelfReach(room), kFilledShelf) << "column " << category.name;
     }
+}
+
+// Software GL pays for every pixel drawn, though covered: the room and its shade are left out behind the cards.
+TEST_P(OlderWardrobeScreen, DrawsLittleOfTheRoomBehindItsCards) {
+    // The room and its shade take two windows, less what the cards hide; the cards and what is on them about one.
+    constexpr double kMostWindows = 3;
+    OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
+    EnterFreePlay(room, "Puppy", Scenes::GameRoom);
+    room.WaitForTarget("LeftPanel/Clothes");
+    room.Tap("LeftPanel/Clothes");
+    room.WaitUntil([] { return OlderPlayroom::IsOut("Clothes"); }, "the wardrobe");
+    for (const char* piece : {"2/2", "4/_3", "1/4"}) {
+        room.Tap(std::string("Tabs/Row/") + piece[0]);
+        room.Tap(std::string("Window/") + piece);
+    }
+    room.Wait(1);
+    room.Bench(0.1f);
+    const IVec2 window = Screen::WindowSize();
+    EXPECT_LT(Graphics::PixelsDrawn() / (double(window.x) * window.y), kMostWindows);
 }
 
 INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderWardrobeScreen, ScreenShapes(), ScreenName);

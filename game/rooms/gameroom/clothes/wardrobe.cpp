@@ -5,12 +5,19 @@
 
 #include "engine/content/content.h"
 #include "engine/content/loaded_art.h"
+#include "engine/ui/cover.h"
 #include "game/state/products/costume.h"
 
 namespace nursery::gameroom {
 namespace {
 
 constexpr std::string_view kCostumeSheet = "sheets/clothes_costumes/";
+
+/// The cards as drawn about their pivots, less a rim: their corners are rounded 64 units, so 24 units in from each
+/// edge, and a few pixels more than filtering reaches, a card is opaque.
+constexpr float kCardRim = 24;
+constexpr Vec2 kStageCard{440, 800};
+constexpr Vec2 kClosetCard{740, 800};
 
 using Part = std::optional<SpriteSkin> Costume::*;
 
@@ -52,6 +59,11 @@ SelectableProductsGroup Costumes() {
 }
 
 }  // namespace
+
+void CoverWithCards(SceneObject& wardrobe) {
+    wardrobe["Stage"].Add<Cover>(Rect::Around(Vec2(0), kStageCard - 2 * kCardRim));
+    wardrobe["Closet"].Add<Cover>(Rect::Around(Vec2(0), kClosetCard - 2 * kCardRim));
+}
 
 Sprite CostumeIcon(std::string_view costume) {
     return Content::GetSprite(std::string(kCostumeSheet) + std::string(costume));

@@ -19,6 +19,9 @@ inline constexpr std::array<const char*, 6> kWardrobeSheets{"sheets/clothes_hats
 /// The wardrobe holds them as it is about to open and lets them go once closed.
 TexturesNearView& KeepWardrobePictures(Scene& room, std::string_view rigPart = {});
 
+/// Lets the stage's and the closet's cards hide the room behind them, which then need not be drawn there.
+void CoverWithCards(SceneObject& wardrobe);
+
 /// The costumes, in the order of their themes.
 inline constexpr std::array<std::string_view, 11> kCostumes{"Disco",  "Dragon",   "Fairy", "Water", "Yellow", "Unicorn",
                                                             "Knight", "Sombrero", "Santa", "Hero",  "Wizard"};

@@ -93,6 +93,7 @@ ClothesConstructor& WireOlderWardrobe(const RoomKit& kit) {
     wardrobe.pictures = KeepWardrobePictures(kit.scene, "wardrobe");
     const float growth = WardrobeGrowth();
     GrowWardrobe(object, growth);
+    CoverWithCards(object);
 
     SceneObject& stand = kit.scene.Create("Doubles");
     stand.transform().SetLocalScale(kDoubleScale * growth);

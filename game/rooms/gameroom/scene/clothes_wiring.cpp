@@ -88,6 +88,7 @@ BaseMiniGame& WireClothes(const RoomKit& kit, const Babies& babies) {
     WireShelves(wardrobe, object["Closet"]);
     WireStage(wardrobe, object["Stage"]);
     GrowWardrobe(object, growth);
+    CoverWithCards(object);
     WireDreams(kit.scene, wardrobe);
 
     for (const auto& effect : kit.effects.Particles) {
