@@ -30,6 +30,14 @@ float ShareOfHeight(const OlderPlayroom& room, std::string_view card) {
     return room.Find(card).Get<RectTransform>().ScreenRect().Size().y / Screen::Height();
 }
 
+/// In free play, by its button.
+void OpenWardrobe(OlderPlayroom& room, const std::string& baby) {
+    EnterFreePlay(room, baby, Scenes::GameRoom);
+    room.WaitForTarget("LeftPanel/Clothes");
+    room.Tap("LeftPanel/Clothes");
+    room.WaitUntil([] { return OlderPlayroom::IsOut("Clothes"); }, "the wardrobe");
+}
+
 /// 4:3, 16:9 and 21:9.
 class OlderWardrobeScreen : public testing::TestWithParam<IVec2> {};
 
@@ -37,10 +45,7 @@ class OlderWardrobeScreen : public testing::TestWithParam<IVec2> {};
 TEST_P(OlderWardrobeScreen, DressesEachBabyAsItsDoubleShows) {
     OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
     for (const Outfit& outfit : kOutfits) {
-        EnterFreePlay(room, outfit.baby, Scenes::GameRoom);
-        room.WaitForTarget("LeftPanel/Clothes");
-        room.Tap("LeftPanel/Clothes");
-        room.WaitUntil([] { return OlderPlayroom::IsOut("Clothes"); }, "the wardrobe");
+        OpenWardrobe(room, outfit.baby);
         for (const std::string& piece : outfit.pieces) {
             room.Tap("Tabs/Row/" + piece.substr(0, 1));
             // The last hats are further down the shelf.
@@ -64,10 +69,7 @@ TEST_P(OlderWardrobeScreen, DressesEachBabyAsItsDoubleShows) {
 TEST_P(OlderWardrobeScreen, NoShelfStandsHalfEmpty) {
     constexpr float kFilledShelf = 0.7f;
     OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
-    EnterFreePlay(room, "Puppy", Scenes::GameRoom);
-    room.WaitForTarget("LeftPanel/Clothes");
-    room.Tap("LeftPanel/Clothes");
-    room.WaitUntil([] { return OlderPlayroom::IsOut("Clothes"); }, "the wardrobe");
+    OpenWardrobe(room, "Puppy");
     for (const WardrobeCategory& category : WardrobeCategories()) {
         room.Tap("Tabs/Row/" + category.name);
         room.Wait(0.2f);
@@ -81,10 +83,7 @@ TEST_P(OlderWardrobeScreen, DrawsLittleOfTheRoomBehindItsCards) {
     // The room and its shade take two windows, less what the cards hide; the cards and what is on them about one.
     constexpr double kMostWindows = 3;
     OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
-    EnterFreePlay(room, "Puppy", Scenes::GameRoom);
-    room.WaitForTarget("LeftPanel/Clothes");
-    room.Tap("LeftPanel/Clothes");
-    room.WaitUntil([] { return OlderPlayroom::IsOut("Clothes"); }, "the wardrobe");
+    OpenWardrobe(room, "Puppy");
     for (const char* piece : {"2/2", "4/_3", "1/4"}) {
         room.Tap(std::string("Tabs/Row/") + piece[0]);
         room.Tap(std::string("Window/") + piece);
