@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/erase_mask.h"
 #include "engine/render/gl/clipped_area.h"
@@ -91,6 +92,8 @@ void GlPainter::BeginFrame(IVec2 windowSize, const Rect& viewport, Color backgro
 
     const IVec2 corner(glm::round(viewport.min));
     const IVec2 size(glm::round(viewport.Size()));
+    _viewportCorner = corner;
+    _viewportSize = size;
     glViewport(corner.x, corner.y, size.x, size.y);
     if (size != windowSize) {
         Clear(kBarColor);
@@ -111,6 +114,7 @@ void GlPainter::SetView(const Rect& view) {
 void GlPainter::DropMasks() {
     Flush();
     _stencil.Reset();
+    EndScissor();
     _isMasking = false;
     _isErasing = false;
     _plain.Use();
@@ -170,15 +174,49 @@ void GlPainter::BeginMask() {
 }
 
 void GlPainter::EndMask(Keep keep) {
-    Flush();
+    const bool mayScissor = keep == Keep::Inside && !_isScissored && _stencil.Depth() == 0;
+    if (const auto box = mayScissor ? LoneRectangle() : std::nullopt) {
+        _waiting.Clear();
+        _stencil.Reset();
+        glScissor(box->corner.x, box->corner.y, box->size.x, box->size.y);
+        glEnable(GL_SCISSOR_TEST);
+        _isScissored = true;
+    } else {
+        Flush();
+        _stencil.Close(keep == Keep::Inside);
+    }
     _isMasking = false;
-    _stencil.Close(keep == Keep::Inside);
     _plain.Use();
 }
 
 void GlPainter::PopMask() {
     Flush();
+    // A scissor is only ever the outermost mask.
+    if (_stencil.Depth() == 0 && _isScissored) return EndScissor();
     _stencil.Pop();
+}
+
+std::optional<ScissorBox> GlPainter::LoneRectangle() {
+    const std::span<WaitingRuns::Run> runs = _waiting.Waiting();
+    if (runs.size() != 1 || runs[0].texture != &_white) return std::nullopt;
+    const std::vector<GpuVertex>& triangles = runs[0].vertices;
+    // Two triangles of a quad, as `DrawQuad` makes them, whose corners are those of their box.
+    constexpr std::size_t kQuad = 6;
+    if (triangles.size() != kQuad) return std::nullopt;
+    const Rect box = BoxOf(triangles);
+    const auto isCorner = [&](Vec2 p) {
+        return (p.x == box.min.x || p.x == box.max.x) && (p.y == box.min.y || p.y == box.max.y);
+    };
+    const Vec2 a = triangles[0].position, b = triangles[1].position, c = triangles[2].position,
+               d = triangles[5].position;
+    const bool isRound = a.x != c.x && a.y != c.y && b.x != d.x && b.y != d.y && b != a && b != c;
+    if (!isRound || !isCorner(a) || !isCorner(b) || !isCorner(c) || !isCorner(d)) return std::nullopt;
+    return PixelsInside(box, _viewportCorner, _viewportSize);
+}
+
+void GlPainter::EndScissor() {
+    if (!std::exchange(_isScissored, false)) return;
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlPainter::SetEraseMask(EraseMask* mask, const Rect& area) {

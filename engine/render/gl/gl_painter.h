@@ -4,6 +4,7 @@
 
 #include "engine/render/gl/covers.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/gl/scissor_box.h"
 #include "engine/render/gl/stencil_stack.h"
 #include "engine/render/gl/waiting_runs.h"
 #include "engine/render/painter.h"
@@ -55,6 +56,10 @@ private:
     /// Whether the covers may leave out what they hide of shapes drawn now: not of a mask's shape, which clips what
     /// follows it.
     bool MayCut() const { return !_isMasking && !_covers.IsEmpty(); }
+    /// The pixels that a mask's shape, waiting to be drawn, covers, when it is one upright plain rectangle: such a
+    /// mask, the shelf of a panel, clips by GL's scissor, which costs nothing a pixel, and not by the stencil buffer.
+    std::optional<ScissorBox> LoneRectangle();
+    void EndScissor();
     /// Draws every run that waits.
     void Flush();
     void DrawRun(const WaitingRuns::Run& run);
@@ -68,6 +73,8 @@ private:
 
     IVec2 _windowSize{0};
     Rect _viewport;
+    IVec2 _viewportCorner{0};  ///< As GL has it, in whole pixels.
+    IVec2 _viewportSize{0};
     Rect _view;
     Vec2 _clipScale{1};
     Vec2 _clipOffset{0};
@@ -76,7 +83,8 @@ private:
     WaitingRuns _waiting;
     std::vector<GpuVertex> _triangles;  ///< Of one call, on their way to a run; kept to spare the next its memory.
     bool _isErasing = false;
-    bool _isMasking = false;  ///< Between `BeginMask` and `EndMask`.
+    bool _isMasking = false;    ///< Between `BeginMask` and `EndMask`.
+    bool _isScissored = false;  ///< The outermost mask is a scissor.
     int _drawCalls = 0;
     double _pixelsDrawn = 0;
 };

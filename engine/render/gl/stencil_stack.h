@@ -12,6 +12,9 @@ public:
     void Pop();
     void Reset();
 
+    /// How many masks are closed and not yet popped.
+    int Depth() const { return _depth; }
+
 private:
     void Apply() const;
 

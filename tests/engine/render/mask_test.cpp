@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "engine/render/erase_mask.h"
+#include "engine/render/graphics.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "tests/engine/render/stage.h"
@@ -58,6 +59,39 @@ TEST_F(Masks, NestAndInvertAndLeaveNothingBehind) {
     const std::pair<int, Color32> expected[]{{10, kRed},   {30, kNothing},  {60, kRed},
                                              {90, kGreen}, {150, kNothing}, {310, kBlue}};
     for (const auto& [x, color] : expected) EXPECT_EQ(frame.At(x, 90), color) << x;
+}
+
+// An upright plain rectangle clips by GL's scissor, which draws no shape: it must clip just as the shape would, at
+// any fraction of a pixel. Drawn twice, the same shape goes to the stencil buffer.
+TEST_F(Masks, AnUprightRectangleClipsWithoutItsShapeJustAsItsShapeWould) {
+    Rect shape;
+    int timesDrawn = 1;
+    root.AddChild("Sketch").Add<Sketch>([&](Painter& painter) {
+        painter.BeginMask();
+        for (int i = 0; i < timesDrawn; ++i) painter.FillRect(shape, kWhite);
+        painter.EndMask(Painter::Keep::Inside);
+        painter.FillRect(painter.View(), {1, 0, 0, 1});
+        painter.PopMask();
+        painter.FillRect({{300, 0}, {320, 20}}, {0, 0, 1, 1});
+    });
+    constexpr int kSteps = 40;
+    int scissoredSteps = 0;
+    for (int step = 0; step < kSteps; ++step) {
+        const float fraction = step / float(kSteps);
+        shape = {{10 + fraction, 20 + 2 * fraction}, {200 + 3 * fraction, 100.25f + fraction}};
+        timesDrawn = 1;
+        const Pixels scissored = Shoot();
+        const double scissoredPixels = Graphics::PixelsDrawn();
+        timesDrawn = 2;
+        const Pixels stencilled = Shoot();
+        EXPECT_TRUE(scissored.data == stencilled.data) << "at " << fraction;
+        EXPECT_EQ(scissored.At(310, 170), kBlue) << "the scissor outlives its mask";
+        // The stencil draws the shape twice, the scissor not at all; where an edge lies too near the pixels' centres,
+        // the lone shape goes to the stencil too.
+        const double area = shape.Size().x * shape.Size().y;
+        scissoredSteps += Graphics::PixelsDrawn() - scissoredPixels > 1.5 * area;
+    }
+    EXPECT_GT(scissoredSteps, kSteps * 3 / 4);
 }
 
 TEST_F(Masks, ARendererThatThrowsInsideAMaskSpoilsNothingElse) {
