@@ -350,6 +350,25 @@ TEST_P(OlderHubNanny, StaysWholeInSightAndClearOfTheCloudsByEveryBaby) {
     EXPECT_TRUE(facedClouds.empty()) << "her face goes behind the cloud of baby " << *facedClouds.begin();
 }
 
+/// With every baby waiting, each wish shows whole on the screen and apart from the others, however wide the screen.
+TEST_P(OlderHubNanny, EveryWishShowsApartOnTheScreen) {
+    Game game(Older({.size = GetParam()}));
+    Visit(game);
+    GameRecord& record = Progress::game();
+    record.ChildTaskControl = std::vector<int>(kBabyCount, 1);
+    record.currentTask.slots = {2, 3, 1, 5, 2, 4};
+    Visit(game);
+    game.Look("every baby waiting");
+    const Rect screen{Camera::Main()->ViewportToWorld(Vec2(0)), Camera::Main()->ViewportToWorld(Vec2(1))};
+    std::vector<Rect> clouds;
+    clouds.reserve(kBabyCount);
+    for (int slot = 0; slot < kBabyCount; ++slot) {
+        clouds.push_back(DrawnBox(game.Find(SeatOf(slot) + "/Wish/WishCloud")));
+        EXPECT_TRUE(screen.Contains(clouds.back().min) && screen.Contains(clouds.back().max)) << slot;
+        for (int other = 0; other < slot; ++other) EXPECT_FALSE(clouds[other].Overlaps(clouds.back())) << other << slot;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(OlderHub, OlderHubNanny,
                          testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}));
 
