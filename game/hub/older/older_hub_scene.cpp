@@ -42,12 +42,9 @@ void WireSeat(SelectionMenuCtrl& hub, SceneObject& seat, int slot) {
     SceneObject& button = seat["Button"];
     button.Add<BtnChoiceBaby>(look.baby);
 
-    // The cloud keeps its size whatever the seat's scale. One whose point is left of the head reaches left, so that
-    // the baby at the end of the row thinks within the screen.
-    SceneObject& wish = seat["Wish"];
-    WishCloud& cloud = AddWishCloud(wish, Vec2(0));
-    const float size = kCloudScale / seat.transform().LocalScale().x;
-    cloud.transform().SetLocalScale(Vec2(wish.transform().LocalPosition().x < 0 ? -size : size, size));
+    // The cloud keeps its size whatever the seat's scale.
+    WishCloud& cloud = AddWishCloud(seat["Wish"], Vec2(0));
+    cloud.transform().SetLocalScale(kCloudScale / seat.transform().LocalScale().x);
 
     hub.Anim(slot) = rig;
     hub.objAssembly[slot] = assembly;
