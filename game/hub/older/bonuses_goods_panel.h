@@ -82,6 +82,10 @@ public:
     static void SoundFxBlestki();
     void StopMusic() const { playing.Stop(); }
 
+    /// From the moment it gives until OK, unless it has found nothing to give: the babies' buttons are to stay off
+    /// meanwhile, whatever else would show them, since the gift covers them or is about to.
+    bool IsHidingBabyButtons() const { return _isHidingBabyButtons; }
+
     /// True once every group has been found with nothing left to give.
     static bool IsOccupancyBonusArrayFull();
 
@@ -97,7 +101,9 @@ private:
     const Sprite* SwitchForAllLists(GroupToys group);
     /// Opens on the picture given, or empty.
     void Present(const Sprite* given);
-    void ShowBabyButtons(bool isShown) const;
+    void ShowBabyButtons(bool isShown);
+
+    bool _isHidingBabyButtons = false;
 };
 
 }  // namespace nursery::hub
