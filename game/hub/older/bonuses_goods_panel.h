@@ -57,8 +57,7 @@ public:
     Ref<ParticleSystem> pfxConfetti_2;
     /// By `GroupToys`, a picture for each item.
     std::array<std::vector<Sprite>, kGoodsGroups.size()> lists;
-    /// The pictures that the scene does not load, of the clothes: the one given is held from its draw until the gift
-    /// closes.
+    /// The pictures that the scene does not load: the one given is held from its draw until the gift closes.
     Ref<TexturesNearView> pictures;
 
     /// Whether a gift may be given in this visit.
