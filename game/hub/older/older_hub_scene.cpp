@@ -108,7 +108,8 @@ void WireOlderHub(Scene& scene) {
     scene.Create("Camera").Add<Camera>().object().Add<C_CamTransformTo3x4>();
     SceneObject& hud = scene["Hud"];
     AddHomeButton(hud).OnClick += LeaveForMenu;
-    PausePanel& pause = AddPause(hud);
+    // The hub is the house of the older babies: home from its pause dialog is the menu, as from its own button.
+    PausePanel& pause = AddPause(hud, &LeaveForMenu);
     WireGift(scene, hud);
 
     auto& hub = scene.Create("Hub").Add<SelectionMenuCtrl>();

@@ -136,7 +136,7 @@ TEST_P(OlderHubGiftLeft, WhileItWaitsItsPictureGoesWithTheHub) {
 
 INSTANTIATE_TEST_SUITE_P(OlderHub, OlderHubGiftLeft,
                          testing::Values(Leaving{{"Hud/Home"}, "MainMenu"},
-                                         Leaving{{"Hud/Pause", "PausePanel/Dialog/Home"}, kOlderHub}));
+                                         Leaving{{"Hud/Pause", "PausePanel/Dialog/Home"}, "MainMenu"}));
 
 }  // namespace
 }  // namespace nursery::hub

@@ -219,6 +219,17 @@ TEST(OlderHub, ThePauseDialogHidesTheButtons) {
     EXPECT_TRUE(game.IsTarget(button));
 }
 
+// The hub is the older babies' house: the pause dialog's Home leaves for the menu, as the hub's own button does, and
+// does not come back to the hub.
+TEST(OlderHub, ThePauseDialogsHomeLeavesForTheMenu) {
+    Game game(Older());
+    Visit(game);
+    game.Tap("Hud/Pause");
+    game.Wait(1);
+    game.Tap("PausePanel/Dialog/Home");
+    game.WaitForScene("MainMenu");
+}
+
 TEST(OlderHub, TheNannyWalksToEachBabyWithATaskInTurn) {
     Game game(Older());
     Visit(game);
