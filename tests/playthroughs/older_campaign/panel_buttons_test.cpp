@@ -1,5 +1,5 @@
-// The right panel's tab and tick stand where a child sees them whole, and never over the cloud that says what to
-// pick, in every older room that opens the panel while the baby asks.
+// The buttons that close an older room's lists stand where a child sees them whole, and never over the cloud that
+// says what to pick, in every room that opens a list while the baby asks.
 #include <fmt/ranges.h>
 
 #include "engine/ui/image.h"
@@ -14,15 +14,24 @@
 namespace nursery {
 namespace {
 
-constexpr std::string_view kPanelButtons[] = {"RightPanel/Tab", "RightPanel/Tick"};
-
-/// A campaign step that opens the panel while the cloud asks for what is in it.
+/// A list that a room opens while the cloud asks for what is in it.
 struct Watch {
-    std::string baby;
-    int step;
     /// The cloud's picture while the list is open.
     std::string wish;
+    std::vector<std::string_view> buttons;
+    /// Whether the list is open, or opening.
+    bool (*isOpen)(Game&);
 };
+
+const std::vector<std::string_view> kPanelButtons = {"RightPanel/Tab", "RightPanel/Tick"};
+
+bool IsPanelOpen(Game&) {
+    return RightPanel::instance->IsOpen;
+}
+
+bool IsCookingOpen(Game& game) {
+    return game.IsActive("Constructor");
+}
 
 /// What was seen wrong, once each, and what was looked at.
 struct Notes {
@@ -30,13 +39,13 @@ struct Notes {
     std::set<std::string> looked;
 };
 
-/// Checks each panel button that is drawn in view now, and tells how many are. They slide in from beyond the edge, so
+/// Checks each of the buttons that is drawn in view now, and tells how many are. They slide in from beyond the edge, so
 /// only buttons at rest are wanted whole in view.
-int CheckPanelButtons(Game& game, Notes& notes, bool isAtRest = false) {
+int CheckButtons(Game& game, const Watch& watch, Notes& notes, bool isAtRest = false) {
     const Rect view{Vec2(0), Vec2(game.options().size)};
     const bool cloudShows = Cloud::instance && Cloud::instance->IsShow();
     int drawn = 0;
-    for (const std::string_view name : kPanelButtons) {
+    for (const std::string_view name : watch.buttons) {
         if (!game.IsActive(name) || !game.Find(name).Get<Image>().IsEnabled()) continue;
         const Rect box = game.Find(name).Get<RectTransform>().ScreenRect();
         if (!box.Overlaps(view)) continue;
@@ -52,47 +61,50 @@ int CheckPanelButtons(Game& game, Notes& notes, bool isAtRest = false) {
     return drawn;
 }
 
-/// Plays the room until its list opens with both buttons out while the cloud asks for what is in it, and then waits,
-/// as a child who looks before picking.
+/// Plays the room until its list opens with all its buttons out while the cloud asks for what is in it, and then
+/// waits, as a child who looks before picking.
 template <class Child>
-void WatchPanelButtons(Game& game, const Watch& watch) {
+void WatchButtons(Game& game, const Watch& watch) {
     // The panel slides in for a second.
     constexpr float kRestSeconds = 1.2f;
-    EnterCampaign(game, watch.baby, watch.step);
     Child child(game);
     Notes notes;
     const auto isAsked = [&] {
-        const int drawn = CheckPanelButtons(game, notes);
-        return drawn == std::ssize(kPanelButtons) && RightPanel::instance->IsOpen && CloudWish() == watch.wish;
+        const int drawn = CheckButtons(game, watch, notes);
+        return drawn == std::ssize(watch.buttons) && watch.isOpen(game) && CloudWish() == watch.wish;
     };
     child.PlayUntil(isAsked, "the list of " + watch.wish);
     for (int frame = game.FramesIn(kRestSeconds); frame > 0; --frame) {
         game.Step();
-        CheckPanelButtons(game, notes);
+        CheckButtons(game, watch, notes);
     }
-    EXPECT_EQ(CheckPanelButtons(game, notes, true), std::ssize(kPanelButtons)) << "with the list of " << watch.wish;
+    EXPECT_EQ(CheckButtons(game, watch, notes, true), std::ssize(watch.buttons)) << "with the list of " << watch.wish;
     EXPECT_TRUE(notes.faults.empty()) << fmt::format("{}", notes.faults);
 }
 
-class OlderPanelButtons : public testing::TestWithParam<IVec2> {};
+class OlderListButtons : public testing::TestWithParam<IVec2> {};
 
-TEST_P(OlderPanelButtons, StandInViewAndClearOfTheCloudInTheKitchen) {
+// The campaign's bottle run, with its bibs in the right panel and the bottle's cooking in a list of its own.
+TEST_P(OlderListButtons, StandInViewAndClearOfTheCloudInTheKitchen) {
     Game game(Older({.size = GetParam()}));
-    // The campaign's bottle run.
-    WatchPanelButtons<kitchen::OlderKitchenPlayer>(game, {"Kitty", 2, "Bib"});
+    EnterCampaign(game, "Kitty", 2);
+    WatchButtons<kitchen::OlderKitchenPlayer>(game, {"Bib", kPanelButtons, IsPanelOpen});
+    WatchButtons<kitchen::OlderKitchenPlayer>(game, {"Bottle", {"Constructor/Cancel"}, IsCookingOpen});
 }
 
-TEST_P(OlderPanelButtons, StandInViewAndClearOfTheCloudInTheBathroom) {
+TEST_P(OlderListButtons, StandInViewAndClearOfTheCloudInTheBathroom) {
     Game game(Older({.size = GetParam()}));
-    WatchPanelButtons<bathroom::OlderBathChild>(game, {"Puppy", bathroom::kBathStep, "Duck"});
+    EnterCampaign(game, "Puppy", bathroom::kBathStep);
+    WatchButtons<bathroom::OlderBathChild>(game, {"Duck", kPanelButtons, IsPanelOpen});
 }
 
-TEST_P(OlderPanelButtons, StandInViewAndClearOfTheCloudInTheBedroom) {
+TEST_P(OlderListButtons, StandInViewAndClearOfTheCloudInTheBedroom) {
     Game game(Older({.size = GetParam()}));
-    WatchPanelButtons<bedroom::OlderBedtimeChild>(game, {"Panda", bedroom::kDayStep, "Bedcover"});
+    EnterCampaign(game, "Panda", bedroom::kDayStep);
+    WatchButtons<bedroom::OlderBedtimeChild>(game, {"Bedcover", kPanelButtons, IsPanelOpen});
 }
 
-INSTANTIATE_TEST_SUITE_P(OlderRooms, OlderPanelButtons, ScreenShapes(), ScreenName);
+INSTANTIATE_TEST_SUITE_P(OlderRooms, OlderListButtons, ScreenShapes(), ScreenName);
 
 }  // namespace
 }  // namespace nursery
