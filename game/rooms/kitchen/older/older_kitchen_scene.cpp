@@ -27,7 +27,8 @@ namespace {
 
 constexpr Vec2 kDirtArea{1.6f, 0.7f};
 constexpr float kDummyPulseScale = 1.45f;
-constexpr Vec2 kCancelPlace{-70, 60};
+/// Over the top of the list, as the right panel's tab: to the list's left stands the baby's cloud.
+constexpr Vec2 kCancelPlace{0, 80};
 constexpr float kCancelScale = 0.7f;
 /// Free play goes on this soon once the face is clean.
 constexpr float kAfterWipeSeconds = 0.1f;
@@ -130,7 +131,7 @@ Constructor& WireConstructor(const RoomKit& kit, KitchenView& view) {
         AddTrayColumn(tray, constructor, cooking);
         WireShaker(worktop, constructor, view, cooking);
     }
-    SceneObject& cancel = AddHudPiece(tray.object(), "Cancel", "sheets/buttons/Cross", hud::kTopLeft, kCancelPlace);
+    SceneObject& cancel = AddHudPiece(tray.object(), "Cancel", "sheets/buttons/Cross", hud::kTop, kCancelPlace);
     cancel.transform().SetLocalScale(kCancelScale);
     constructor.BtnCancel = cancel.Add<Button>();
     constructor.Tutoral = AddTapHand(worktop["ShakeHint"]);
