@@ -1,14 +1,30 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "game/state/coins/coin_wiring.h"
 #include "game/state/panels/panel_wiring.h"
+#include "game/state/products/product.h"
 #include "tests/game/panels/panel_stage.h"
 
 namespace nursery {
 namespace {
 
 using testing::ElementsAre;
+
+/// A product that is no more than its group and its icon.
+class PlainProduct : public IProduct {
+public:
+    PlainProduct(GameProductType type, Sprite icon) : _type(type), _icon(std::move(icon)) {}
+
+    GameProductType GetProductType() const override { return _type; }
+    Sprite GetProductIcon() const override { return _icon; }
+
+private:
+    GameProductType _type;
+    Sprite _icon;
+};
 
 constexpr ItemPanelOptions kPacifiers{.productType = GameProductType::Nipple, .hasCloseButton = true};
 

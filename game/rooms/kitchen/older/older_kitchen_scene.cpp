@@ -35,6 +35,9 @@ constexpr float kAfterWipeSeconds = 0.1f;
 /// The left panel takes the edge where the newer kitchen's gauge stands, and moves the gauge beside it, over the
 /// cooking table. What is cooked there stands this far right on the table, so that the gauge does not hide it.
 constexpr float kWorktopShift = 60;
+/// The heart, second of the cookies, is a button that answers its own tap; the list passes the others' taps on to
+/// them. Both kinds feed the baby alike.
+constexpr int kOwnTapCookie = 1;
 
 /// The constructor's kinds, with their goods and tastes, in the order of its rigs.
 struct Cooking {
@@ -188,8 +191,14 @@ void WireFly(Scene& scene, KitchenView& view) {
 
 void WireCookies(const RoomKit& kit) {
     SceneObject& flights = AddRect(kit.hud, "FlyingCookies", Vec2(0)).object();
-    for (const auto& button : kit.hud["RightPanel"].Get<RightPanel>().objBtnRightPanel_Cookies) {
-        button->Add<CookiesMoving>().flightLayer = flights;
+    const auto& cookies = kit.hud["RightPanel"].Get<RightPanel>().objBtnRightPanel_Cookies;
+    for (int item = 0; item < std::ssize(cookies); ++item) {
+        SceneObject& button = *cookies[item];
+        if (item == kOwnTapCookie) {
+            button.Add<СookiesMove>().flightLayer = flights;
+        } else {
+            button.Add<CookiesMoving>().flightLayer = flights;
+        }
     }
 }
 
