@@ -1,4 +1,3 @@
-#include "engine/render/camera.h"
 #include "game/hub/camera/camera_mover_to_patient_with_task.h"
 #include "game/state/needs/baby_need_controller.h"
 #include "tests/playthroughs/house/house_visit.h"
@@ -34,10 +33,8 @@ TEST(HouseCamera, AVisitOpensOnTheFirstNeedyBabyInTheHouseAndNotOneInBed) {
         if (inHouse == babies.end()) continue;
 
         const SceneObject& baby = (*inHouse)->object();
-        const float halfWidth = Camera::Main()->HalfSize().x;
-        const float expected = std::clamp(baby.transform().Position().x, game.WorldOf("LeftEnd").x + halfWidth,
-                                          game.WorldOf("RightEnd").x - halfWidth);
-        EXPECT_NEAR(CameraX(), expected, 0.05f) << "seed " << seed << ", " << baby.name();
+        EXPECT_NEAR(CameraX(), CameraXCentring(game, baby.transform().Position().x), 0.05f)
+            << "seed " << seed << ", " << baby.name();
         const Rect window{{0, 0}, game.options().size};
         EXPECT_TRUE(window.Contains(game.PlaceOf(baby.name() + "/Cloud"))) << "seed " << seed << ", " << baby.name();
         if (first == inHouse) continue;
