@@ -38,7 +38,8 @@ public:
     bool AreSent() const;
 
     /// How far beyond each side of the view, in view widths, a texture is made ready, and how far it is kept: a
-    /// little further, so that one drawn at the edge is not sent and freed by turns.
+    /// little further, so that one drawn at the edge is not sent and freed by turns. One that the scene's load sent
+    /// but that has not yet come that near is kept only as near as it would be made ready.
     float readyWithin = 0.6f;
     float keptWithin = 0.85f;
 
@@ -48,6 +49,8 @@ private:
         std::future<void> decoding;
         bool isNear = false;
         bool isKept = false;
+        /// Whether it has come near since the scene began; until then the wider margin does not keep it.
+        bool hasBeenNear = false;
     };
 
     void Start() override;
