@@ -118,8 +118,9 @@ void TexturesNearView::Survey() {
         const Rect bounds = shown->Bounds();
         Watched& watched = _watched[index];
         watched.isNear = watched.isNear || bounds.Overlaps(ready);
-        watched.isKept = watched.isKept || bounds.Overlaps(kept);
+        watched.isKept = watched.isKept || bounds.Overlaps(watched.hasBeenNear ? kept : ready);
     }
+    for (Watched& watched : _watched) watched.hasBeenNear = watched.hasBeenNear || watched.isNear;
 }
 
 void TexturesNearView::SendSome() {

@@ -39,7 +39,8 @@ public:
     bool AreSent() const;
 
     /// How far beyond each side of the view, in view widths, a texture is made ready, and how far it is kept: a
-    /// little further, so that one drawn at the edge is not sent and freed by turns.
+    /// little further, so that one drawn at the edge is not sent and freed by turns. One that the scene's load sent
+    /// but that has not yet come that near is kept only as near as it would be made ready.
     float readyWithin = 0.6f;
     float keptWithin = 0.85f;
 
@@ -53,6 +54,8 @@ private:
         /// view since. What another scene's load brings meanwhile, such as the next scene's while this one fades
         /// out, is that scene's.
         bool isOwn = false;
+        /// Whether it has come near since the scene began; until then the wider margin does not keep it.
+        bool hasBeenNear = false;
     };
 
     void Start() override;

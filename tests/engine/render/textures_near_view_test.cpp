@@ -76,6 +76,26 @@ TEST_F(NearView, APictureIsSentBeforeItShowsAndFreedOnceFarAndOnlyOneIsHeldAtATi
     EXPECT_EQ(decodes[1], 1);
 }
 
+// The scene's load sends every stretch; one that lies between the margin that makes it ready and the wider one that
+// keeps it has no reason to stay until it has come near. Once it has, the wider margin keeps it.
+TEST_F(NearView, APictureThatTheLoadSentIsKeptByTheWiderMarginOnlyOnceItHasComeNear) {
+    // Its near edge 12 units beyond the view's, which is about 18 wide: past 0.6 of it, within 0.85.
+    constexpr float kBeyondReady = 22;
+    auto& sent =
+        textures.emplace_back(std::make_shared<Texture>(kSide, kSide, [] { return Pixels(kSide, kSide, kRed); }));
+    shown.push_back(&Put(root, Sprite::FromTexture(sent, kSide / 2.0f), 0, {kBeyondReady, 0}));
+    near->textures.push_back(sent);
+    while (!sent->UploadUntil(std::chrono::steady_clock::now() + std::chrono::seconds(1))) {
+    }
+
+    PanTo(0);
+    EXPECT_FALSE(sent->IsPrepared()) << "sent by the load but never near, it goes";
+    PanTo(kBeyondReady / 4);
+    EXPECT_TRUE(sent->IsUploaded());
+    PanTo(0);
+    EXPECT_TRUE(sent->IsUploaded()) << "it has come near: as far again, it stays";
+}
+
 // A panel about to open holds them all, far as they are: it opens once all are sent, and lets go of them as it closes,
 // all but what is drawn near the view.
 TEST_F(NearView, HeldTheyAreAllSentBeforeWhatWaitsForThemAndLetGoOnlyThoseFarAreFreed) {
