@@ -28,7 +28,7 @@ Rect Widened(const Rect& view, float viewWidths) {
 }  // namespace
 
 void TexturesNearView::Start() {
-    for (const auto& texture : textures) _watched.push_back({.texture = texture});
+    for (const auto& texture : textures) _watched.push_back({.texture = texture, .isOwn = texture->IsPrepared()});
 }
 
 void TexturesNearView::Hold(Action whenSent) {
@@ -93,13 +93,15 @@ void TexturesNearView::LateUpdate() {
     }
     Survey();
     for (Watched& watched : _watched) {
+        watched.isOwn = watched.isOwn || watched.isNear;
         if (IsRunning(watched.decoding)) continue;
         if (watched.isNear && !watched.texture->IsUploaded() && !watched.decoding.valid()) {
             watched.decoding = Texture::PrepareAheadOnAThread({watched.texture});
         }
-        if (!watched.isKept && watched.texture->IsPrepared()) {
+        if (watched.isOwn && !watched.isKept && watched.texture->IsPrepared()) {
             watched.decoding = {};
             watched.texture->Unload();
+            watched.isOwn = false;
         }
     }
     SendSome();
@@ -116,8 +118,9 @@ void TexturesNearView::Survey() {
         const Rect bounds = shown->Bounds();
         Watched& watched = _watched[index];
         watched.isNear = watched.isNear || bounds.Overlaps(ready);
-        watched.isKept = watched.isKept || bounds.Overlaps(kept);
+        watched.isKept = watched.isKept || bounds.Overlaps(watched.hasBeenNear ? kept : ready);
     }
+    for (Watched& watched : _watched) watched.hasBeenNear = watched.hasBeenNear || watched.isNear;
 }
 
 void TexturesNearView::SendSome() {

@@ -14,7 +14,8 @@ namespace nursery {
 /// Keeps some textures on the GPU only while something that is drawn from them is near the main camera's view: the
 /// stretches of a scene far wider than the view, of which it shows two or three. One that comes near is decoded on a
 /// thread and sent a few milliseconds a frame, before it shows; one that is drawn sooner sends the rest in that frame,
-/// so nothing shows late. Under script, which decodes nothing ahead, it does nothing.
+/// so nothing shows late. What another scene's load brings while it lies far, such as the next scene's while this one
+/// fades out, it leaves to that scene. Under script, which decodes nothing ahead, it does nothing.
 ///
 /// It can also hold them, all or one, wherever what is drawn of them lies: the pictures of a panel that shows them at
 /// once when it opens, such as a wardrobe, which need not be in memory while it is closed.
@@ -38,7 +39,8 @@ public:
     bool AreSent() const;
 
     /// How far beyond each side of the view, in view widths, a texture is made ready, and how far it is kept: a
-    /// little further, so that one drawn at the edge is not sent and freed by turns.
+    /// little further, so that one drawn at the edge is not sent and freed by turns. One that the scene's load sent
+    /// but that has not yet come that near is kept only as near as it would be made ready.
     float readyWithin = 0.6f;
     float keptWithin = 0.85f;
 
@@ -48,6 +50,12 @@ private:
         std::future<void> decoding;
         bool isNear = false;
         bool isKept = false;
+        /// Whether it is this keeper's to free: in memory when it started, as its scene's load left it, or near the
+        /// view since. What another scene's load brings meanwhile, such as the next scene's while this one fades
+        /// out, is that scene's.
+        bool isOwn = false;
+        /// Whether it has come near since the scene began; until then the wider margin does not keep it.
+        bool hasBeenNear = false;
     };
 
     void Start() override;

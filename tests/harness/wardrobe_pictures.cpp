@@ -9,12 +9,17 @@
 
 namespace nursery {
 
-WardrobePictures& WardrobePictures::Watch(SceneObject& room, SceneObject& wardrobe, std::string_view rigPart) {
+WardrobePictures& WardrobePictures::Watch(SceneObject& room, SceneObject& panel, std::span<const char* const> sheets) {
     auto& watch = room.AddChild("WardrobePictures").Add<WardrobePictures>();
-    watch._wardrobe = wardrobe;
-    for (const char* sheet : gameroom::kWardrobeSheets) {
+    watch._wardrobe = panel;
+    for (const char* sheet : sheets) {
         for (const auto& texture : Content::GetArt(sheet)->textures) watch._pictures.push_back({sheet, texture});
     }
+    return watch;
+}
+
+WardrobePictures& WardrobePictures::Watch(SceneObject& room, SceneObject& wardrobe, std::string_view rigPart) {
+    WardrobePictures& watch = Watch(room, wardrobe, gameroom::kWardrobeSheets);
     if (rigPart.empty()) return watch;
     const auto rig = Content::GetArt("rigs/baby");
     for (int page = 0; page < std::ssize(rig->textures); ++page) {

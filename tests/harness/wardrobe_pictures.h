@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,11 @@ public:
 
     /// Watches the room's wardrobe, or the panel named as it, and with `rigPart` that page of the baby's rig too.
     static WardrobePictures& Watch(SceneObject& room, SceneObject& wardrobe, std::string_view rigPart = {});
+    /// Watches those sheets, which the panel alone shows.
+    static WardrobePictures& Watch(SceneObject& room, SceneObject& panel, std::span<const char* const> sheets);
 
     /// The sheets and pages of them that are in memory, by name, "sheets/clothes_hats" or "rigs/baby wardrobe", in
-    /// the order of the wardrobe's tabs.
+    /// the order of the wardrobe's tabs, or of the sheets watched.
     std::string Held() const;
 
     /// Draws frame after frame, as the window does, until the wardrobe has opened or that long has passed, and tells

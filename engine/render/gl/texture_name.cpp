@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/immortal.h"
+#include "engine/platform/free_memory.h"
 
 namespace nursery::gl {
 namespace {
@@ -26,6 +27,19 @@ constexpr int kDefaultAlignment = 4;
 
 /// Names are made on the main thread but may be let go on any.
 std::atomic<std::size_t> bytesHeld = 0;
+
+/// Tells whether it deleted the last of them.
+bool DeleteSome(std::chrono::steady_clock::time_point deadline) {
+    auto& [mutex, names] = Immortal<Released>();
+    const std::lock_guard lock(mutex);
+    std::size_t deleted = 0;
+    // Freeing a large texture gives its memory back to the system, which can take a good part of a frame.
+    while (deleted < names.size() && (deleted == 0 || std::chrono::steady_clock::now() < deadline)) {
+        glDeleteTextures(1, &names[deleted++]);
+    }
+    names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(deleted));
+    return deleted > 0 && names.empty();
+}
 
 }  // namespace
 
@@ -111,14 +125,9 @@ void TextureName::Release() {
 }
 
 void TextureName::DeleteReleased(std::chrono::steady_clock::time_point deadline) {
-    auto& [mutex, names] = Immortal<Released>();
-    const std::lock_guard lock(mutex);
-    std::size_t deleted = 0;
-    // Freeing a large texture gives its memory back to the system, which can take a good part of a frame.
-    while (deleted < names.size() && (deleted == 0 || std::chrono::steady_clock::now() < deadline)) {
-        glDeleteTextures(1, &names[deleted++]);
-    }
-    names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(deleted));
+    // Once the last of them has gone, as after a scene change: what software GL and the pictures' own buffers left
+    // free between the blocks still in use would otherwise stay resident until some later scene happens to fill it.
+    if (DeleteSome(deadline)) GiveFreeMemoryBack();
 }
 
 std::size_t TextureName::BytesHeld() {

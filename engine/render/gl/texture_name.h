@@ -39,7 +39,8 @@ public:
     void Release();
 
     /// Deletes the objects that were let go, oldest first, until `deadline` has passed; at least one a call. The
-    /// rest wait for the next call. Needs the context.
+    /// rest wait for the next call. Once none is left, gives the memory freed meanwhile back to the system. Needs the
+    /// context.
     static void DeleteReleased(std::chrono::steady_clock::time_point deadline);
 
     /// What all that exist hold, as sent, in bytes: where the memory of a scene goes.

@@ -48,7 +48,7 @@ void CameraFolow::ResetTarget() {
 }
 
 void CameraFolow::MoveCamera(bool isRight) {
-    const auto& limit = isRight ? _cameraMove->_rightBorder : _cameraMove->_leftBorder;
+    const auto& limit = isRight ? _rightBorder : _leftBorder;
     transform().SetPosition(Vec2(Scrolled(transform().Position().x, limit->Position().x), 0));
 }
 

@@ -13,6 +13,9 @@ public:
     /// The other things that it follows.
     std::vector<Ref<CameraFollowBehavior>> _behaviorDrag;
     Ref<CameraMove> _cameraMove;
+    /// Where scrolling at an edge of the screen takes the camera.
+    Ref<Transform> _leftBorder;
+    Ref<Transform> _rightBorder;
 
     Ref<Drag> TargetDrag;
 

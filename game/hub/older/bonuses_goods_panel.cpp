@@ -104,7 +104,8 @@ void BonusesGoodsPanel::ButtonOk() {
     if (pictures) pictures->LetGo();
 }
 
-void BonusesGoodsPanel::ShowBabyButtons(bool isShown) const {
+void BonusesGoodsPanel::ShowBabyButtons(bool isShown) {
+    _isHidingBabyButtons = !isShown;
     if (SelectionMenuCtrl::instance) SelectionMenuCtrl::instance->IsEnableBabysButtons(isShown);
 }
 

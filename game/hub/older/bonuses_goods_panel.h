@@ -57,8 +57,7 @@ public:
     Ref<ParticleSystem> pfxConfetti_2;
     /// By `GroupToys`, a picture for each item.
     std::array<std::vector<Sprite>, kGoodsGroups.size()> lists;
-    /// The pictures that the scene does not load, of the clothes: the one given is held from its draw until the gift
-    /// closes.
+    /// The pictures that the scene does not load: the one given is held from its draw until the gift closes.
     Ref<TexturesNearView> pictures;
 
     /// Whether a gift may be given in this visit.
@@ -82,6 +81,10 @@ public:
     static void SoundFxBlestki();
     void StopMusic() const { playing.Stop(); }
 
+    /// From the moment it gives until OK, unless it has found nothing to give: the babies' buttons are to stay off
+    /// meanwhile, whatever else would show them, since the gift covers them or is about to.
+    bool IsHidingBabyButtons() const { return _isHidingBabyButtons; }
+
     /// True once every group has been found with nothing left to give.
     static bool IsOccupancyBonusArrayFull();
 
@@ -97,7 +100,9 @@ private:
     const Sprite* SwitchForAllLists(GroupToys group);
     /// Opens on the picture given, or empty.
     void Present(const Sprite* given);
-    void ShowBabyButtons(bool isShown) const;
+    void ShowBabyButtons(bool isShown);
+
+    bool _isHidingBabyButtons = false;
 };
 
 }  // namespace nursery::hub

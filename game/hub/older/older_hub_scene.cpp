@@ -25,10 +25,6 @@ constexpr const char* kWishes[]{"WakeUp", "Diapers", "Bottle", "Toys", "Porridge
 constexpr float kCloudScale = 0.55f;
 constexpr float kSleepEffectScale = 0.5f;
 constexpr float kConfettiScale = 0.8f;
-/// The sheets that only the gift draws from here, as it gives clothes: the hub does not load them, and fetches the
-/// one of the good given as it is given.
-constexpr std::array kClothesSheets{"sheets/clothes_boots",   "sheets/clothes_costumes", "sheets/clothes_shirts",
-                                    "sheets/clothes_glasses", "sheets/clothes_hats",     "sheets/clothes_diapers"};
 
 void WireSeat(SelectionMenuCtrl& hub, SceneObject& seat, int slot) {
     const HubBabyLook& look = kHubBabies.at(static_cast<std::size_t>(slot));
@@ -42,12 +38,9 @@ void WireSeat(SelectionMenuCtrl& hub, SceneObject& seat, int slot) {
     SceneObject& button = seat["Button"];
     button.Add<BtnChoiceBaby>(look.baby);
 
-    // The cloud keeps its size whatever the seat's scale. One whose point is left of the head reaches left, so that
-    // the baby at the end of the row thinks within the screen.
-    SceneObject& wish = seat["Wish"];
-    WishCloud& cloud = AddWishCloud(wish, Vec2(0));
-    const float size = kCloudScale / seat.transform().LocalScale().x;
-    cloud.transform().SetLocalScale(Vec2(wish.transform().LocalPosition().x < 0 ? -size : size, size));
+    // The cloud keeps its size whatever the seat's scale.
+    WishCloud& cloud = AddWishCloud(seat["Wish"], Vec2(0));
+    cloud.transform().SetLocalScale(kCloudScale / seat.transform().LocalScale().x);
 
     hub.Anim(slot) = rig;
     hub.objAssembly[slot] = assembly;
@@ -84,7 +77,7 @@ void WireGift(Scene& scene, SceneObject& hud) {
     gift.picture->preserveAspect = true;
     gift.lists = GiftPictures();
     auto& pictures = object.Add<TexturesNearView>();
-    for (const char* sheet : kClothesSheets) {
+    for (const char* sheet : kGiftSheets) {
         const auto& textures = Content::GetArt(sheet)->textures;
         pictures.textures.insert(pictures.textures.end(), textures.begin(), textures.end());
     }
@@ -115,7 +108,8 @@ void WireOlderHub(Scene& scene) {
     scene.Create("Camera").Add<Camera>().object().Add<C_CamTransformTo3x4>();
     SceneObject& hud = scene["Hud"];
     AddHomeButton(hud).OnClick += LeaveForMenu;
-    PausePanel& pause = AddPause(hud);
+    // The hub is the house of the older babies: home from its pause dialog is the menu, as from its own button.
+    PausePanel& pause = AddPause(hud, &LeaveForMenu);
     WireGift(scene, hud);
 
     auto& hub = scene.Create("Hub").Add<SelectionMenuCtrl>();
@@ -130,32 +124,13 @@ void WireOlderHub(Scene& scene) {
 }  // namespace
 
 SceneDefinition OlderHubScene(Scenes id) {
-    return {.name = EnumName(id),
-            .art = {"scenes/older_hub"},
-            .wire = WireOlderHub,
-            .preload = {"rigs/baby",
-                        "rigs/hand",
-                        "sheets/campaign_steps",
-                        "sheets/effects",
-                        "sheets/buttons",
-                        "sheets/ui",
-                        "sheets/hud",
-                        "sheets/reward",
-                        "sheets/gift",
-                        "sheets/blankets",
-                        "sheets/needs",
-                        "sheets/blanket_icons",
-                        "sheets/pacifiers",
-                        "sheets/mobile_tops",
-                        "sheets/hanging_toys",
-                        "sheets/bibs",
-                        "sheets/cookies",
-                        "sheets/ingredients",
-                        "sheets/rattles",
-                        "sheets/bath",
-                        "sheets/room",
-                        "sheets/gameroom_toy_icons"},
-            .drawnSmall = {"rigs/baby"}};
+    return {
+        .name = EnumName(id),
+        .art = {"scenes/older_hub"},
+        .wire = WireOlderHub,
+        .preload = {"rigs/baby", "rigs/hand", "sheets/campaign_steps", "sheets/effects", "sheets/buttons", "sheets/ui",
+                    "sheets/hud", "sheets/reward", "sheets/gift", "sheets/blankets", "sheets/needs", "sheets/room"},
+        .drawnSmall = {"rigs/baby"}};
 }
 
 }  // namespace nursery::hub

@@ -285,8 +285,13 @@ void SelectionMenuCtrl::Update() {
     const bool isPaused = objPausePanel && objPausePanel->IsActiveInHierarchy();
     if (isPaused == isButtonEnabled) {
         isButtonEnabled = !isPaused;
-        IsEnableBabysButtons(isButtonEnabled);
+        // A gift that opened or is about to open keeps them off until its OK, paused or not meanwhile.
+        IsEnableBabysButtons(isButtonEnabled && !IsGiftHidingButtons());
     }
+}
+
+bool SelectionMenuCtrl::IsGiftHidingButtons() {
+    return BonusesGoodsPanel::instance && BonusesGoodsPanel::instance->IsHidingBabyButtons();
 }
 
 void SelectionMenuCtrl::EnableBabyButtons() {

@@ -134,6 +134,7 @@ private:
     void ShowWish(int slot, int task);
     void SetButtonCollider(int slot, bool isEnabled);
     void SetSkeletonsActive(bool isActive);
+    static bool IsGiftHidingButtons();
 };
 
 }  // namespace nursery::hub

@@ -17,11 +17,6 @@ namespace nursery::hub {
 
 namespace {
 
-/// The house from left to right, a picture for each room.
-constexpr const char* kStretches[] = {
-    "scenes/house/laundry",     "scenes/house/bathroom", "scenes/house/changing_corner", "scenes/house/bedroom",
-    "scenes/house/living_room", "scenes/house/kitchen",  "scenes/house/playroom"};
-
 std::vector<std::string> HouseArt() {
     std::vector<std::string> art(std::begin(kStretches), std::end(kStretches));
     art.insert(art.end(), {"scenes/house/frame", "scenes/house/interface"});

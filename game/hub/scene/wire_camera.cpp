@@ -28,6 +28,9 @@ void WireCamera(Scene& house) {
 
     auto& follow = camera.Add<CameraFolow>();
     follow._cameraMove = move;
+    // Scrolling at an edge stops where panning does.
+    follow._leftBorder = move._leftBorder;
+    follow._rightBorder = move._rightBorder;
     follow._charactersDrag = house.root().AllInChildren<CharacterDrag>();
     follow._behaviorDrag = house.root().AllInChildren<CameraFollowBehavior>();
 

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "game/rooms/gameroom/gameroom_controller.h"
 #include "game/rooms/gameroom/gameroom_tutorials.h"
+#include "game/rooms/gameroom/gift_box/fall_element.h"
 #include "game/rooms/gameroom/gift_box/gift_box_wiring.h"
 #include "game/rooms/gameroom/puzzle/puzzle_wiring.h"
 #include "game/rooms/gameroom/pyramid/pyramid_wiring.h"
@@ -100,6 +101,7 @@ void WireGameRoom(Scene& scene) {
     const GameRoomGames games = WireGames(kit, {.room = kit, .games = panel, .tutorials = tutorials, .babies = babies});
 
     scene["Pinwheel/Head"].Add<RotateFanElemens>();
+    AddFallElement(scene["Teddy"], scene["TeddyLanding"]);
     SwayBalloons(scene);
     AddTopMenu(kit.hud["Menu"], games);
 

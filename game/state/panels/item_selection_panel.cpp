@@ -1,5 +1,6 @@
 #include "game/state/panels/item_selection_panel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -52,12 +53,23 @@ void ItemSelectionPanel::Init() {
 void ItemSelectionPanel::OrderItems() {
     const std::vector<bool>* flags = Progress::prices().GetUnlockedProductsArrayByType(productType);
     if (!flags || !objItemsContainer) return;
-    // Taken afresh each time: a second pass over a list that kept the first one's entries would sort stale places.
-    _productsItemsTransform = objItemsContainer->Children();
+    ListNewItems();
     const int count = static_cast<int>(std::min(flags->size(), _productsItemsTransform.size()));
+    if (count == 0) return;
+    _productsItemsTransform.front()->SetSiblingIndex(0);
     int place = count - 1;
     for (int index = 1; index < count; ++index) {
         if ((*flags)[index]) _productsItemsTransform[index]->SetSiblingIndex(place--);
+    }
+}
+
+void ItemSelectionPanel::ListNewItems() {
+    // The list keeps each item at its own index, as the flags are. Taking the column afresh after a pass had moved
+    // some items would read them by their new places, and the next pass would undo the first; listing it all again
+    // would name the first items twice.
+    for (const Ref<SceneObject>& item : objItemsContainer->Children()) {
+        if (std::ranges::find(_productsItemsTransform, item) == _productsItemsTransform.end())
+            _productsItemsTransform.push_back(item);
     }
 }
 

@@ -81,6 +81,8 @@ public:
 
 private:
     void OrderItems();
+    /// Appends the column's items that it does not hold yet, in the column's order.
+    void ListNewItems();
     void ProductSelected(int index);
     void SlideTo(Vec2 position, Action arrived);
     void Nudge();

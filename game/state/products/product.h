@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/render/sprite.h"
 #include "game/state/record/game_enums.h"
 
@@ -13,19 +11,6 @@ public:
     virtual ~IProduct() = default;
     virtual GameProductType GetProductType() const = 0;
     virtual Sprite GetProductIcon() const = 0;
-};
-
-/// A product that is no more than its group and its icon.
-class PlainProduct : public IProduct {
-public:
-    PlainProduct(GameProductType type, Sprite icon) : _type(type), _icon(std::move(icon)) {}
-
-    GameProductType GetProductType() const override { return _type; }
-    Sprite GetProductIcon() const override { return _icon; }
-
-private:
-    GameProductType _type;
-    Sprite _icon;
 };
 
 }  // namespace nursery

@@ -23,10 +23,10 @@ SceneObject& AddShade(SceneObject& canvas) {
     return shade.object();
 }
 
-RectTransform& AddDialog(SceneObject& canvas) {
+RectTransform& AddDialog(SceneObject& canvas, void (*home)()) {
     SceneObject& dialog = AddHudPiece(canvas, "Dialog", "sheets/room/PauseDialog", hud::kMiddle, Vec2(0));
     dialog["Resume"].Add<PauseButton>().pause = false;
-    dialog["Home"].Add<Button>().OnClick += &GoHome;
+    dialog["Home"].Add<Button>().OnClick += home;
     for (const char* button : {"Resume", "Home"}) dialog[button].Add<ButtonClickSound>();
     dialog.SetActive(false);
     return dialog.Get<RectTransform>();
@@ -38,7 +38,7 @@ void GoHome() {
     MyUtils::NextScene(Scenes::NewSelectionMenu);
 }
 
-PausePanel& AddPause(SceneObject& canvas) {
+PausePanel& AddPause(SceneObject& canvas, void (*home)()) {
     SceneObject& button = AddHudPiece(canvas, "Pause", "sheets/buttons/Pause", hud::kTopLeft, kButtonPlace);
     button.transform().SetLocalScale(kButtonScale);
     button.Add<PauseButton>().pause = true;
@@ -47,7 +47,7 @@ PausePanel& AddPause(SceneObject& canvas) {
     SceneObject& overlay = CanvasConstructor::CreateCanvas("PausePanel", RenderMode::Overlay, kDialogOrder).object();
     auto& panel = overlay.Add<PausePanel>();
     panel.blocker = AddShade(overlay);
-    panel.pannel = AddDialog(overlay);
+    panel.pannel = AddDialog(overlay, home);
     return panel;
 }
 

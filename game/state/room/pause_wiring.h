@@ -8,7 +8,8 @@ namespace nursery {
 void GoHome();
 
 /// Adds "Pause" to the canvas, beside the home button, and the dialog that it and the back key open. The dialog has a
-/// canvas of its own, above the whole scene, with "Resume" and "Home".
-PausePanel& AddPause(SceneObject& canvas);
+/// canvas of its own, above the whole scene, with "Resume" and "Home", which does what the scene's own home button
+/// does: by default it leaves for the house.
+PausePanel& AddPause(SceneObject& canvas, void (*home)() = &GoHome);
 
 }  // namespace nursery

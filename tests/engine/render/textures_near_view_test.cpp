@@ -1,5 +1,6 @@
 #include "engine/render/textures_near_view.h"
 
+#include <atomic>
 #include <thread>
 
 #include "engine/platform/scripted_device.h"
@@ -56,7 +57,8 @@ protected:
     Ref<TexturesNearView> near;
     std::vector<std::shared_ptr<Texture>> textures;
     std::vector<const SpriteRenderer*> shown;
-    int decodes[2] = {0, 0};
+    // Counted on the decoding threads.
+    std::atomic<int> decodes[2] = {0, 0};
 };
 
 TEST_F(NearView, APictureIsSentBeforeItShowsAndFreedOnceFarAndOnlyOneIsHeldAtATime) {
@@ -72,6 +74,26 @@ TEST_F(NearView, APictureIsSentBeforeItShowsAndFreedOnceFarAndOnlyOneIsHeldAtATi
         << "one texture's worth: none left behind, none twice";
     EXPECT_EQ(decodes[0], 2);
     EXPECT_EQ(decodes[1], 1);
+}
+
+// The scene's load sends every stretch; one that lies between the margin that makes it ready and the wider one that
+// keeps it has no reason to stay until it has come near. Once it has, the wider margin keeps it.
+TEST_F(NearView, APictureThatTheLoadSentIsKeptByTheWiderMarginOnlyOnceItHasComeNear) {
+    // Its near edge 12 units beyond the view's, which is about 18 wide: past 0.6 of it, within 0.85.
+    constexpr float kBeyondReady = 22;
+    auto& sent =
+        textures.emplace_back(std::make_shared<Texture>(kSide, kSide, [] { return Pixels(kSide, kSide, kRed); }));
+    shown.push_back(&Put(root, Sprite::FromTexture(sent, kSide / 2.0f), 0, {kBeyondReady, 0}));
+    near->textures.push_back(sent);
+    while (!sent->UploadUntil(std::chrono::steady_clock::now() + std::chrono::seconds(1))) {
+    }
+
+    PanTo(0);
+    EXPECT_FALSE(sent->IsPrepared()) << "sent by the load but never near, it goes";
+    PanTo(kBeyondReady / 4);
+    EXPECT_TRUE(sent->IsUploaded());
+    PanTo(0);
+    EXPECT_TRUE(sent->IsUploaded()) << "it has come near: as far again, it stays";
 }
 
 // A panel about to open holds them all, far as they are: it opens once all are sent, and lets go of them as it closes,
@@ -124,6 +146,35 @@ TEST_F(NearView, OneHeldIsSentAloneBeforeWhatWaitsForItAndFreedOnceLetGo) {
     for (int frame = 0; frame < 5; ++frame) Tick();
     EXPECT_FALSE(near->IsHeld());
     EXPECT_FALSE(textures[1]->IsPrepared()) << "let go of, and far, it goes";
+}
+
+// It looks for what is drawn from them only now and then, but at what it is asked to hold in the very next frame: a
+// panel that waits for its pictures would otherwise wait for that look as well, up to half a second.
+TEST_F(NearView, OneHeldBeginsToComeInTheFrameThatFollows) {
+    camera.transform().SetPosition(Vec2(-kFarAway, 0));
+    RunFrames(3);
+    near->Hold(textures[1], Unowned([] {}));
+    RunFrames();
+    // Only the thread that the frame started is waited for, as long as a busy machine may need.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (decodes[1] == 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(decodes[1], 1);
+}
+
+// The next scene may load one of them while this scene fades out: far as it is, it is left to that scene. Once it has
+// come near and gone, it is this keeper's again to free.
+TEST_F(NearView, OneThatAnotherLoadBringsIsLeftAloneUntilItHasComeNear) {
+    camera.transform().SetPosition(Vec2(-kFarAway, 0));
+    RunFrames(3);
+    textures[1]->PrepareAhead(Texture::WindowDetail());
+    for (int frame = 0; frame < 5; ++frame) Tick();
+    EXPECT_TRUE(textures[1]->IsPrepared()) << "it freed what another load had brought";
+
+    PanTo(kFarAway);
+    PanTo(-kFarAway);
+    EXPECT_FALSE(textures[1]->IsPrepared()) << "seen and left behind, it stays";
 }
 
 TEST_F(NearView, WhatWaitsForThemIsNotRunOnceLetGo) {

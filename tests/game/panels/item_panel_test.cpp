@@ -1,14 +1,30 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "game/state/coins/coin_wiring.h"
 #include "game/state/panels/panel_wiring.h"
+#include "game/state/products/product.h"
 #include "tests/game/panels/panel_stage.h"
 
 namespace nursery {
 namespace {
 
 using testing::ElementsAre;
+
+/// A product that is no more than its group and its icon.
+class PlainProduct : public IProduct {
+public:
+    PlainProduct(GameProductType type, Sprite icon) : _type(type), _icon(std::move(icon)) {}
+
+    GameProductType GetProductType() const override { return _type; }
+    Sprite GetProductIcon() const override { return _icon; }
+
+private:
+    GameProductType _type;
+    Sprite _icon;
+};
 
 constexpr ItemPanelOptions kPacifiers{.productType = GameProductType::Nipple, .hasCloseButton = true};
 
@@ -154,6 +170,37 @@ TEST(ItemPanel, UnlockedItemsGoLastAndSurplusFlagsAreIgnored) {
     std::vector<std::string> order;
     for (const auto& item : room.Find("Column").Children()) order.push_back(item->name());
     EXPECT_THAT(order, ElementsAre("Item0", "Item1", "Item3", "Item2"));
+}
+
+std::vector<std::string> ColumnOrder(const PanelRoom& room) {
+    std::vector<std::string> order;
+    for (const auto& item : room.Find("Column").Children()) order.push_back(item->name());
+    return order;
+}
+
+void AddNipples(PanelRoom& room, std::size_t count) {
+    room.panel.AddProductByList(std::vector(count, PlainProduct(GameProductType::Nipple, PanelStage::Icons(1)[0])));
+}
+
+/// Set up to order itself and then filled by a list, as the rattles' panel is, the panel orders the column twice at
+/// once: the second pass finds each item by its own index, not by the place the first pass moved it to.
+TEST(ItemPanel, ASecondPassKeepsTheOrderOfTheFirst) {
+    PanelRoom room(0, kPacifiers);
+    AddNipples(room, 4);
+    *Progress::prices().GetUnlockedProductsArrayByType(GameProductType::Nipple) = {true, false, true, false};
+    room.Wait(1.1f);
+    EXPECT_THAT(ColumnOrder(room), ElementsAre("Item0", "Item1", "Item3", "Item2"));
+}
+
+/// A pass that came before the last items lists each item once, so that a later one does not take the first items
+/// again for the indices of the new ones.
+TEST(ItemPanel, ItemsAddedAfterAPassAreSortedByTheirOwnFlags) {
+    PanelRoom room(2, kPacifiers);
+    *Progress::prices().GetUnlockedProductsArrayByType(GameProductType::Nipple) = {true, false, true, false};
+    room.Wait(1.1f);
+    AddNipples(room, 2);
+    room.Wait(1.1f);
+    EXPECT_THAT(ColumnOrder(room), ElementsAre("Item0", "Item1", "Item3", "Item2"));
 }
 
 TEST(ItemTray, TakesTheSizeOfWhicheverColumnItShows) {

@@ -47,6 +47,12 @@ float CameraX() {
     return Camera::Main()->transform().Position().x;
 }
 
+float CameraXCentring(const Game& game, float x) {
+    const float halfWidth = Camera::Main()->HalfSize().x;
+    return std::clamp(x, game.Find("LeftEnd").transform().Position().x + halfWidth,
+                      game.Find("RightEnd").transform().Position().x - halfWidth);
+}
+
 Vec2 OnTheFloor(float share) {
     return WindowShare(share, kSwipeHeight);
 }

@@ -19,6 +19,9 @@ inline const std::vector<std::string> kStretchesWithRooms = {"Kitchen", "Bedroom
 /// Where the house's camera is, left to right.
 float CameraX();
 
+/// Where the house's camera stands to have that x in the middle of the screen, as far as the house's ends allow.
+float CameraXCentring(const Game& game, float x);
+
 /// A point of the bare floor at the very bottom of the window, that share of its width from the left, where nothing
 /// but the house takes a drag.
 Vec2 OnTheFloor(float share);

@@ -314,6 +314,21 @@ TEST(GameRoomRattles, TapsWhileTheBabyShakesAreIgnoredAndTheBarFillsByFifths) {
     game.player.PlayToEnd();
 }
 
+// Rattles given by the gift wait at the end of the list, after the ones the child has not been given, as other lists
+// keep them; the list is set up to sort itself and then sorted again once filled, which must not undo the first.
+TEST(GameRoomRattles, GiftedRattlesWaitAtTheEndOfTheList) {
+    Playroom game({.framesPerSecond = 20});
+    game.WaitForScene("MainMenu");
+    *Progress::prices().GetUnlockedProductsArrayByType(GameProductType::Beanbag) = {true, false, true, false, false};
+    game.Begin(0);
+    game.PlayUpTo("RattlePanel0");
+    game.Look("the rattles");
+    std::vector<std::string> order;
+    for (const auto& item : game.Find("RattlePanel0").parent()->Children()) order.push_back(item->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"RattlePanel0", "RattlePanel1", "RattlePanel3", "RattlePanel4",
+                                               "RattlePanel2"}));
+}
+
 // The voice praises each shake in the campaign; in free play the child shakes the rattle in peace.
 TEST(GameRoomRattles, InFreePlayTheShakesAreNotPraised) {
     constexpr float kAfterTheShake = 2.6f;

@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "game/rooms/gameroom/gameroom_rows.h"
 #include "game/state/needs/baby_need_controller.h"
+#include "tests/harness/older_rooms.h"
 #include "tests/harness/players/house_player.h"
 #include "tests/playthroughs/gameroom/playroom.h"
 
@@ -203,6 +204,30 @@ TEST(GameRoomVisit, InFreePlayAVisitResumedNearItsEndStillReachesTheFinale) {
     EXPECT_EQ(probe::SceneName(), "NewSelectionMenu");
     EXPECT_LE(game.player.Played().size(), 2U);
 }
+
+class GameRoomTeddy : public testing::TestWithParam<bool> {};
+
+// The teddy on the top shelf drops at a tap, in either generation, and comes to rest on the floor beneath.
+TEST_P(GameRoomTeddy, DropsFromTheShelfAtATapAndLandsOnTheFloor) {
+    /// The top of the ground that it lands on, in world units.
+    constexpr float kFloorTop = -2.1f;
+    Playroom game(GetParam() ? Older() : DriverOptions{});
+    game.Begin(0);
+    game.WaitForTarget("Teddy");
+    const Transform& teddy = game.Find("Teddy").transform();
+    ASSERT_GT(teddy.Position().y, 0) << "on the shelf";
+    game.Tap("Teddy");
+    game.Wait(0.3f);
+    game.Look("the teddy falls");
+    game.Wait(2.5f);
+    EXPECT_NEAR(teddy.Position().y, kFloorTop, 0.1f) << "on the floor";
+    EXPECT_FALSE(game.IsTarget("Teddy")) << "it falls once";
+    game.Look("the teddy on the floor");
+    game.Wait(1);
+    EXPECT_NEAR(teddy.Position().y, kFloorTop, 0.1f) << "at rest";
+}
+
+INSTANTIATE_TEST_SUITE_P(GameRoom, GameRoomTeddy, testing::Bool());
 
 }  // namespace
 }  // namespace nursery::gameroom

@@ -1,4 +1,7 @@
 // The whole game as a new player meets it: the garden, the house, every task in its room, and the aquarium.
+#include "game/hub/babies/baby_movement.h"
+#include "game/hub/beds/characters_panel_holder.h"
+#include "game/hub/camera/camera_mover_to_patient_with_task.h"
 #include "game/state/needs/baby_need_controller.h"
 #include "game/state/needs/task.h"
 #include "tests/harness/players/aquarium_player.h"
@@ -56,7 +59,6 @@ void PlayGameRoomRoom(Game& game) {
 void PlayDiaperTable(Game& game) {
     StepWatch watch(game, "Diapers");
     while (!watch.IsOver()) PlayDiapersStep(game);
-    house_player::Arrive(game);
 }
 
 /// The bath ends at the changing table.
@@ -115,6 +117,58 @@ void PlayTheTank(Game& game) {
     house_player::Arrive(game);
 }
 
+void (*PlayerOf(Task need))(Game&) {
+    return std::ranges::find(kStops, need, &Stop::need)->play;
+}
+
+bool StandsInTheHouse(const SceneObject& baby) {
+    return baby.FindInParents<hub::Bed>() == nullptr;
+}
+
+/// The visit must open where the child sees a cloud, if any baby with a need stands in the house: the babies with a
+/// need in the bed panel show no cloud. Answers whether one did.
+bool ExpectOpeningOnANeedyBaby(Game& game) {
+    const auto& babies = game.Find("Camera").Get<hub::CameraMoverToPatientWithTask>()._babySelectMenus;
+    const auto needy = std::ranges::find_if(
+        babies, [](const auto& baby) { return baby->task() != Task::None && StandsInTheHouse(baby->object()); });
+    if (needy == babies.end()) return false;
+    const SceneObject& baby = (*needy)->object();
+    // Where it was put: it may have stood up and set off since.
+    const float placedX = (*needy)->Get<hub::BabyMovement>().startPoint()->position.x;
+    EXPECT_NEAR(house_player::CameraX(), house_player::CameraXCentring(game, placedX), 0.05f) << baby.name();
+    EXPECT_TRUE(Rect({0, 0}, game.options().size).Contains(game.PlaceOf(baby.name() + "/Cloud"))) << baby.name();
+    return true;
+}
+
+/// As a child plays: the house's own needs, a cloud tapped, the room played to its end, and back in the house.
+TEST(HouseAfterARoom, OpensOnTheFirstNeedyBabyThatStandsInTheHouse) {
+    constexpr int kRoomsPerSeed = 3;
+    int openedOnACloud = 0;
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        Game game({.seed = seed});
+        game.WaitForScene("MainMenu");
+        game.Tap("Hud/Play");
+        for (int room = 0;; ++room) {
+            game.WaitForScene(house_player::kHouse);
+            if (ExpectOpeningOnANeedyBaby(game)) ++openedOnACloud;
+            house_player::Arrive(game);
+            game.Look(fmt::format("seed {}, after {} rooms", seed, room));
+            if (room == kRoomsPerSeed) break;
+
+            const auto& babies = game.Find("Camera").Get<hub::CameraMoverToPatientWithTask>()._babySelectMenus;
+            const auto needy =
+                std::ranges::find_if(babies, [](const auto& baby) { return baby->task() != Task::None; });
+            ASSERT_NE(needy, babies.end()) << "the house gave nobody a need";
+            const Task need = (*needy)->task();
+            house_player::TapCloud(game, (*needy)->object().name());
+            game.WaitForScene(std::string(EnumName(BabyNeedController::GetTargetScene(need))));
+            PlayerOf(need)(game);
+        }
+    }
+    EXPECT_GT(openedOnACloud, 0) << "no visit had a baby with a need in the house";
+}
+
 class Journey : public testing::TestWithParam<const char*> {};
 
 TEST_P(Journey, TheGardenTheHouseEveryTaskAndTheTankPlayByTouch) {
@@ -127,7 +181,9 @@ TEST_P(Journey, TheGardenTheHouseEveryTaskAndTheTankPlayByTouch) {
     for (size_t i = 0; i < std::size(kStops); ++i) {
         const Stop& stop = kStops[i];
         const std::string baby(EnumName(stop.baby));
-        game.Look("the house, " + baby + " needing " + std::string(EnumName(stop.need)));
+        // A baby in the bed panel shows no cloud, so the house opens elsewhere.
+        const std::string_view where = StandsInTheHouse(game.Find(baby)) ? "" : " in bed";
+        game.Look(fmt::format("the house, {} needing {}{}", baby, EnumName(stop.need), where));
         house_player::TapCloud(game, baby);
         game.WaitForScene(std::string(EnumName(BabyNeedController::GetTargetScene(stop.need))));
         if (i + 1 < std::size(kStops)) NeedNext(kStops[i + 1], stop.baby);

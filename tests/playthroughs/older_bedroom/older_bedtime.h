@@ -75,8 +75,19 @@ private:
                                    [list](const auto& target) { return target.name.find(list) != std::string::npos; });
     }
 
-    /// A top, then the fourth toy or another in view, and a tap on its place, four times over.
+    /// Without the guide, which shows no tick: a top, a toy for every place, and the tick.
     void BuildMobile() {
+        if (_game.IsTarget("Bench/Tick")) {
+            TapShownItem("/Column/Tops");
+            TapShownItem("/Column/Toys");
+            _game.Tap("Bench/Tick");
+        } else {
+            FollowGuide();
+        }
+    }
+
+    /// A top, then the fourth toy or another in view, and a tap on its place, four times over.
+    void FollowGuide() {
         for (const auto& target : probe::Targets()) {
             if (target.name.ends_with("Hook/Toy")) {
                 _game.TapAt(target.box.Center());

@@ -86,13 +86,12 @@ TEST(OlderBedroomCampaign, TheConstructorGuidesTheChildThroughATopAndFourToys) {
     bed.Look("the mobile");
 }
 
-// Without the guide, a toy goes to every place until one is chosen, and then to that place alone.
+// Free play has no guide: a toy goes to every place until one is chosen, and then to that place alone.
 TEST(OlderBedroomFreePlay, TheConstructorWithoutItsGuideDressesAllPlacesOrTheChosenOne) {
     BedroomView::IsDayRandom = true;
     OlderBedtime bed({.framesPerSecond = 30});
     EnterFreePlay(bed, "Kitty", Scenes::Bedroom);
     bed.WaitUntil([] { return CloudWish() == "LightSwitch"; }, "the light switch");
-    OlderBedtime::View().mobilConstructor->isTutorial = false;
     bed.Tap("Lamp");
     bed.WaitForTarget("LeftPanel/Mobil");
     bed.Tap("LeftPanel/Mobil");

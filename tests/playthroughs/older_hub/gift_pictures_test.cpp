@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/content/content.h"
+#include "engine/content/loaded_art.h"
 #include "game/hub/older/bonuses_goods_panel.h"
+#include "game/hub/older/older_hub_scene.h"
+#include "game/state/rattles/rattle_minigame_person.h"
 #include "tests/harness/wardrobe_pictures.h"
 #include "tests/playthroughs/older_hub/hub_visit.h"
 
@@ -9,17 +13,16 @@ namespace {
 
 struct GiftCase {
     GroupToys group;
-    /// Of the clothes' sheets, what is in memory while the gift shows.
+    /// Of the sheets that only the gift draws from, what is in memory while it shows.
     std::string held;
     IVec2 size;
 };
 
 class OlderHubGiftPictures : public testing::TestWithParam<GiftCase> {};
 
-// Drawn as the window draws it, the hub loads without the clothes' sheets, which only its gift draws from. A piece of
-// clothing given comes as it is drawn, its sheet alone, and the panel opens on it whole a few frames on; once the gift
-// has closed, it goes. A good of a sheet that the hub loads opens at once.
-TEST_P(OlderHubGiftPictures, OnlyTheSheetOfTheClothesGivenComesAndGoesOnceTheGiftHasClosed) {
+// Drawn as the window draws it, the hub loads without the sheets that only its gift draws from. A good given comes as
+// it is drawn, its sheet alone, and the panel opens on it whole a few frames on; once the gift has closed, it goes.
+TEST_P(OlderHubGiftPictures, OnlyTheSheetOfTheGoodGivenComesAndGoesOnceTheGiftHasClosed) {
     const GiftCase& given = GetParam();
     Game game(Older({.size = given.size, .framesPerSecond = 20}));
     Visit(game);
@@ -36,7 +39,7 @@ TEST_P(OlderHubGiftPictures, OnlyTheSheetOfTheClothesGivenComesAndGoesOnceTheGif
     std::string heldAsItLoads;
     const auto watch = Unowned([&](Scene& scene, LoadMode) {
         if (pictures || scene.name() != kOlderHub) return;
-        pictures = &WardrobePictures::Watch(scene["Camera"], scene["Hud/Gift/Panel"]);
+        pictures = &WardrobePictures::Watch(scene["Camera"], scene["Hud/Gift/Panel"], kGiftSheets);
         heldAsItLoads = pictures->Held();
     });
     SceneManager::OnLoaded() += watch;
@@ -62,19 +65,47 @@ TEST_P(OlderHubGiftPictures, OnlyTheSheetOfTheClothesGivenComesAndGoesOnceTheGif
     EXPECT_THAT(pictures->late, testing::IsEmpty());
 }
 
+bool AreAllPrepared(const char* sheet) {
+    return std::ranges::all_of(Content::GetArt(sheet)->textures,
+                               [](const auto& texture) { return texture->IsPrepared(); });
+}
+
+// The menu loads the rattles' sheet, of which the gift gives beanbags: while the hub fades out, its keeper leaves the
+// menu's copy alone, and the menu has its rattle when it first draws it.
+TEST(OlderHubGiftPictures, LeftForTheMenuItLeavesTheMenuItsRattles) {
+    Game game(Older({.framesPerSecond = 20}));
+    Visit(game);
+    game.Bench(1);
+    bool isLoadedWithTheMenu = false;
+    const auto watch = Unowned([&](Scene& scene, LoadMode) {
+        if (scene.name() == "MainMenu") isLoadedWithTheMenu = AreAllPrepared(kRattleSheet);
+    });
+    SceneManager::OnLoaded() += watch;
+    TapAsDrawn(game, "Hud/Home");
+    for (float waited = 0; probe::IsLoading() && waited < Game::kPatience; waited += game.FrameSeconds()) {
+        game.Bench(game.FrameSeconds());
+    }
+    SceneManager::OnLoaded() -= watch;
+    game.Bench(1);
+    EXPECT_TRUE(isLoadedWithTheMenu);
+    EXPECT_TRUE(AreAllPrepared(kRattleSheet));
+}
+
 std::string CaseName(const testing::TestParamInfo<GiftCase>& info) {
-    const std::string sheet =
-        info.param.held.empty() ? "Loaded" : info.param.held.substr(info.param.held.find('_') + 1);
+    const std::string sheet = info.param.held.substr(info.param.held.find('/') + 1);
     return sheet + "_" + std::to_string(info.param.size.x) + "x" + std::to_string(info.param.size.y);
 }
 
-// The costumes' sheet is the largest, and takes a frame of its own to make room for.
+// The costumes' sheet is the largest, and takes a frame of its own to make room for; the bath toys' is among the
+// smallest.
 INSTANTIATE_TEST_SUITE_P(OlderHub, OlderHubGiftPictures,
                          testing::Values(GiftCase{GroupToys::Costumes, "sheets/clothes_costumes", {1024, 768}},
                                          GiftCase{GroupToys::Costumes, "sheets/clothes_costumes", {1280, 720}},
                                          GiftCase{GroupToys::Costumes, "sheets/clothes_costumes", {2520, 1080}},
                                          GiftCase{GroupToys::Glasses, "sheets/clothes_glasses", {1280, 720}},
-                                         GiftCase{GroupToys::Bibs, "", {1280, 720}}),
+                                         GiftCase{GroupToys::Bibs, "sheets/bibs", {1280, 720}},
+                                         GiftCase{GroupToys::Juices, "sheets/ingredients", {1024, 768}},
+                                         GiftCase{GroupToys::BathToys, "sheets/bath", {2520, 1080}}),
                          CaseName);
 
 }  // namespace

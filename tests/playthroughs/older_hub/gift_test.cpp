@@ -22,13 +22,19 @@ std::string Repeated(const std::string& item, int times) {
     return items;
 }
 
-// A group whose list the data misses, or lists short, would fail only on the visit whose draw lands on it.
-TEST(OlderHubGift, HasAPictureForEveryItemOfEveryGroup) {
+// A group whose list the data misses, or lists short, would fail only on the visit whose draw lands on it; and a
+// picture whose sheet neither the hub loads nor the gift fetches would be sent as it first shows, in a long frame.
+TEST(OlderHubGift, HasAPictureThatItFetchesForEveryItemOfEveryGroup) {
     Game game(Older());
     Visit(game);
-    for (std::size_t group = 0; group < kGoodsGroups.size(); ++group)
-        EXPECT_EQ(BonusesGoodsPanel::instance->lists.at(group).size(), kGoodsGroups[group].count)
-            << kGiftPictureLists[group];
+    const BonusesGoodsPanel& gift = *BonusesGoodsPanel::instance;
+    for (std::size_t group = 0; group < kGoodsGroups.size(); ++group) {
+        EXPECT_EQ(gift.lists.at(group).size(), kGoodsGroups[group].count) << kGiftPictureLists[group];
+        for (const Sprite& picture : gift.lists.at(group)) {
+            EXPECT_EQ(std::ranges::count(gift.pictures->textures, picture.GetTexture()), 1)
+                << kGiftPictureLists[group] << " " << picture.Name();
+        }
+    }
 }
 
 TEST(OlderHubGift, WithEverythingGivenItOpensEmptyOnceAndNeverAgain) {

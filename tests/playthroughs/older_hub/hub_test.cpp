@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "engine/animation/skeleton.h"
 #include "engine/render/camera.h"
@@ -218,6 +219,17 @@ TEST(OlderHub, ThePauseDialogHidesTheButtons) {
     EXPECT_TRUE(game.IsTarget(button));
 }
 
+// The hub is the older babies' house: the pause dialog's Home leaves for the menu, as the hub's own button does, and
+// does not come back to the hub.
+TEST(OlderHub, ThePauseDialogsHomeLeavesForTheMenu) {
+    Game game(Older());
+    Visit(game);
+    game.Tap("Hud/Pause");
+    game.Wait(1);
+    game.Tap("PausePanel/Dialog/Home");
+    game.WaitForScene("MainMenu");
+}
+
 TEST(OlderHub, TheNannyWalksToEachBabyWithATaskInTurn) {
     Game game(Older());
     Visit(game);
@@ -308,46 +320,68 @@ Rect DrawnBox(const SceneObject& object) {
 
 class OlderHubNanny : public testing::TestWithParam<IVec2> {};
 
-/// By either end of the row, her whole head stays on the screen while she dusts, and the cloud of the baby she looks
-/// after is beside her face, however wide the screen. By the first she starts where she stops, and walks on the spot
-/// before she dusts.
-TEST_P(OlderHubNanny, StandsInSightAndClearOfTheCloudAtEitherEnd) {
+/// With every baby waiting, she goes round all six. Her whole figure, duster and shadow too, stays on the screen as
+/// she walks and dusts, and her face never goes behind a cloud, however wide the screen: a 16:9 screen, which sees
+/// the least of the room's width, leaves her the least room at either end of the row.
+TEST_P(OlderHubNanny, StaysWholeInSightAndClearOfTheCloudsByEveryBaby) {
     constexpr float kFrame = 1.0f / 30;
+    constexpr float kRound = kBabyCount * 10 + 3;
     Game game(Older({.size = GetParam()}));
     Visit(game);
     GameRecord& record = Progress::game();
-    record.ChildTaskControl = {1, 0, 0, 0, 0, 1};
-    record.currentTask.slots = {2, 0, 0, 0, 0, 4};
+    record.ChildTaskControl = std::vector<int>(kBabyCount, 1);
+    record.currentTask.slots = {2, 3, 1, 5, 2, 4};
     Visit(game);
     const Rect screen{Camera::Main()->ViewportToWorld(Vec2(0)), Camera::Main()->ViewportToWorld(Vec2(1))};
-    for (const int slot : {0, kBabyCount - 1}) {
-        const std::string seat = std::to_string(slot);
-        const float stop = game.Find("NannyPoints/Nanny" + seat).transform().Position().x;
-        const Skeleton& rig = game.Find("Nanny/Rig").Get<Skeleton>();
-        game.WaitUntil(
-            [&] {
-                return std::abs(game.Find("Nanny").transform().Position().x - stop) < 0.01f &&
-                       rig.CurrentClip() == "acthion";
-            },
-            "the nanny dusting by baby " + seat, 25);
-        game.Look("the nanny by baby " + seat);
-        Rect face = DrawnBox(rig.Bone("Face"));
-        Rect head = DrawnBox(rig.Bone("Head"));
-        for (float dusted = 0; dusted < rig.ClipLength("acthion"); dusted += kFrame) {
-            game.Wait(kFrame);
-            face = face.Union(DrawnBox(rig.Bone("Face")));
-            head = head.Union(DrawnBox(rig.Bone("Head")));
+    std::vector<Rect> clouds;
+    clouds.reserve(kBabyCount);
+    for (int slot = 0; slot < kBabyCount; ++slot)
+        clouds.push_back(DrawnBox(game.Find(SeatOf(slot) + "/Wish/WishCloud")));
+    const SceneObject& nanny = game.Find("Nanny");
+    const Skeleton& rig = game.Find("Nanny/Rig").Get<Skeleton>();
+    Rect reach = DrawnBox(nanny);
+    std::set<int> dustedBy;
+    std::set<int> facedClouds;
+    for (float time = 0; time < kRound; time += kFrame) {
+        game.Wait(kFrame);
+        reach = reach.Union(DrawnBox(nanny));
+        const Rect face = DrawnBox(rig.Bone("Face"));
+        for (int slot = 0; slot < kBabyCount; ++slot) {
+            if (face.Overlaps(clouds[slot])) facedClouds.insert(slot);
+            const float stop = game.Find("NannyPoints/Nanny" + std::to_string(slot)).transform().Position().x;
+            if (rig.CurrentClip() == "acthion" && std::abs(nanny.transform().Position().x - stop) < 0.01f &&
+                dustedBy.insert(slot).second) {
+                game.Look("the nanny by baby " + std::to_string(slot));
+            }
         }
-        const Rect cloud = DrawnBox(game.Find("Babies/Seat" + seat + "/Wish/WishCloud"));
-        EXPECT_FALSE(face.Overlaps(cloud)) << seat;
-        EXPECT_TRUE(screen.Contains(head.min) && screen.Contains(head.max))
-            << "by baby " << seat << " her head reaches " << head.min.x << " to " << head.max.x << " of "
-            << screen.min.x << " to " << screen.max.x;
+    }
+    EXPECT_EQ(dustedBy.size(), static_cast<std::size_t>(kBabyCount));
+    EXPECT_TRUE(screen.Contains(reach.min) && screen.Contains(reach.max))
+        << "she reaches " << reach.min.x << " to " << reach.max.x << " of " << screen.min.x << " to " << screen.max.x;
+    EXPECT_TRUE(facedClouds.empty()) << "her face goes behind the cloud of baby " << *facedClouds.begin();
+}
+
+/// With every baby waiting, each wish shows whole on the screen and apart from the others, however wide the screen.
+TEST_P(OlderHubNanny, EveryWishShowsApartOnTheScreen) {
+    Game game(Older({.size = GetParam()}));
+    Visit(game);
+    GameRecord& record = Progress::game();
+    record.ChildTaskControl = std::vector<int>(kBabyCount, 1);
+    record.currentTask.slots = {2, 3, 1, 5, 2, 4};
+    Visit(game);
+    game.Look("every baby waiting");
+    const Rect screen{Camera::Main()->ViewportToWorld(Vec2(0)), Camera::Main()->ViewportToWorld(Vec2(1))};
+    std::vector<Rect> clouds;
+    clouds.reserve(kBabyCount);
+    for (int slot = 0; slot < kBabyCount; ++slot) {
+        clouds.push_back(DrawnBox(game.Find(SeatOf(slot) + "/Wish/WishCloud")));
+        EXPECT_TRUE(screen.Contains(clouds.back().min) && screen.Contains(clouds.back().max)) << slot;
+        for (int other = 0; other < slot; ++other) EXPECT_FALSE(clouds[other].Overlaps(clouds.back())) << other << slot;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(OlderHub, OlderHubNanny,
-                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{1680, 720}));
+                         testing::Values(IVec2{1024, 768}, IVec2{1280, 720}, IVec2{2520, 1080}));
 
 class OlderHubScreens : public testing::TestWithParam<std::pair<IVec2, float>> {};
 

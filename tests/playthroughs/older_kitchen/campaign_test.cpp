@@ -107,32 +107,34 @@ TEST(OlderKitchenCampaign, ClosingTheListOnTheThirdCookieEndsTheCookies) {
     game.WaitUntil([] { return CloudWish() == NextRoomWish(); }, "the next room in the cloud");
 }
 
-/// A cookie button that answers its own clicks feeds the baby the same way, and counts in a count of its own.
-TEST(OlderKitchenCampaign, ACookieButtonOfItsOwnFeedsTheBabyAndEndsTheRow) {
+/// The heart answers its own tap and feeds the baby as the list's cookies do; its cookies and theirs make the three of
+/// a step together. Tapped as the list slides away after the third, it is no fourth cookie.
+TEST(OlderKitchenCampaign, TheHeartThatAnswersItsOwnTapFeedsTheBabyWithTheListsCookies) {
+    constexpr const char* kHeart = "Сookies/2";
+    constexpr float kCookieShare = 1.0f / 6;
     Game game(Older());
     OpenAtTheCookies(game, "Puppy");
-    SceneObject& listed = game.Find("Сookies/1");
-    SceneObject& flights = *listed.Get<CookiesMoving>().flightLayer;
-    SceneObject& own = flights.AddChild("OwnCookie");
-    own.AddChild("Icon").Add<Image>().sprite = listed["Icon"].Get<Image>().sprite;
-    auto& button = own.Add<СookiesMove>();
-    button.flightLayer = flights;
-    game.Wait(0.1f);
-
+    ASSERT_TRUE(game.Find(kHeart).Find<СookiesMove>()) << "the heart answers its own tap";
     const Slider& satiety = *KitchenView::instance->IndicatorSatiety;
     const float before = satiety.Value();
-    own.Get<Button>().OnClick.Raise();
-    game.Wait(1);
+    game.Tap("LeftPanel/Сookies");
+    game.Tap(kHeart);
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.IsActive("FlyingCookies/Cookie")) << "the heart flies to the mouth";
+    game.Look("the heart on its way to the mouth");
+    game.Wait(0.5f);
     EXPECT_EQ(CloudWish(), "") << "the cookie hides the wish";
-    EXPECT_EQ(СookiesMove::Count, 1);
-    EXPECT_EQ(CookiesMoving::Count, 0);
     game.Wait(3.5f);
-    EXPECT_NEAR(satiety.Value() - before, 1.0f / 6, 0.01f) << "a third of the bottle's share";
-    for (int cookie = 0; cookie < 2; ++cookie) {
-        own.Get<Button>().OnClick.Raise();
-        game.Wait(4.5f);
-    }
-    EXPECT_EQ(СookiesMove::Count, 0) << "the third cookie ends the step";
+    EXPECT_NEAR(satiety.Value() - before, kCookieShare, 0.01f) << "a third of the bottle's share";
+    EXPECT_TRUE(RightPanel::instance->IsOpen);
+
+    EatCookies(game, 1);
+    game.Tap(kHeart);
+    game.Wait(4.3f);
+    ASSERT_FALSE(RightPanel::instance->IsOpen) << "three cookies of either kind end the step";
+    game.TapAt(game.PlaceOf(kHeart));
+    game.Wait(3);
+    EXPECT_NEAR(satiety.Value() - before, 3 * kCookieShare, 0.01f) << "a tap on the list on its way out";
     game.WaitUntil([] { return CloudWish() == NextRoomWish(); }, "the next room in the cloud");
 }
 

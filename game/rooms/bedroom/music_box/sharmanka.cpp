@@ -90,6 +90,8 @@ void Sharmanka::BeginPlaying() {
     _minigamePerson->AddAnim(IsNight() ? "1_MusicSing" : "1_MusicListen", true, true);
 }
 
+// Free play reports the end too, and the baby reacts there as well: the room's queue of minigames goes on only when
+// one reports, and a baby left singing to a box that has stopped would look broken.
 void Sharmanka::EndGame() {
     if (IsFreePlay()) Vivacity().StopIndicator();
     _minigamePerson->AddAnim(

@@ -15,8 +15,8 @@
 namespace nursery::bedroom {
 
 /// The bench on which the child builds the mobile of the older bedroom: a top, and a toy for each of the four places.
-/// The first time it guides: the tops, then for each place a toy and a tap on the place. Outside that, any toy goes
-/// to the chosen place, or to all four when none is chosen, and the tick confirms.
+/// With its guide, as in the campaign, it leads: the tops, then for each place a toy and a tap on the place. Without
+/// it, any toy goes to the chosen place, or to all four when none is chosen, and the tick confirms.
 class MobilConstructorOLD final : public Component {
 public:
     struct ItemMobilConstructor {
@@ -57,7 +57,7 @@ public:
     std::array<Ref<SceneObject>, kPlaces> TutsLeftPanel;
     /// The tops' list, which stands still while the guide runs.
     Ref<ScrollView> Reck;
-    /// Guides the child the first time.
+    /// Guides the child; the scene decides.
     bool isTutorial = true;
 
     /// The goods on the buttons of the four tops and of the sixteen toys, which the bench makes when it wakes.

@@ -12,6 +12,7 @@
 #include "game/state/hints/hands.h"
 #include "game/state/panels/hud_piece.h"
 #include "game/state/panels/panel_wiring.h"
+#include "game/state/record/progress.h"
 #include "game/state/room/babies.h"
 #include "game/state/scene_kit/button_collider.h"
 
@@ -182,6 +183,9 @@ MobilConstructorOLD& WireOlderConstructor(SceneObject& object) {
     SceneObject& bench = object["Bench"];
     bench.Add<PopIn>();
     auto& constructor = object.Add<MobilConstructorOLD>();
+    // The campaign leads the child through its steps with hints, and so through the mobile; free play lets the child
+    // build it at will, with the tick and the beckoning places.
+    constructor.isTutorial = Progress::game().typeGame == TypeGame::Campaign;
     constructor.BtnsAnimTop = AddItemPanel(
         object, "Tops", {.productType = GameProductType::Mobile, .isInPlace = true, .edge = ScreenEdge::Left});
     constructor.BtnsAnimBottom = AddItemPanel(

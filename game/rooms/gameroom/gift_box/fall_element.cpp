@@ -12,6 +12,9 @@ constexpr Vec2 kPush{0, 50};
 /// Just above the room's floor.
 constexpr float kFloorY = -1.36f;
 
+/// A falling prop passes through everything else, and lands on nothing but its ground.
+constexpr const char* kFallingLayer = "FallingProp";
+
 }  // namespace
 
 void FallElement::OnPointerClick(const PointerEvent&) {
@@ -27,6 +30,17 @@ void FallElement::Update() {
     if (!IsFall || transform().Position().y >= kFloorY) return;
     IsFall = false;
     Get<PolygonCollider2D>().isTrigger = false;
+}
+
+FallElement& AddFallElement(SceneObject& prop, SceneObject& ground) {
+    for (SceneObject* each : {&prop, &ground}) {
+        each->SetLayer(kFallingLayer);
+        each->Get<Collider2D>().collidesWith = LayerMask::Only({kFallingLayer});
+    }
+    // It waits where it stands until the tap.
+    auto& body = prop.Add<Rigidbody2D>(BodyType::Kinematic);
+    body.simulated = false;
+    return prop.Add<FallElement>();
 }
 
 }  // namespace nursery::gameroom

@@ -19,4 +19,7 @@ private:
     bool IsClick = true;
 };
 
+/// Makes `prop` drop when it is first tapped, and land on `ground`. Each has a collider, and they meet only each other.
+FallElement& AddFallElement(SceneObject& prop, SceneObject& ground);
+
 }  // namespace nursery::gameroom

@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "game/rooms/gameroom/gameroom_scene.h"
+#include "game/rooms/gameroom/gift_box/fall_element.h"
 #include "game/rooms/gameroom/gift_box/gift_box_wiring.h"
 #include "game/rooms/gameroom/older/char_distribution_gameroom.h"
 #include "game/rooms/gameroom/older/gameroom_script.h"
@@ -148,6 +149,7 @@ void WireOlderGameRoom(Scene& scene) {
     }
     WireDistributor(scene, babies, *view.ClothesConstructo);
     AddWideFloor(scene);
+    AddFallElement(scene["Teddy"], scene["TeddyLanding"]);
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ void Munch() {
 }
 
 /// The list lets the next cookie be tapped; the last cookie of a step closes it, and the view goes on.
-void Swallowed(int& count) {
+void Swallowed() {
     RightPanel& list = OlderRoomView::Right();
     list.OffButtons(true);
-    if (count < CookiesMoving::kCookiesPerStep) return;
-    count = 0;
+    if (СookiesMove::EatenInStep() < CookiesMoving::kCookiesPerStep) return;
+    CookiesMoving::Count = СookiesMove::Count = 0;
     list.NoClose = false;
     list.ShowRightPanel(false);
     OlderRoomView::Left().OffChooseAll();
@@ -64,8 +64,8 @@ std::vector<Vec3> RouteToMouth(const Image& cookie) {
     return route;
 }
 
-/// Sends a copy of the button's cookie to the baby's mouth, counting it in `count`; the baby eats it on the way.
-/// `count` is a button class's static count, so the wait for the next cookie may keep a reference to it.
+/// Sends a copy of the button's cookie to the baby's mouth, counting it in `count`, the count of the button's kind;
+/// the baby eats it on the way.
 void SendCookie(Component& button, SceneObject& flightLayer, Ref<Image>& gTmp, int& count) {
     Image& cookie = PoseFlyingCookie(button, flightLayer, gTmp);
     OlderRoomView::Right().OffButtons(false);
@@ -74,7 +74,7 @@ void SendCookie(Component& button, SceneObject& flightLayer, Ref<Image>& gTmp, i
     Tween::MoveAlong(cookie.transform(), RouteToMouth(cookie), kFlightSeconds, PathType::CatmullRom);
     MyUtils::Wait(kBiteTime, Bind(gTmp, [flying = gTmp] { flying->object().SetActive(false); }));
     MyUtils::Wait(kNoticeSeconds, Bind(&button, &Munch));
-    MyUtils::Wait(kNextCookieSeconds, Bind(&button, [&count] { Swallowed(count); }));
+    MyUtils::Wait(kNextCookieSeconds, Bind(&button, &Swallowed));
 }
 
 }  // namespace
@@ -85,6 +85,8 @@ void CookiesMoving::BtnCookiesClick() {
 }
 
 void СookiesMove::OnButtonClick() {
+    // The list passes on no tap while it slides away, after the step's last cookie: nor does this cookie.
+    if (!OlderRoomView::Right().IsOpen) return;
     HideCloud();
     KitchenView::instance->ConfirmChoosItem();
     SendCookie(*this, *flightLayer, gTmp, Count);

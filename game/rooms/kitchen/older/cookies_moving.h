@@ -32,6 +32,9 @@ public:
     /// The cookies eaten in this step through buttons of this kind.
     static inline int Count = 0;
 
+    /// The cookies eaten in this step through either kind of button: three end it, whichever the child tapped.
+    static int EatenInStep() { return Count + CookiesMoving::Count; }
+
     // Set by the scene.
     /// Where the copies fly, above the list.
     Ref<SceneObject> flightLayer;

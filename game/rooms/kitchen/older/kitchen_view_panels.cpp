@@ -116,7 +116,8 @@ void KitchenView::OnBtnRightPanelItemClick(const std::string& type, const std::s
 }
 
 void KitchenView::CookieChosen(SceneObject& button) {
-    button.Get<CookiesMoving>().BtnCookiesClick();
+    // A cookie that answers its own tap has sent itself already.
+    if (auto* cookie = button.Find<CookiesMoving>()) cookie->BtnCookiesClick();
 }
 
 void KitchenView::CloseRightPanel() {
@@ -127,9 +128,9 @@ void KitchenView::CloseRightPanel() {
     } else if (next == kCookies) {
         Left().OffChooseAll();
         if (!IsCampaign()) return;
-        // The cookies' row ends when the last of them has been eaten; until then the cloud asks for more. The count
-        // is the one the list's cookie buttons keep: the buttons that answer their own clicks are on no list.
-        if (CookiesMoving::Count < CookiesMoving::kCookiesPerStep) {
+        // The cookies' row ends when the last of them has been eaten, by whichever buttons; until then the cloud asks
+        // for more.
+        if (СookiesMove::EatenInStep() < CookiesMoving::kCookiesPerStep) {
             ShowCloud(kCookies);
         } else {
             LockLeft();

@@ -27,13 +27,17 @@ namespace {
 
 constexpr Vec2 kDirtArea{1.6f, 0.7f};
 constexpr float kDummyPulseScale = 1.45f;
-constexpr Vec2 kCancelPlace{-70, 60};
+/// Over the top of the list, as the right panel's tab: to the list's left stands the baby's cloud.
+constexpr Vec2 kCancelPlace{0, 80};
 constexpr float kCancelScale = 0.7f;
 /// Free play goes on this soon once the face is clean.
 constexpr float kAfterWipeSeconds = 0.1f;
 /// The left panel takes the edge where the newer kitchen's gauge stands, and moves the gauge beside it, over the
 /// cooking table. What is cooked there stands this far right on the table, so that the gauge does not hide it.
 constexpr float kWorktopShift = 60;
+/// The heart, second of the cookies, is a button that answers its own tap; the list passes the others' taps on to
+/// them. Both kinds feed the baby alike.
+constexpr int kOwnTapCookie = 1;
 
 /// The constructor's kinds, with their goods and tastes, in the order of its rigs.
 struct Cooking {
@@ -130,7 +134,7 @@ Constructor& WireConstructor(const RoomKit& kit, KitchenView& view) {
         AddTrayColumn(tray, constructor, cooking);
         WireShaker(worktop, constructor, view, cooking);
     }
-    SceneObject& cancel = AddHudPiece(tray.object(), "Cancel", "sheets/buttons/Cross", hud::kTopLeft, kCancelPlace);
+    SceneObject& cancel = AddHudPiece(tray.object(), "Cancel", "sheets/buttons/Cross", hud::kTop, kCancelPlace);
     cancel.transform().SetLocalScale(kCancelScale);
     constructor.BtnCancel = cancel.Add<Button>();
     constructor.Tutoral = AddTapHand(worktop["ShakeHint"]);
@@ -187,8 +191,14 @@ void WireFly(Scene& scene, KitchenView& view) {
 
 void WireCookies(const RoomKit& kit) {
     SceneObject& flights = AddRect(kit.hud, "FlyingCookies", Vec2(0)).object();
-    for (const auto& button : kit.hud["RightPanel"].Get<RightPanel>().objBtnRightPanel_Cookies) {
-        button->Add<CookiesMoving>().flightLayer = flights;
+    const auto& cookies = kit.hud["RightPanel"].Get<RightPanel>().objBtnRightPanel_Cookies;
+    for (int item = 0; item < std::ssize(cookies); ++item) {
+        SceneObject& button = *cookies[item];
+        if (item == kOwnTapCookie) {
+            button.Add<СookiesMove>().flightLayer = flights;
+        } else {
+            button.Add<CookiesMoving>().flightLayer = flights;
+        }
     }
 }
 

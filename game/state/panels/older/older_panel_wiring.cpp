@@ -18,8 +18,12 @@ constexpr float kActivityPitch = 150;
 constexpr float kGaugeClearance = 80;
 constexpr Color kLockedTint{1, 1, 1, 0.55f};
 
-constexpr Vec2 kTabPlace{-56, -100};
-constexpr Vec2 kTickPlace{-100, -300};
+/// The baby's cloud stands to the panel's left, from near the top of the screen down to its middle, at every shape
+/// of screen. So the tab that pushes the panel away sits over the panel's top, and the tick beside the panel just
+/// below the middle of the screen, above what stands on the floor.
+constexpr Vec2 kTabPlace{0, 90};
+constexpr float kTickX = -100;
+constexpr float kTickBelowMiddle = 60;
 /// Kept slim, so that the babies' ears and horns stand clear of it at 16:9 and wider, where the world is seen no
 /// taller than the frame; its top stays at the edge.
 constexpr float kTopPanelScale = 0.75f;
@@ -35,6 +39,23 @@ float GaugeShift(const Slider& gauge) {
     }
     return kGaugeClearance + reach / gauge.transform().WorldScale().x;
 }
+
+/// Keeps a piece of a tray that hangs from the top of the screen at one height on the screen, however tall the screen
+/// and the tray are: `below` canvas units under its middle, `x` from the tray's left edge.
+class KeptBelowScreenMiddle final : public UiComponent {
+public:
+    KeptBelowScreenMiddle(float x, float below) : _x(x), _below(below) {}
+
+private:
+    void LateUpdate() override {
+        const auto& tray = object().parent()->Get<RectTransform>();
+        const float screenHalf = tray.object().parent()->Get<RectTransform>().Size().y / 2;
+        rect().SetAnchoredPosition({_x, -screenHalf - tray.AnchoredPosition().y - _below});
+    }
+
+    float _x;
+    float _below;
+};
 
 Button& AddActivity(SceneObject& panel, const NamedPicture& activity, int row) {
     SceneObject& object = panel.AddChild(activity.name);
@@ -90,8 +111,9 @@ RightPanel& AddRightPanel(SceneObject& canvas, const std::vector<RightPanelCateg
     RectTransform& rect = tray.rect();
     rect.SetPivotInPlace({1 + RightPanel::kOpenX / rect.Size().x, 1});
     rect.SetAnchoredPosition({RightPanel::kClosedX, rect.AnchoredPosition().y});
-    SceneObject& tab = AddHudPiece(tray.object(), "Tab", "sheets/buttons/Right", hud::kTopLeft, kTabPlace);
-    SceneObject& tick = AddHudPiece(tray.object(), "Tick", "sheets/buttons/Tick", hud::kTopLeft, kTickPlace);
+    SceneObject& tab = AddHudPiece(tray.object(), "Tab", "sheets/buttons/Right", hud::kTop, kTabPlace);
+    SceneObject& tick = AddHudPiece(tray.object(), "Tick", "sheets/buttons/Tick", hud::kTopLeft, Vec2(kTickX, 0));
+    tick.Add<KeptBelowScreenMiddle>(kTickX, kTickBelowMiddle);
 
     auto& panel = tray.object().Add<RightPanel>();
     panel.rightPanel = rect;
