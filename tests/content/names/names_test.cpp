@@ -119,6 +119,30 @@ TEST_F(ContentNames, EverySoundThatAClipRaisesIsThere) {
     }
 }
 
+/// Whether the code spells out the event: whole, as `name == "OnPoured"`; as a name and its number, like the
+/// kitchen's stop marks "ShakeStopAnim1" to "ShakeStopAnim4"; or joined of two of its words, `animClick + "StopAnim"`.
+bool IsSpelled(const std::set<std::string>& words, const std::string& event) {
+    const std::string unnumbered = event.substr(0, event.find_last_not_of("0123456789") + 1);
+    if (words.contains(event) || (!unnumbered.empty() && words.contains(unnumbered))) return true;
+    for (size_t at = 1; at < event.size(); ++at) {
+        if (words.contains(event.substr(0, at)) && words.contains(event.substr(at))) return true;
+    }
+    return false;
+}
+
+/// A clip's event that is no sound is answered by a handler that looks for its name; one that nothing spells out,
+/// say a misspelt one, plays nothing and stops nothing.
+TEST_F(ContentNames, EveryEventThatAClipRaisesIsAnswered) {
+    ASSERT_FALSE(content->eventsAsked.empty());
+    std::set<std::string> words;
+    for (const Literal& literal : *code) words.insert(literal.value);
+    for (const auto& [event, clips] : content->eventsAsked) {
+        if (event.find("sound") != std::string::npos) continue;
+        EXPECT_TRUE(IsSpelled(words, event))
+            << "nothing answers the event \"" << event << "\" of " << testing::PrintToString(clips);
+    }
+}
+
 TEST_F(ContentNames, EverySoundThatTheDataNamesIsThere) {
     ASSERT_FALSE(content->soundsAsked.empty());
     for (const auto& [sound, files] : content->soundsAsked) {
