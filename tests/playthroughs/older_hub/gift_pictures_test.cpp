@@ -37,7 +37,8 @@ TEST_P(OlderHubGiftPictures, OnlyTheSheetOfTheGoodGivenComesAndGoesOnceTheGiftHa
     // Watched from before the hub starts, which is when it gives.
     WardrobePictures* pictures = nullptr;
     std::string heldAsItLoads;
-    const auto watch = Unowned([&](Scene& scene, LoadMode) {
+    // Made a listener once, so that the same one is taken off again.
+    const Event<Scene&, LoadMode>::Listener watch = Unowned([&](Scene& scene, LoadMode) {
         if (pictures || scene.name() != kOlderHub) return;
         pictures = &WardrobePictures::Watch(scene["Camera"], scene["Hud/Gift/Panel"], kGiftSheets);
         heldAsItLoads = pictures->Held();
@@ -77,7 +78,8 @@ TEST(OlderHubGiftPictures, LeftForTheMenuItLeavesTheMenuItsRattles) {
     Visit(game);
     game.Bench(1);
     bool isLoadedWithTheMenu = false;
-    const auto watch = Unowned([&](Scene& scene, LoadMode) {
+    // Made a listener once, so that the same one is taken off again.
+    const Event<Scene&, LoadMode>::Listener watch = Unowned([&](Scene& scene, LoadMode) {
         if (scene.name() == "MainMenu") isLoadedWithTheMenu = AreAllPrepared(kRattleSheet);
     });
     SceneManager::OnLoaded() += watch;

@@ -32,7 +32,9 @@ protected:
     /// Comes into the hub, and draws until it has loaded.
     void ArriveWhileTheGiftWaits() {
         bool hasLoaded = false;
-        const auto watch = Unowned([&hasLoaded](Scene& scene, LoadMode) { hasLoaded |= scene.name() == kOlderHub; });
+        // Made a listener once, so that the same one is taken off again.
+        const Event<Scene&, LoadMode>::Listener watch =
+            Unowned([&hasLoaded](Scene& scene, LoadMode) { hasLoaded |= scene.name() == kOlderHub; });
         SceneManager::OnLoaded() += watch;
         SceneLoader::SwitchToScene(kOlderHub)->FadeOutDuration(0);
         for (float waited = 0; !hasLoaded && waited < Game::kPatience; waited += game.FrameSeconds()) {
