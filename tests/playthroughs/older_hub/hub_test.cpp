@@ -318,6 +318,15 @@ Rect DrawnBox(const SceneObject& object) {
     return *box;
 }
 
+/// Comes into the hub with a task for every baby.
+void VisitWithEveryBabyWaiting(Game& game) {
+    Visit(game);
+    GameRecord& record = Progress::game();
+    record.ChildTaskControl = std::vector<int>(kBabyCount, 1);
+    record.currentTask.slots = {2, 3, 1, 5, 2, 4};
+    Visit(game);
+}
+
 class OlderHubNanny : public testing::TestWithParam<IVec2> {};
 
 /// With every baby waiting, she goes round all six. Her whole figure, duster and shadow too, stays on the screen as
@@ -327,11 +336,7 @@ TEST_P(OlderHubNanny, StaysWholeInSightAndClearOfTheCloudsByEveryBaby) {
     constexpr float kFrame = 1.0f / 30;
     constexpr float kRound = kBabyCount * 10 + 3;
     Game game(Older({.size = GetParam()}));
-    Visit(game);
-    GameRecord& record = Progress::game();
-    record.ChildTaskControl = std::vector<int>(kBabyCount, 1);
-    record.currentTask.slots = {2, 3, 1, 5, 2, 4};
-    Visit(game);
+    VisitWithEveryBabyWaiting(game);
     const Rect screen{Camera::Main()->ViewportToWorld(Vec2(0)), Camera::Main()->ViewportToWorld(Vec2(1))};
     std::vector<Rect> clouds;
     clouds.reserve(kBabyCount);
@@ -364,11 +369,7 @@ TEST_P(OlderHubNanny, StaysWholeInSightAndClearOfTheCloudsByEveryBaby) {
 /// With every baby waiting, each wish shows whole on the screen and apart from the others, however wide the screen.
 TEST_P(OlderHubNanny, EveryWishShowsApartOnTheScreen) {
     Game game(Older({.size = GetParam()}));
-    Visit(game);
-    GameRecord& record = Progress::game();
-    record.ChildTaskControl = std::vector<int>(kBabyCount, 1);
-    record.currentTask.slots = {2, 3, 1, 5, 2, 4};
-    Visit(game);
+    VisitWithEveryBabyWaiting(game);
     game.Look("every baby waiting");
     const Rect screen{Camera::Main()->ViewportToWorld(Vec2(0)), Camera::Main()->ViewportToWorld(Vec2(1))};
     std::vector<Rect> clouds;
