@@ -6,9 +6,10 @@
 #include <sstream>
 
 namespace nursery {
-namespace {
 
 namespace fs = std::filesystem;
+
+namespace scan {
 
 /// How far back an asker is looked for; a statement that holds a name is never longer.
 constexpr size_t kLongestLook = 400;
@@ -24,16 +25,7 @@ bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':';
 }
 
-/// The text with comments and literals blanked, so that the walk back sees only code; the literals on the side.
-struct Blanked {
-    std::string code;
-    struct Quoted {
-        size_t start;
-        size_t end;  ///< Its closing quote.
-        std::string value;
-    };
-    std::vector<Quoted> literals;
-};
+namespace {
 
 size_t SkipQuoted(const std::string& text, size_t at, char quote, std::string* value) {
     for (++at; at < text.size() && text[at] != quote; ++at) {
@@ -42,6 +34,8 @@ size_t SkipQuoted(const std::string& text, size_t at, char quote, std::string* v
     }
     return at;
 }
+
+}  // namespace
 
 Blanked Blank(const std::string& text) {
     Blanked out{text, {}};
@@ -69,7 +63,6 @@ Blanked Blank(const std::string& text) {
     return out;
 }
 
-/// The name that ends just before `end`, past spaces, template arguments and `[]`.
 std::string WordBefore(const std::string& code, size_t end) {
     int depth = 0;
     while (end > 0) {
@@ -88,11 +81,15 @@ std::string WordBefore(const std::string& code, size_t end) {
     return code.substr(begin, end - begin);
 }
 
+namespace {
+
 bool IsAssignment(const std::string& code, size_t at) {
     const char before = at > 0 ? code[at - 1] : ' ';
     const char after = at + 1 < code.size() ? code[at + 1] : ' ';
     return after != '=' && before != '=' && before != '!' && before != '<' && before != '>';
 }
+
+}  // namespace
 
 /// Walks back from a literal to the open bracket or `=` that holds it, stepping over whole bracketed parts.
 std::string AskerOf(const std::string& code, size_t at) {
@@ -117,6 +114,8 @@ std::string AskerOf(const std::string& code, size_t at) {
     return "";
 }
 
+namespace {
+
 bool IsAfterPlus(const std::string& code, size_t start) {
     const size_t before = code.find_last_not_of(" \n", start == 0 ? 0 : start - 1);
     return start > 0 && before != std::string::npos && code[before] == '+';
@@ -125,16 +124,6 @@ bool IsAfterPlus(const std::string& code, size_t start) {
 bool IsFollowedByPlus(const std::string& code, size_t end) {
     const size_t next = code.find_first_not_of(" \n", end + 1);
     return next != std::string::npos && code[next] == '+';
-}
-
-template <typename Scan>
-void ForEachFile(const fs::path& top, const std::vector<std::string>& folders, Scan scan) {
-    for (const std::string& folder : folders) {
-        for (const auto& entry : fs::recursive_directory_iterator(top / folder)) {
-            const fs::path& path = entry.path();
-            if (path.extension() == ".cpp" || path.extension() == ".h") scan(path);
-        }
-    }
 }
 
 void ScanFile(const fs::path& top, const fs::path& file, std::vector<Literal>& into) {
@@ -150,26 +139,41 @@ void ScanFile(const fs::path& top, const fs::path& file, std::vector<Literal>& i
 
 }  // namespace
 
+std::vector<fs::path> SourceFiles(const fs::path& top, const std::vector<std::string>& folders) {
+    std::vector<fs::path> files;
+    for (const std::string& folder : folders) {
+        for (const auto& entry : fs::recursive_directory_iterator(top / folder)) {
+            const fs::path& path = entry.path();
+            if (path.extension() == ".cpp" || path.extension() == ".h") files.push_back(path);
+        }
+    }
+    return files;
+}
+
+}  // namespace scan
+
+using namespace scan;
+
 std::vector<Literal> ScanLiterals(const fs::path& top, const std::vector<std::string>& folders) {
     std::vector<Literal> literals;
-    ForEachFile(top, folders, [&](const fs::path& file) { ScanFile(top, file, literals); });
+    for (const fs::path& file : SourceFiles(top, folders)) ScanFile(top, file, literals);
     return literals;
 }
 
 std::set<std::string> FilesThatCall(const fs::path& top, const std::vector<std::string>& folders,
                                     const std::string& function) {
     std::set<std::string> files;
-    ForEachFile(top, folders, [&](const fs::path& file) {
+    for (const fs::path& file : SourceFiles(top, folders)) {
         if (Blank(ReadText(file)).code.find(function + "(") != std::string::npos) {
             files.insert(file.lexically_relative(top).string());
         }
-    });
+    }
     return files;
 }
 
 std::vector<std::string> ScanEnumerators(const fs::path& top, const std::vector<std::string>& folders) {
     std::vector<std::string> names;
-    ForEachFile(top, folders, [&](const fs::path& file) {
+    for (const fs::path& file : SourceFiles(top, folders)) {
         const std::string code = Blank(ReadText(file)).code;
         for (size_t at = code.find("enum "); at != std::string::npos; at = code.find("enum ", at + 1)) {
             const size_t open = code.find_first_of("{;()", at);
@@ -183,7 +187,7 @@ std::vector<std::string> ScanEnumerators(const fs::path& top, const std::vector<
                 names.push_back(enumerator.substr(first, last - first));
             }
         }
-    });
+    }
     return names;
 }
 

@@ -7,6 +7,34 @@
 
 namespace nursery {
 
+/// The pieces of the scan that the other scans of the code build on.
+namespace scan {
+
+std::string ReadText(const std::filesystem::path& file);
+/// The C++ sources below the folders.
+std::vector<std::filesystem::path> SourceFiles(const std::filesystem::path& top,
+                                               const std::vector<std::string>& folders);
+bool IsWordChar(char c);
+
+/// The text with comments and literals blanked, so that the walk back sees only code; the literals on the side.
+struct Blanked {
+    std::string code;
+    struct Quoted {
+        size_t start;
+        size_t end;  ///< Its closing quote.
+        std::string value;
+    };
+    std::vector<Quoted> literals;
+};
+Blanked Blank(const std::string& text);
+
+/// The name that ends just before `end`, past spaces, template arguments and `[]`.
+std::string WordBefore(const std::string& code, size_t end);
+/// The function whose argument list, or the variable whose initialiser, holds what stands at `at`.
+std::string AskerOf(const std::string& code, size_t at);
+
+}  // namespace scan
+
 /// A string literal of the game's code, and the call or variable that it is given to.
 struct Literal {
     std::string value;

@@ -12,6 +12,7 @@
 
 #include "tests/content/names/code_scan.h"
 #include "tests/content/names/content_index.h"
+#include "tests/content/names/event_answers.h"
 
 namespace nursery {
 namespace {
@@ -130,12 +131,11 @@ bool IsSpelled(const std::set<std::string>& words, const std::string& event) {
     return false;
 }
 
-/// A clip's event that is no sound is answered by a handler that looks for its name; one that nothing spells out,
-/// say a misspelt one, plays nothing and stops nothing.
+/// A clip's event that is no sound is answered by a handler that looks for its name; one that no handler names, say
+/// a misspelt one, plays nothing and stops nothing.
 TEST_F(ContentNames, EveryEventThatAClipRaisesIsAnswered) {
     ASSERT_FALSE(content->eventsAsked.empty());
-    std::set<std::string> words;
-    for (const Literal& literal : *code) words.insert(literal.value);
+    const std::set<std::string> words = ClipEventAnswers(NURSERY_SOURCE_DIR, kCodeFolders);
     for (const auto& [event, clips] : content->eventsAsked) {
         if (event.find("sound") != std::string::npos) continue;
         EXPECT_TRUE(IsSpelled(words, event))

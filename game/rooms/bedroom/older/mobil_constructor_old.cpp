@@ -31,14 +31,14 @@ void Click() {
 }
 
 /// Gives each button of the panel its goods, item 0 on the first. A goods button's first child is its lock.
-template <class Goods>
-std::vector<Ref<Goods>> AddGoods(const ItemSelectionPanel& panel) {
-    std::vector<Ref<Goods>> goods;
+template <GoodsItems Items>
+std::vector<Ref<Goods<Items>>> AddGoods(const ItemSelectionPanel& panel) {
+    std::vector<Ref<Goods<Items>>> goods;
     int item = 0;
     for (const Ref<ItemSelectionButton>& button : panel.ProductsItemsButtons()) {
         SceneObject& object = button->object();
         object["Lock"].SetAsFirstSibling();
-        goods.emplace_back(object.Add<Goods>(item++));
+        goods.emplace_back(object.Add<Goods<Items>>(GoodsItemAt<Items>(item++)));
     }
     return goods;
 }
@@ -55,10 +55,10 @@ void MobilConstructorOLD::Wake() {
     BtnCancel->object().SetActive(!BedroomView::instance->IsCampaign());
     BtnsAnimTop->Initialize(false);
     BtnsAnimTop->AddProductByList(topSkins);
-    objBtnRightPanel_Mobiles = AddGoods<Goods_Mobiles>(*BtnsAnimTop);
+    objBtnRightPanel_Mobiles = AddGoods<TG_Mobiles>(*BtnsAnimTop);
     BtnsAnimBottom->Initialize(false);
     BtnsAnimBottom->AddProductByList(toySkins);
-    objBtnLeftPanel_HangingToys = AddGoods<Goods_HangingToys>(*BtnsAnimBottom);
+    objBtnLeftPanel_HangingToys = AddGoods<TG_HangingToys>(*BtnsAnimBottom);
 }
 
 void MobilConstructorOLD::TintToyGoods(Color tint) const {

@@ -102,7 +102,7 @@ Button& AddGoodsButton(SceneObject& column, GameProductType goods, int item, Spr
     SceneObject& object = column.AddChild(std::to_string(item + 1));
     Button& button = FillPlateButton(object, std::move(icon));
     object["Lock"].SetAsFirstSibling();
-    if (goods != GameProductType::None) object.Add<GoodsButton>(goods, item);
+    AddGoodsOf(object, goods, item);
     return button;
 }
 

@@ -31,7 +31,7 @@ struct RightPanelCategory {
 /// "RightPanel", closed, with "RightPanel/Tab", "RightPanel/Tick" and items such as "Bedcover/1". Set its `view`.
 RightPanel& AddRightPanel(SceneObject& canvas, const std::vector<RightPanelCategory>& categories);
 
-/// Adds a round button with its `GoodsButton` to a tray's column. Item 0 is named "1".
+/// Adds a round button with its goods button, if `goods` is a group, to a tray's column. Item 0 is named "1".
 Button& AddGoodsButton(SceneObject& column, GameProductType goods, int item, Sprite icon);
 
 /// "HomeRooms", with its buttons "1" to "5".
