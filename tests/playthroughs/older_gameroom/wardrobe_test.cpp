@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "engine/animation/skeleton.h"
+#include <set>
+
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/cover.h"
 #include "engine/ui/rect_transform.h"
 #include "game/rooms/gameroom/older/older_outfit.h"
 #include "game/state/record/progress.h"
@@ -36,11 +38,10 @@ float ShareOfHeight(const OlderPlayroom& room, std::string_view card) {
     return room.Find(card).Get<RectTransform>().ScreenRect().Size().y / Screen::Height();
 }
 
-/// The face of the stage's card, inside its rim, in window pixels.
+/// The face of the stage's card, inside its rim, in window pixels: where it hides what is behind it.
 Rect StageFace(const OlderPlayroom& room) {
-    constexpr Vec2 kFace{492, 752};
-    const auto& stage = room.Find("Wardrobe/Stage").Get<RectTransform>();
-    const Rect face = stage.LocalToScreen().Apply(Rect::Around(Vec2(0), kFace));
+    const SceneObject& stage = room.Find("Wardrobe/Stage");
+    const Rect face = stage.Get<RectTransform>().LocalToScreen().Apply(stage.Get<Cover>().opaque);
     const Vec2 a = Screen::ToWindow(face.min);
     const Vec2 b = Screen::ToWindow(face.max);
     return {glm::min(a, b), glm::max(a, b)};
