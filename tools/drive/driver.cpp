@@ -88,10 +88,10 @@ void Driver::Resize(IVec2 size) {
     Screen::SetWindowSize(size);
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
+Pixels Driver::Picture() {
     UseOffscreenSurface();
     Frame::Draw();
-    Graphics::SaveFrame(file);
+    return Graphics::ReadFrame();
 }
 
 BenchResult Driver::Bench(float seconds) {

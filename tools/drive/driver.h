@@ -7,6 +7,7 @@
 
 #include "app/boot.h"
 #include "engine/core/math.h"
+#include "engine/render/pixels.h"
 #include "engine/storage/temporary_folder.h"
 
 namespace nursery {
@@ -66,7 +67,9 @@ public:
     void Resume();
     void Resize(IVec2 size);
 
-    void Shot(const std::filesystem::path& file);
+    /// Draws the frame as it stands, without running one.
+    Pixels Picture();
+    void Shot(const std::filesystem::path& file) { SavePng(Picture(), file); }
     BenchResult Bench(float seconds);
 
     /// Quits as the game does. Only the first call counts.

@@ -62,11 +62,18 @@ void ItemTray::LateUpdate() {
 
 void ItemTray::FitHeight() {
     const float room = object().parent()->Get<RectTransform>().Size().y + rect().AnchoredPosition().y - kBottomMargin;
-    const float whole = scroll->content->Size().y + 2 * kWindowInset;
+    const float whole = ContentHeight() + 2 * kWindowInset;
     const float lead = kColumnPadding + 2 * kWindowInset;
     const float rowsWithAHalf = std::floor((room - lead) / kCell - 0.5f) + 0.5f;
     const float height = std::max(whole <= room ? whole : lead + rowsWithAHalf * kCell, kCell);
     if (height != rect().Size().y) rect().SetSize({rect().Size().x, height});
+}
+
+float ItemTray::ContentHeight() const {
+    // A column just put in has its buttons laid out after the late updates, so its own size is a frame late: the board
+    // would stand one button tall for that frame.
+    auto* layout = scroll->content->object().Find<LayoutGroup>();
+    return layout && layout->IsActiveAndEnabled() ? layout->PreferredSize().y : scroll->content->Size().y;
 }
 
 void ItemTray::ShowArrows() const {

@@ -29,6 +29,7 @@ public:
 private:
     void LateUpdate() override;
     void FitHeight();
+    float ContentHeight() const;
     void ShowArrows() const;
 };
 

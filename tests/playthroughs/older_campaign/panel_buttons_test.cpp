@@ -39,6 +39,17 @@ struct Notes {
     std::set<std::string> looked;
 };
 
+/// Checks that the list's tick, once in view, stands by the list: beside it, not far below the end of a list drawn too
+/// short.
+void CheckTickByTheList(Game& game, Notes& notes) {
+    // Of the screen's height.
+    constexpr float kMostGap = 0.05f;
+    const Rect tick = game.Find("RightPanel/Tick").Get<RectTransform>().ScreenRect();
+    const Rect list = game.Find("RightPanel").Get<RectTransform>().ScreenRect();
+    if (list.min.y - tick.max.y > kMostGap * static_cast<float>(game.options().size.y))
+        notes.faults.insert("RightPanel/Tick stands far below the list of " + CloudWish());
+}
+
 /// Checks each of the buttons that is drawn in view now, and tells how many are. They slide in from beyond the edge, so
 /// only buttons at rest are wanted whole in view.
 int CheckButtons(Game& game, const Watch& watch, Notes& notes, bool isAtRest = false) {
@@ -50,6 +61,7 @@ int CheckButtons(Game& game, const Watch& watch, Notes& notes, bool isAtRest = f
         const Rect box = game.Find(name).Get<RectTransform>().ScreenRect();
         if (!box.Overlaps(view)) continue;
         ++drawn;
+        if (name == "RightPanel/Tick") CheckTickByTheList(game, notes);
         if (isAtRest && !(view.Contains(box.min) && view.Contains(box.max)))
             notes.faults.insert(std::string(name) + " is cut by the edge");
         if (!cloudShows) continue;

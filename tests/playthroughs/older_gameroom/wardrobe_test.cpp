@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/cover.h"
 #include "engine/ui/rect_transform.h"
 #include "game/rooms/gameroom/older/older_outfit.h"
 #include "game/state/record/progress.h"
@@ -25,9 +28,52 @@ const Outfit kOutfits[]{
 
 /// Of the screen's height: the wardrobe takes as much on a tall screen as at 16:9.
 constexpr float kFilledHeight = 0.74f;
+/// How long the double shows off what it has put on, how long it is watched afterwards and how often it is looked
+/// at then.
+constexpr float kShowSeconds = 2.5f;
+constexpr float kBreathSeconds = 1.5f;
+constexpr int kLooksAtTheDouble = 5;
 
 float ShareOfHeight(const OlderPlayroom& room, std::string_view card) {
     return room.Find(card).Get<RectTransform>().ScreenRect().Size().y / Screen::Height();
+}
+
+/// The face of the stage's card, inside its rim, in window pixels: where it hides what is behind it.
+Rect StageFace(const OlderPlayroom& room) {
+    const SceneObject& stage = room.Find("Wardrobe/Stage");
+    const Rect face = stage.Get<RectTransform>().LocalToScreen().Apply(stage.Get<Cover>().opaque);
+    const Vec2 a = Screen::ToWindow(face.min);
+    const Vec2 b = Screen::ToWindow(face.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// The box round the pixels, in the window, that the double changes now: the frame is drawn with it and again with it
+/// shrunk to nothing, and compared.
+Rect DrawnByTheDouble(OlderPlayroom& room) {
+    Transform& stand = room.Find("Doubles").transform();
+    const Pixels with = room.Picture();
+    const Vec2 scale = stand.LocalScale();
+    stand.SetLocalScale(Vec2(0));
+    const Pixels without = room.Picture();
+    stand.SetLocalScale(scale);
+    Rect box{Vec2(static_cast<float>(with.width)), Vec2(0)};
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            if (with.At(x, y) == without.At(x, y)) continue;
+            box.min = glm::min(box.min, Vec2(x, y));
+            box.max = glm::max(box.max, Vec2(x + 1, y + 1));
+        }
+    }
+    return box;
+}
+
+/// How far the double reaches out of the stage's face at its sides, in pixels, or nothing when it keeps inside.
+std::string ReachOutOfTheStage(OlderPlayroom& room) {
+    const Rect face = StageFace(room);
+    const Rect drawn = DrawnByTheDouble(room);
+    if (face.Contains(drawn.min) && face.Contains(drawn.max)) return "";
+    return fmt::format("{:.0f} left, {:.0f} right, {:.0f} above, {:.0f} below", face.min.x - drawn.min.x,
+                       drawn.max.x - face.max.x, face.min.y - drawn.min.y, drawn.max.y - face.max.y);
 }
 
 /// In free play, by its button.
@@ -55,8 +101,15 @@ TEST_P(OlderWardrobeScreen, DressesEachBabyAsItsDoubleShows) {
             room.Tap("Window/" + piece);
             room.Wait(0.4f);
         }
-        room.Wait(2.5f);
+        // Once it has shown off what it wears, and its stars have flown, the double stands and breathes.
+        room.Wait(kShowSeconds);
+        std::set<std::string> reaches;
+        for (int look = 0; look < kLooksAtTheDouble; ++look) {
+            room.Wait(kBreathSeconds / kLooksAtTheDouble);
+            if (std::string reach = ReachOutOfTheStage(room); !reach.empty()) reaches.insert(std::move(reach));
+        }
         room.Look(outfit.baby + " in the wardrobe");
+        EXPECT_THAT(reaches, testing::IsEmpty()) << outfit.baby << " reaches out of the stage";
         EXPECT_GT(ShareOfHeight(room, "Wardrobe/Closet"), kFilledHeight) << "the wardrobe floats small on this screen";
         room.Tap("Wardrobe/Stage/Confirm");
         room.Wait(0.5f);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "engine/animation/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -331,7 +333,8 @@ class OlderHubNanny : public testing::TestWithParam<IVec2> {};
 
 /// With every baby waiting, she goes round all six. Her whole figure, duster and shadow too, stays on the screen as
 /// she walks and dusts, and her face never goes behind a cloud, however wide the screen: a 16:9 screen, which sees
-/// the least of the room's width, leaves her the least room at either end of the row.
+/// the least of the room's width, leaves her the least room at either end of the row. Where she dusts at the end of
+/// the row, the first baby's cloud, which rises to its left, leaves her apron in sight.
 TEST_P(OlderHubNanny, StaysWholeInSightAndClearOfTheCloudsByEveryBaby) {
     constexpr float kFrame = 1.0f / 30;
     constexpr float kRound = kBabyCount * 10 + 3;
@@ -347,6 +350,8 @@ TEST_P(OlderHubNanny, StaysWholeInSightAndClearOfTheCloudsByEveryBaby) {
     Rect reach = DrawnBox(nanny);
     std::set<int> dustedBy;
     std::set<int> facedClouds;
+    // Where she dusts with her apron behind the first baby's cloud.
+    std::set<int> behindTheFirstCloud;
     for (float time = 0; time < kRound; time += kFrame) {
         game.Wait(kFrame);
         reach = reach.Union(DrawnBox(nanny));
@@ -354,16 +359,18 @@ TEST_P(OlderHubNanny, StaysWholeInSightAndClearOfTheCloudsByEveryBaby) {
         for (int slot = 0; slot < kBabyCount; ++slot) {
             if (face.Overlaps(clouds[slot])) facedClouds.insert(slot);
             const float stop = game.Find("NannyPoints/Nanny" + std::to_string(slot)).transform().Position().x;
-            if (rig.CurrentClip() == "acthion" && std::abs(nanny.transform().Position().x - stop) < 0.01f &&
-                dustedBy.insert(slot).second) {
-                game.Look("the nanny by baby " + std::to_string(slot));
-            }
+            if (rig.CurrentClip() != "acthion" || std::abs(nanny.transform().Position().x - stop) >= 0.01f) continue;
+            const Rect apron = DrawnBox(rig.Bone("Skirt")).Union(DrawnBox(rig.Bone("Bodice")));
+            if (apron.Overlaps(clouds.front())) behindTheFirstCloud.insert(slot);
+            if (dustedBy.insert(slot).second) game.Look("the nanny by baby " + std::to_string(slot));
         }
     }
     EXPECT_EQ(dustedBy.size(), static_cast<std::size_t>(kBabyCount));
     EXPECT_TRUE(screen.Contains(reach.min) && screen.Contains(reach.max))
         << "she reaches " << reach.min.x << " to " << reach.max.x << " of " << screen.min.x << " to " << screen.max.x;
     EXPECT_TRUE(facedClouds.empty()) << "her face goes behind the cloud of baby " << *facedClouds.begin();
+    EXPECT_THAT(behindTheFirstCloud, testing::IsEmpty()) << "dusting by these babies, her apron is behind the cloud "
+                                                            "of the first";
 }
 
 /// With every baby waiting, each wish shows whole on the screen and apart from the others, however wide the screen.

@@ -16,7 +16,7 @@ constexpr std::string_view kCostumeSheet = "sheets/clothes_costumes/";
 /// The cards as drawn about their pivots, less a rim: their corners are rounded 64 units, so 24 units in from each
 /// edge, and a few pixels more than filtering reaches, a card is opaque.
 constexpr float kCardRim = 24;
-constexpr Vec2 kStageCard{440, 800};
+constexpr Vec2 kStageCard{540, 800};
 constexpr Vec2 kClosetCard{740, 800};
 
 using Part = std::optional<SpriteSkin> Costume::*;

@@ -15,11 +15,11 @@ namespace {
 
 /// The doubles stand in front of the wardrobe, which is on the canvas, and the sparkles over them.
 constexpr int kDoubleOrder = 150;
-/// Smaller than the baby in the room, and a little right of the stage's middle, so that the double and what it holds
-/// keep inside the stage's card: the knight's hobby horse and the wizard's wand reach out beside the left paw, and
-/// only the tail on the right.
+/// Smaller than the baby in the room, and right of the stage's middle, so that the double and what it holds keep
+/// inside the face of the stage's card: the knight's hobby horse and the wizard's wand reach further out beside the
+/// left paw than a tail does on the right.
 constexpr float kDoubleScale = 0.8f;
-constexpr Vec2 kDoubleNudge{20, 0};
+constexpr Vec2 kDoubleNudge{36, 0};
 constexpr float kTabSpacing = 4;
 
 /// The tabs' pictures, by column.
