@@ -34,10 +34,6 @@ struct Upright {
     }
 };
 
-bool IsSameColor(Color32 a, Color32 b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 /// Null unless the corners make an upright rectangle of one colour whose texture coordinates are those of a
 /// parallelogram, as a sprite's are, so that the pieces read the texture as the whole would.
 std::optional<Upright> AsUpright(const std::array<GpuVertex, 4>& corners) {
@@ -53,9 +49,7 @@ std::optional<Upright> AsUpright(const std::array<GpuVertex, 4>& corners) {
     const GpuVertex* top = cornerAt({box.min.x, box.max.y});
     const GpuVertex* high = cornerAt(box.max);
     if (!low || !right || !top || !high) return std::nullopt;
-    if (!std::ranges::all_of(corners, [&](const GpuVertex& c) { return IsSameColor(c.color, low->color); })) {
-        return std::nullopt;
-    }
+    if (!std::ranges::all_of(corners, [&](const GpuVertex& c) { return c.color == low->color; })) return std::nullopt;
     const Upright upright{box, low->uv, right->uv - low->uv, top->uv - low->uv, low->color};
     constexpr float kTolerance = 1e-6f;
     const Vec2 mismatch = glm::abs(upright.At(box.max).uv - high->uv);
