@@ -37,8 +37,7 @@ struct Upright {
 /// Null unless the corners make an upright rectangle of one colour whose texture coordinates are those of a
 /// parallelogram, as a sprite's are, so that the pieces read the texture as the whole would.
 std::optional<Upright> AsUpright(const std::array<GpuVertex, 4>& corners) {
-    Rect box{corners[0].position, corners[0].position};
-    for (const GpuVertex& corner : corners) box = box.Union({corner.position, corner.position});
+    const Rect box = BoxOf(corners);
     if (box.IsEmpty()) return std::nullopt;
     const auto cornerAt = [&](Vec2 place) -> const GpuVertex* {
         const auto found = std::ranges::find(corners, place, &GpuVertex::position);

@@ -65,13 +65,6 @@ double AreaInClipSpace(std::span<const GpuVertex> triangles) {
     return area;
 }
 
-/// In clip space.
-Rect BoxOf(std::span<const GpuVertex> vertices) {
-    Rect box{vertices.front().position, vertices.front().position};
-    for (const GpuVertex& vertex : vertices) box = box.Union({vertex.position, vertex.position});
-    return box;
-}
-
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -19,6 +19,14 @@ struct GpuVertex {
     Color32 color;
 };
 
+/// The box of their positions, in clip space. There must be at least one. Inline, as the painter takes it of every
+/// shape.
+inline Rect BoxOf(std::span<const GpuVertex> vertices) {
+    Rect box{vertices.front().position, vertices.front().position};
+    for (const GpuVertex& vertex : vertices) box = box.Union({vertex.position, vertex.position});
+    return box;
+}
+
 /// Shapes on their way to the GPU, in runs of one texture, each run one draw call.
 ///
 /// A shape that follows one of its texture joins its run. Another goes back to the last run of its texture whose
