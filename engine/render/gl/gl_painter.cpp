@@ -54,15 +54,11 @@ private:
     Vec2 _texels;
 };
 
-/// Of the triangles' parts within clip space, where the viewport spans 2 each way.
-double AreaInClipSpace(std::span<const GpuVertex> triangles) {
+/// Of the triangles' parts within clip space, which spans the viewport 2 each way: in viewports.
+double ViewportsCovered(std::span<const GpuVertex> triangles) {
     static const Rect kClipSpace{Vec2(-1), Vec2(1)};
-    double area = 0;
-    for (std::size_t corner = 0; corner + 2 < triangles.size(); corner += 3) {
-        area += ClippedArea(
-            {triangles[corner].position, triangles[corner + 1].position, triangles[corner + 2].position}, kClipSpace);
-    }
-    return area;
+    constexpr float kClipSpaceArea = 4;
+    return ClippedArea(triangles, kClipSpace) / kClipSpaceArea;
 }
 
 void Clear(Color color) {
@@ -267,7 +263,7 @@ void GlPainter::DrawRun(const WaitingRuns::Run& run) {
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(run.vertices.size()));
     ++_drawCalls;
-    _pixelsDrawn += AreaInClipSpace(run.vertices) * (_viewport.Size().x * _viewport.Size().y / 4);
+    _pixelsDrawn += ViewportsCovered(run.vertices) * (_viewport.Size().x * _viewport.Size().y);
 }
 
 }  // namespace nursery::gl

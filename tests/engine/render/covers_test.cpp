@@ -19,12 +19,7 @@ std::array<GpuVertex, 4> Quad(Color32 lastColor = kInk) {
 }
 
 double AreaOf(const std::vector<GpuVertex>& triangles) {
-    double area = 0;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        area += gl::ClippedArea({triangles[i].position, triangles[i + 1].position, triangles[i + 2].position},
-                                {Vec2(-10), Vec2(10)});
-    }
-    return area;
+    return gl::ClippedArea(triangles, {Vec2(-10), Vec2(10)});
 }
 
 struct Case {
