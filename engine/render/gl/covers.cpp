@@ -67,8 +67,7 @@ void Covers::Pass(const void* who) {
 }
 
 bool Covers::Hide(const Rect& box) const {
-    return std::ranges::any_of(
-        _covers, [&](const Cover& cover) { return cover.box.Contains(box.min) && cover.box.Contains(box.max); });
+    return std::ranges::any_of(_covers, [&](const Cover& cover) { return cover.box.Contains(box); });
 }
 
 bool Covers::AppendUncovered(const std::array<GpuVertex, 4>& corners, std::vector<GpuVertex>& triangles) const {

@@ -50,8 +50,7 @@ int CheckButtons(Game& game, const Watch& watch, Notes& notes, bool isAtRest = f
         const Rect box = game.Find(name).Get<RectTransform>().ScreenRect();
         if (!box.Overlaps(view)) continue;
         ++drawn;
-        if (isAtRest && !(view.Contains(box.min) && view.Contains(box.max)))
-            notes.faults.insert(std::string(name) + " is cut by the edge");
+        if (isAtRest && !view.Contains(box)) notes.faults.insert(std::string(name) + " is cut by the edge");
         if (!cloudShows) continue;
         if (box.Overlaps(Game::OnScreen(Cloud::instance->mesh->Bounds())))
             notes.faults.insert(std::string(name) + " covers the cloud of " + CloudWish());
