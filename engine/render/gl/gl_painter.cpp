@@ -193,13 +193,7 @@ std::optional<ScissorBox> GlPainter::LoneRectangle() {
     constexpr std::size_t kQuad = 6;
     if (triangles.size() != kQuad) return std::nullopt;
     const Rect box = BoxOf(triangles);
-    const auto isCorner = [&](Vec2 p) {
-        return (p.x == box.min.x || p.x == box.max.x) && (p.y == box.min.y || p.y == box.max.y);
-    };
-    const Vec2 a = triangles[0].position, b = triangles[1].position, c = triangles[2].position,
-               d = triangles[5].position;
-    const bool isRound = a.x != c.x && a.y != c.y && b.x != d.x && b.y != d.y && b != a && b != c;
-    if (!isRound || !isCorner(a) || !isCorner(b) || !isCorner(c) || !isCorner(d)) return std::nullopt;
+    if (!GoesRound({triangles[0], triangles[1], triangles[2], triangles[5]}, box)) return std::nullopt;
     return PixelsInside(box, _viewportCorner, _viewportSize);
 }
 
