@@ -145,13 +145,14 @@ void GlPainter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices
     if (vertices.empty()) return;
     _triangles.clear();
     for (const Vertex& vertex : vertices) _triangles.push_back(ToGpu(vertex));
-    if (MayCut() && _covers.Hide(BoxOf(_triangles))) return;
+    const Rect box = BoxOf(_triangles);
+    if (MayCut() && _covers.Hide(box)) return;
     const TexelsKept kept(texture ? *texture : _white);
     bool isShrunk = false;
     for (std::size_t corner = 0; corner < vertices.size() && !isShrunk; corner += 3) {
         isShrunk = kept.AreShrunk(vertices[corner], vertices[corner + 1], _pixelsPerUnit);
     }
-    WaitingRuns::Run& run = RunFor(texture, isShrunk, BoxOf(_triangles));
+    WaitingRuns::Run& run = RunFor(texture, isShrunk, box);
     run.vertices.insert(run.vertices.end(), _triangles.begin(), _triangles.end());
 }
 
