@@ -106,6 +106,15 @@ std::shared_ptr<const LoadedArt> Content::GetArt(std::string_view name) {
                   [name] { return std::make_shared<const LoadedArt>(LoadArt(std::string(name))); });
 }
 
+std::vector<std::shared_ptr<Texture>> Content::GetTextures(std::span<const char* const> arts) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const char* name : arts) {
+        const auto& its = GetArt(name)->textures;
+        textures.insert(textures.end(), its.begin(), its.end());
+    }
+    return textures;
+}
+
 std::string Content::ReadClips(std::string_view name) {
     return baked::ReadPacked(ContentFolder::Get().ClipsFile(name));
 }

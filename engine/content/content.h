@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ public:
 
     /// A whole scene, sheet or rig; see `loaded_art.h`. Holding it keeps its textures loaded.
     static std::shared_ptr<const LoadedArt> GetArt(std::string_view name);
+    /// The textures of those arts, one after another: what a keeper of textures near the view looks after.
+    static std::vector<std::shared_ptr<Texture>> GetTextures(std::span<const char* const> arts);
 
     /// The compiled clips of "rigs/fly" or "clips/door", for `baked::DecodeClips`. Reads the file every time.
     static std::string ReadClips(std::string_view name);

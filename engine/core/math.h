@@ -53,6 +53,8 @@ struct Rect {
     Vec2 Center() const { return (min + max) / 2.0f; }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    /// All of it, edges included.
+    bool Contains(const Rect& r) const { return Contains(r.min) && Contains(r.max); }
     bool Overlaps(const Rect& r) const {
         return min.x <= r.max.x && r.min.x <= max.x && min.y <= r.max.y && r.min.y <= max.y;
     }

@@ -67,6 +67,7 @@ struct Drawing {
     void AnnounceCovers(std::span<const DrawList::Item> items, const std::optional<Rect>& world, const Rect& screen) {
         for (const DrawList::Item& item : items) {
             if (item.maskInteraction != MaskInteraction::None) continue;
+            // The list holds what the world draws only when there is a world to see.
             painter.SetView(item.isOverlay ? screen : *world);
             item.renderer->AnnounceCovers(painter);
         }

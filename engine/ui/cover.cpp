@@ -36,6 +36,7 @@ void AnnounceCovers(const Canvas& canvas, Painter& painter) {
         const Affine pose = DrawnPose(element);
         // Turned, its rectangle's box would reach beyond it.
         if (pose.x.y != 0 || pose.y.x != 0) return;
+        // Named as the draw list names the canvas, a renderer, which passes its covers once drawn.
         painter.AddCover(pose.Apply(cover.opaque), &object, static_cast<const Renderer*>(&canvas));
     });
 }

@@ -68,4 +68,13 @@ double ClippedArea(const std::array<Vec2, 3>& triangle, const Rect& box) {
     return Area(polygon);
 }
 
+double ClippedArea(std::span<const GpuVertex> triangles, const Rect& box) {
+    double area = 0;
+    for (std::size_t corner = 0; corner + 2 < triangles.size(); corner += 3) {
+        area += ClippedArea(
+            {triangles[corner].position, triangles[corner + 1].position, triangles[corner + 2].position}, box);
+    }
+    return area;
+}
+
 }  // namespace nursery::gl

@@ -34,31 +34,23 @@ struct Upright {
     }
 };
 
-bool IsSameColor(Color32 a, Color32 b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
 /// Null unless the corners make an upright rectangle of one colour whose texture coordinates are those of a
 /// parallelogram, as a sprite's are, so that the pieces read the texture as the whole would.
 std::optional<Upright> AsUpright(const std::array<GpuVertex, 4>& corners) {
-    Rect box{corners[0].position, corners[0].position};
-    for (const GpuVertex& corner : corners) box = box.Union({corner.position, corner.position});
-    if (box.IsEmpty()) return std::nullopt;
-    const auto cornerAt = [&](Vec2 place) -> const GpuVertex* {
-        const auto found = std::ranges::find(corners, place, &GpuVertex::position);
-        return found == corners.end() ? nullptr : &*found;
+    const Rect box = BoxOf(corners);
+    if (!GoesRound(corners, box)) return std::nullopt;
+    // Going round, it has one at each corner of the box.
+    const auto cornerAt = [&](Vec2 place) -> const GpuVertex& {
+        return *std::ranges::find(corners, place, &GpuVertex::position);
     };
-    const GpuVertex* low = cornerAt(box.min);
-    const GpuVertex* right = cornerAt({box.max.x, box.min.y});
-    const GpuVertex* top = cornerAt({box.min.x, box.max.y});
-    const GpuVertex* high = cornerAt(box.max);
-    if (!low || !right || !top || !high) return std::nullopt;
-    if (!std::ranges::all_of(corners, [&](const GpuVertex& c) { return IsSameColor(c.color, low->color); })) {
-        return std::nullopt;
-    }
-    const Upright upright{box, low->uv, right->uv - low->uv, top->uv - low->uv, low->color};
+    const GpuVertex& low = cornerAt(box.min);
+    const GpuVertex& right = cornerAt({box.max.x, box.min.y});
+    const GpuVertex& top = cornerAt({box.min.x, box.max.y});
+    const GpuVertex& high = cornerAt(box.max);
+    if (!std::ranges::all_of(corners, [&](const GpuVertex& c) { return c.color == low.color; })) return std::nullopt;
+    const Upright upright{box, low.uv, right.uv - low.uv, top.uv - low.uv, low.color};
     constexpr float kTolerance = 1e-6f;
-    const Vec2 mismatch = glm::abs(upright.At(box.max).uv - high->uv);
+    const Vec2 mismatch = glm::abs(upright.At(box.max).uv - high.uv);
     if (std::max(mismatch.x, mismatch.y) > kTolerance) return std::nullopt;
     return upright;
 }
@@ -74,8 +66,7 @@ void Covers::Pass(const void* who) {
 }
 
 bool Covers::Hide(const Rect& box) const {
-    return std::ranges::any_of(
-        _covers, [&](const Cover& cover) { return cover.box.Contains(box.min) && cover.box.Contains(box.max); });
+    return std::ranges::any_of(_covers, [&](const Cover& cover) { return cover.box.Contains(box); });
 }
 
 bool Covers::AppendUncovered(const std::array<GpuVertex, 4>& corners, std::vector<GpuVertex>& triangles) const {

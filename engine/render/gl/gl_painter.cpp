@@ -54,22 +54,11 @@ private:
     Vec2 _texels;
 };
 
-/// Of the triangles' parts within clip space, where the viewport spans 2 each way.
-double AreaInClipSpace(std::span<const GpuVertex> triangles) {
+/// Of the triangles' parts within clip space, which spans the viewport 2 each way: in viewports.
+double ViewportsCovered(std::span<const GpuVertex> triangles) {
     static const Rect kClipSpace{Vec2(-1), Vec2(1)};
-    double area = 0;
-    for (std::size_t corner = 0; corner + 2 < triangles.size(); corner += 3) {
-        area += ClippedArea(
-            {triangles[corner].position, triangles[corner + 1].position, triangles[corner + 2].position}, kClipSpace);
-    }
-    return area;
-}
-
-/// In clip space.
-Rect BoxOf(std::span<const GpuVertex> vertices) {
-    Rect box{vertices.front().position, vertices.front().position};
-    for (const GpuVertex& vertex : vertices) box = box.Union({vertex.position, vertex.position});
-    return box;
+    constexpr float kClipSpaceArea = 4;
+    return ClippedArea(triangles, kClipSpace) / kClipSpaceArea;
 }
 
 void Clear(Color color) {
@@ -156,13 +145,14 @@ void GlPainter::DrawTriangles(Texture* texture, std::span<const Vertex> vertices
     if (vertices.empty()) return;
     _triangles.clear();
     for (const Vertex& vertex : vertices) _triangles.push_back(ToGpu(vertex));
-    if (MayCut() && _covers.Hide(BoxOf(_triangles))) return;
+    const Rect box = BoxOf(_triangles);
+    if (MayCut() && _covers.Hide(box)) return;
     const TexelsKept kept(texture ? *texture : _white);
     bool isShrunk = false;
     for (std::size_t corner = 0; corner < vertices.size() && !isShrunk; corner += 3) {
         isShrunk = kept.AreShrunk(vertices[corner], vertices[corner + 1], _pixelsPerUnit);
     }
-    WaitingRuns::Run& run = RunFor(texture, isShrunk, BoxOf(_triangles));
+    WaitingRuns::Run& run = RunFor(texture, isShrunk, box);
     run.vertices.insert(run.vertices.end(), _triangles.begin(), _triangles.end());
 }
 
@@ -204,13 +194,7 @@ std::optional<ScissorBox> GlPainter::LoneRectangle() {
     constexpr std::size_t kQuad = 6;
     if (triangles.size() != kQuad) return std::nullopt;
     const Rect box = BoxOf(triangles);
-    const auto isCorner = [&](Vec2 p) {
-        return (p.x == box.min.x || p.x == box.max.x) && (p.y == box.min.y || p.y == box.max.y);
-    };
-    const Vec2 a = triangles[0].position, b = triangles[1].position, c = triangles[2].position,
-               d = triangles[5].position;
-    const bool isRound = a.x != c.x && a.y != c.y && b.x != d.x && b.y != d.y && b != a && b != c;
-    if (!isRound || !isCorner(a) || !isCorner(b) || !isCorner(c) || !isCorner(d)) return std::nullopt;
+    if (!GoesRound({triangles[0], triangles[1], triangles[2], triangles[5]}, box)) return std::nullopt;
     return PixelsInside(box, _viewportCorner, _viewportSize);
 }
 
@@ -274,7 +258,7 @@ void GlPainter::DrawRun(const WaitingRuns::Run& run) {
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(run.vertices.size()));
     ++_drawCalls;
-    _pixelsDrawn += AreaInClipSpace(run.vertices) * (_viewport.Size().x * _viewport.Size().y / 4);
+    _pixelsDrawn += ViewportsCovered(run.vertices) * (_viewport.Size().x * _viewport.Size().y);
 }
 
 }  // namespace nursery::gl

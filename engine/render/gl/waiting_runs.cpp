@@ -13,6 +13,16 @@ bool Covers(const WaitingRuns::Run& run, const Rect& box) {
 
 }  // namespace
 
+bool GoesRound(const std::array<GpuVertex, 4>& corners, const Rect& box) {
+    const auto isCorner = [&](const GpuVertex& corner) {
+        const Vec2 p = corner.position;
+        return (p.x == box.min.x || p.x == box.max.x) && (p.y == box.min.y || p.y == box.max.y);
+    };
+    const auto areOpposite = [](Vec2 p, Vec2 q) { return p.x != q.x && p.y != q.y; };
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[3].position;
+    return std::ranges::all_of(corners, isCorner) && areOpposite(a, c) && areOpposite(b, d) && b != a && b != c;
+}
+
 WaitingRuns::Run& WaitingRuns::Take(Texture* texture, bool isShrunk, const Rect& box) {
     Run& taking = RunFor(texture, isShrunk, box);
     const bool isLast = &taking == &_runs[_count - 1];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -18,6 +19,18 @@ struct GpuVertex {
     Vec2 uv;
     Color32 color;
 };
+
+/// The box of their positions, in clip space. There must be at least one. Inline, as the painter takes it of every
+/// shape.
+inline Rect BoxOf(std::span<const GpuVertex> vertices) {
+    Rect box{vertices.front().position, vertices.front().position};
+    for (const GpuVertex& vertex : vertices) box = box.Union({vertex.position, vertex.position});
+    return box;
+}
+
+/// Whether four corners, in turn, go round an upright box, one on each of its corners: the triangles 0 1 2 and 0 2 3
+/// of such a quad cover all of the box and nothing else.
+bool GoesRound(const std::array<GpuVertex, 4>& corners, const Rect& box);
 
 /// Shapes on their way to the GPU, in runs of one texture, each run one draw call.
 ///

@@ -1,7 +1,6 @@
 #include "game/hub/older/older_hub_scene.h"
 
 #include "engine/content/content.h"
-#include "engine/content/loaded_art.h"
 #include "engine/physics/collider.h"
 #include "framework/core/screen/key_listener.h"
 #include "game/hub/older/bonuses_goods_panel.h"
@@ -81,12 +80,8 @@ void WireGift(Scene& scene, SceneObject& hud) {
     gift.picture = shown["Box/Picture"].Get<Image>();
     gift.picture->preserveAspect = true;
     gift.lists = GiftPictures();
-    auto& pictures = object.Add<TexturesNearView>();
-    for (const char* sheet : kGiftSheets) {
-        const auto& textures = Content::GetArt(sheet)->textures;
-        pictures.textures.insert(pictures.textures.end(), textures.begin(), textures.end());
-    }
-    gift.pictures = pictures;
+    gift.pictures = object.Add<TexturesNearView>();
+    gift.pictures->textures = Content::GetTextures(kGiftSheets);
     SceneObject& confetti = scene["Confetti"];
     confetti.transform().SetLocalScale(kConfettiScale);
     gift.pfxConfetti_1 = effects::Add(confetti, "Left", effects::ConfettiCannon(effects::Corner::Left));

@@ -1,7 +1,6 @@
 #include "game/hub/scene/house_scene.h"
 
 #include "engine/content/content.h"
-#include "engine/content/loaded_art.h"
 #include "engine/input/event_system.h"
 #include "engine/render/textures_near_view.h"
 #include "framework/core/screen/key_listener.h"
@@ -25,11 +24,7 @@ std::vector<std::string> HouseArt() {
 
 /// The view shows two or three of the seven stretches at a time; the others wait off the GPU.
 void KeepStretchesNearTheView(Scene& house) {
-    auto& near = house["Camera"].Add<TexturesNearView>();
-    for (const char* stretch : kStretches) {
-        const auto& textures = Content::GetArt(stretch)->textures;
-        near.textures.insert(near.textures.end(), textures.begin(), textures.end());
-    }
+    house["Camera"].Add<TexturesNearView>().textures = Content::GetTextures(kStretches);
 }
 
 /// Leaving past an open reward would lose it.

@@ -56,6 +56,8 @@ void ItemSelectionPanel::OrderItems() {
     ListNewItems();
     const int count = static_cast<int>(std::min(flags->size(), _productsItemsTransform.size()));
     if (count == 0) return;
+    // The first item, which every child has from the start, leads the column; each unlocked one after it goes to the
+    // end, the earliest last.
     _productsItemsTransform.front()->SetSiblingIndex(0);
     int place = count - 1;
     for (int index = 1; index < count; ++index) {
@@ -68,8 +70,9 @@ void ItemSelectionPanel::ListNewItems() {
     // some items would read them by their new places, and the next pass would undo the first; listing it all again
     // would name the first items twice.
     for (const Ref<SceneObject>& item : objItemsContainer->Children()) {
-        if (std::ranges::find(_productsItemsTransform, item) == _productsItemsTransform.end())
+        if (std::ranges::find(_productsItemsTransform, item) == _productsItemsTransform.end()) {
             _productsItemsTransform.push_back(item);
+        }
     }
 }
 

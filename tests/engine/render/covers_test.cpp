@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/render/gl/clipped_area.h"
 #include "engine/render/gl/covers.h"
 
@@ -19,12 +21,7 @@ std::array<GpuVertex, 4> Quad(Color32 lastColor = kInk) {
 }
 
 double AreaOf(const std::vector<GpuVertex>& triangles) {
-    double area = 0;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        area += gl::ClippedArea({triangles[i].position, triangles[i + 1].position, triangles[i + 2].position},
-                                {Vec2(-10), Vec2(10)});
-    }
-    return area;
+    return gl::ClippedArea(triangles, {Vec2(-10), Vec2(10)});
 }
 
 struct Case {
@@ -75,6 +72,9 @@ TEST(Covers, DrawWholeWhatTheyCannotCutExactly) {
     turned[1].position = {1.2f, -0.8f};
     EXPECT_FALSE(covers.AppendUncovered(turned, triangles));
     EXPECT_FALSE(covers.AppendUncovered(Quad({200, 20, 30, 255}), triangles)) << "shaded from corner to corner";
+    std::array crossed = Quad();
+    std::swap(crossed[1], crossed[2]);
+    EXPECT_FALSE(covers.AppendUncovered(crossed, triangles)) << "its corners cross: it never covered all of its box";
     EXPECT_TRUE(triangles.empty());
 }
 

@@ -12,6 +12,10 @@ namespace nursery {
 namespace {
 
 constexpr Vec2 kCard{600, 400};
+/// Its middle, left of the screen's, in canvas units, which are pixels here.
+constexpr Vec2 kCardPlace{-300, 0};
+/// A pixel that the card never hides.
+constexpr IVec2 kBesideTheCard{100, 500};
 constexpr float kRim = 40;
 /// The room behind: a backdrop wider than the screen, and a translucent shade over it.
 constexpr Color kRoom = Color::Hex(0x6a9fd8);
@@ -25,7 +29,7 @@ protected:
         const auto plain = std::make_shared<Texture>(Pixels(4, 4, {255, 255, 255, 255}));
         scene.Create("Room").Add<SpriteRenderer>(Sprite::FromTexture(plain, 0.1f), -1).color = kRoom;
         Panel(hud, "Shade", {0, 0}, {2000, 1200}, kShade);
-        card = &Panel(hud, "Card", {-300, 0}, kCard);
+        card = &Panel(hud, "Card", kCardPlace, kCard);
         card->Add<Cover>(Rect::Around(Vec2(0), kCard - 2 * kRim));
         Panel(*card, "Badge", {0, 0}, {100, 100}, Color::Hex(0x4a3340));
     }
@@ -91,7 +95,10 @@ TEST_F(Covers, GoWithTheCard) {
     card->SetActive(false);
     const Drawn without = Draw();
     EXPECT_GT(without.pixels, covered);
-    EXPECT_EQ(without.frame.At(889, 500).b, without.frame.At(100, 500).b) << "the room shows where the card was";
+    // A canvas's y goes up, the screen's down.
+    const IVec2 where(At(kCardPlace.x, -kCardPlace.y));
+    EXPECT_EQ(without.frame.At(where.x, where.y).b, without.frame.At(kBesideTheCard.x, kBesideTheCard.y).b)
+        << "the room shows where the card was";
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_P(GameRoomScreen, ShowsTheWholeWardrobe) {
     for (const probe::Target& target : probe::Targets()) {
         const bool isWardrobe = target.name.find("Wardrobe/") != std::string::npos;
         if (!isWardrobe || target.name.ends_with("Window")) continue;
-        EXPECT_TRUE(screen.Contains(target.box.min) && screen.Contains(target.box.max)) << target.name;
+        EXPECT_TRUE(screen.Contains(target.box)) << target.name;
     }
     for (int tab = 0; tab < 6; ++tab) EXPECT_TRUE(game.IsTarget("Tab" + std::to_string(tab))) << tab;
     EXPECT_TRUE(game.IsTarget("Confirm"));

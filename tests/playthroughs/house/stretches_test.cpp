@@ -7,16 +7,12 @@
 #include "engine/content/loaded_art.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/textures_near_view.h"
 #include "game/hub/scene/house_scene.h"
 #include "tests/playthroughs/house/house_visit.h"
 
 namespace nursery::hub {
 namespace {
-
-/// How far beyond either side of the view, in view widths, a stretch must be on the GPU before it shows, and how far
-/// the house may keep one that has been near.
-constexpr float kReadyWithin = 0.6f;
-constexpr float kKeptWithin = 0.85f;
 
 constexpr float kSettleSeconds = 3;
 /// Of the window's width, from the right: a swipe long enough to take the view a room or so further right.
@@ -91,8 +87,11 @@ TEST(HouseStretches, OpensHoldingOnlyThoseNearItsViewAndFetchesTheRestAsTheViewN
     probe::Open(kHouse);
     game.Bench(kSettleSeconds);
     ASSERT_EQ(probe::SceneName(), kHouse);
+    // How far beyond either side of the view, in view widths, a stretch must be on the GPU before it shows, and how
+    // far the house may keep one that has been near.
+    const auto& keeper = game.Find("Camera").Get<TexturesNearView>();
     game.Look("the house as it opens");
-    EXPECT_EQ(Held(), Within(kReadyWithin));
+    EXPECT_EQ(Held(), Within(keeper.readyWithin));
 
     for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
         const float before = CameraX();
@@ -101,7 +100,7 @@ TEST(HouseStretches, OpensHoldingOnlyThoseNearItsViewAndFetchesTheRestAsTheViewN
     }
     game.Bench(kSettleSeconds);
     game.Look("the house at its right end");
-    EXPECT_EQ(Held(), Within(kKeptWithin));
+    EXPECT_EQ(Held(), Within(keeper.keptWithin));
 }
 
 }  // namespace

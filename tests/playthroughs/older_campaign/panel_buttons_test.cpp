@@ -62,8 +62,7 @@ int CheckButtons(Game& game, const Watch& watch, Notes& notes, bool isAtRest = f
         if (!box.Overlaps(view)) continue;
         ++drawn;
         if (name == "RightPanel/Tick") CheckTickByTheList(game, notes);
-        if (isAtRest && !(view.Contains(box.min) && view.Contains(box.max)))
-            notes.faults.insert(std::string(name) + " is cut by the edge");
+        if (isAtRest && !view.Contains(box)) notes.faults.insert(std::string(name) + " is cut by the edge");
         if (!cloudShows) continue;
         if (box.Overlaps(Game::OnScreen(Cloud::instance->mesh->Bounds())))
             notes.faults.insert(std::string(name) + " covers the cloud of " + CloudWish());

@@ -7,6 +7,7 @@
 #include "game/state/rattles/rattle_minigame_person.h"
 #include "tests/harness/wardrobe_pictures.h"
 #include "tests/playthroughs/older_hub/hub_visit.h"
+#include "tests/support/load_watch.h"
 
 namespace nursery::hub {
 namespace {
@@ -37,18 +38,17 @@ TEST_P(OlderHubGiftPictures, OnlyTheSheetOfTheGoodGivenComesAndGoesOnceTheGiftHa
     // Watched from before the hub starts, which is when it gives.
     WardrobePictures* pictures = nullptr;
     std::string heldAsItLoads;
-    // Made a listener once, so that the same one is taken off again.
-    const Event<Scene&, LoadMode>::Listener watch = Unowned([&](Scene& scene, LoadMode) {
-        if (pictures || scene.name() != kOlderHub) return;
-        pictures = &WardrobePictures::Watch(scene["Camera"], scene["Hud/Gift/Panel"], kGiftSheets);
-        heldAsItLoads = pictures->Held();
-    });
-    SceneManager::OnLoaded() += watch;
-    probe::Open(kOlderHub);
-    for (float waited = 0; !pictures && waited < WardrobePictures::kMostWait; waited += game.FrameSeconds()) {
-        game.Bench(game.FrameSeconds());
+    {
+        const LoadWatch watch([&](Scene& scene) {
+            if (pictures || scene.name() != kOlderHub) return;
+            pictures = &WardrobePictures::Watch(scene["Camera"], scene["Hud/Gift/Panel"], kGiftSheets);
+            heldAsItLoads = pictures->Held();
+        });
+        probe::Open(kOlderHub);
+        for (float waited = 0; !pictures && waited < WardrobePictures::kMostWait; waited += game.FrameSeconds()) {
+            game.Bench(game.FrameSeconds());
+        }
     }
-    SceneManager::OnLoaded() -= watch;
     ASSERT_NE(pictures, nullptr) << "the hub never loaded";
     EXPECT_EQ(heldAsItLoads, "") << "loaded with the hub";
 
@@ -78,16 +78,15 @@ TEST(OlderHubGiftPictures, LeftForTheMenuItLeavesTheMenuItsRattles) {
     Visit(game);
     game.Bench(1);
     bool isLoadedWithTheMenu = false;
-    // Made a listener once, so that the same one is taken off again.
-    const Event<Scene&, LoadMode>::Listener watch = Unowned([&](Scene& scene, LoadMode) {
-        if (scene.name() == "MainMenu") isLoadedWithTheMenu = AreAllPrepared(kRattleSheet);
-    });
-    SceneManager::OnLoaded() += watch;
-    TapAsDrawn(game, "Hud/Home");
-    for (float waited = 0; probe::IsLoading() && waited < Game::kPatience; waited += game.FrameSeconds()) {
-        game.Bench(game.FrameSeconds());
+    {
+        const LoadWatch watch([&](const Scene& scene) {
+            if (scene.name() == "MainMenu") isLoadedWithTheMenu = AreAllPrepared(kRattleSheet);
+        });
+        TapAsDrawn(game, "Hud/Home");
+        for (float waited = 0; probe::IsLoading() && waited < Game::kPatience; waited += game.FrameSeconds()) {
+            game.Bench(game.FrameSeconds());
+        }
     }
-    SceneManager::OnLoaded() -= watch;
     game.Bench(1);
     EXPECT_TRUE(isLoadedWithTheMenu);
     EXPECT_TRUE(AreAllPrepared(kRattleSheet));

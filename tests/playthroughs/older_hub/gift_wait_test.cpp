@@ -7,6 +7,7 @@
 #include "game/hub/older/bonuses_goods_panel.h"
 #include "tests/harness/wardrobe_pictures.h"
 #include "tests/playthroughs/older_hub/hub_visit.h"
+#include "tests/support/load_watch.h"
 
 namespace nursery::hub {
 namespace {
@@ -32,15 +33,11 @@ protected:
     /// Comes into the hub, and draws until it has loaded.
     void ArriveWhileTheGiftWaits() {
         bool hasLoaded = false;
-        // Made a listener once, so that the same one is taken off again.
-        const Event<Scene&, LoadMode>::Listener watch =
-            Unowned([&hasLoaded](Scene& scene, LoadMode) { hasLoaded |= scene.name() == kOlderHub; });
-        SceneManager::OnLoaded() += watch;
+        const LoadWatch watch([&hasLoaded](const Scene& scene) { hasLoaded |= scene.name() == kOlderHub; });
         SceneLoader::SwitchToScene(kOlderHub)->FadeOutDuration(0);
         for (float waited = 0; !hasLoaded && waited < Game::kPatience; waited += game.FrameSeconds()) {
             game.Bench(game.FrameSeconds());
         }
-        SceneManager::OnLoaded() -= watch;
         ASSERT_TRUE(hasLoaded) << "the hub never loaded";
         ASSERT_FALSE(game.IsActive(kGift)) << "it came with the scene";
         ASSERT_TRUE(BonusesGoodsPanel::instance->pictures->IsHeld()) << "it gave no costume";

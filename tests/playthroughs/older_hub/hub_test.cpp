@@ -366,8 +366,8 @@ TEST_P(OlderHubNanny, StaysWholeInSightAndClearOfTheCloudsByEveryBaby) {
         }
     }
     EXPECT_EQ(dustedBy.size(), static_cast<std::size_t>(kBabyCount));
-    EXPECT_TRUE(screen.Contains(reach.min) && screen.Contains(reach.max))
-        << "she reaches " << reach.min.x << " to " << reach.max.x << " of " << screen.min.x << " to " << screen.max.x;
+    EXPECT_TRUE(screen.Contains(reach)) << "she reaches " << reach.min.x << " to " << reach.max.x << " of "
+                                        << screen.min.x << " to " << screen.max.x;
     EXPECT_TRUE(facedClouds.empty()) << "her face goes behind the cloud of baby " << *facedClouds.begin();
     EXPECT_THAT(behindTheFirstCloud, testing::IsEmpty()) << "dusting by these babies, her apron is behind the cloud "
                                                             "of the first";
@@ -383,7 +383,7 @@ TEST_P(OlderHubNanny, EveryWishShowsApartOnTheScreen) {
     clouds.reserve(kBabyCount);
     for (int slot = 0; slot < kBabyCount; ++slot) {
         clouds.push_back(DrawnBox(game.Find(SeatOf(slot) + "/Wish/WishCloud")));
-        EXPECT_TRUE(screen.Contains(clouds.back().min) && screen.Contains(clouds.back().max)) << slot;
+        EXPECT_TRUE(screen.Contains(clouds.back())) << slot;
         for (int other = 0; other < slot; ++other) EXPECT_FALSE(clouds[other].Overlaps(clouds.back())) << other << slot;
     }
 }

@@ -71,10 +71,7 @@ Sprite CostumeIcon(std::string_view costume) {
 
 TexturesNearView& KeepWardrobePictures(Scene& room, std::string_view rigPart) {
     auto& pictures = room["Camera"].Add<TexturesNearView>();
-    for (const char* sheet : kWardrobeSheets) {
-        const auto& textures = Content::GetArt(sheet)->textures;
-        pictures.textures.insert(pictures.textures.end(), textures.begin(), textures.end());
-    }
+    pictures.textures = Content::GetTextures(kWardrobeSheets);
     if (rigPart.empty()) return pictures;
     const auto rig = Content::GetArt("rigs/baby");
     for (int page = 0; page < std::ssize(rig->textures); ++page) {

@@ -16,6 +16,7 @@
 #include "framework/core/startup/startup_hooks.h"
 #include "tests/harness/game.h"
 #include "tests/support/expected_log.h"
+#include "tests/support/load_watch.h"
 
 namespace nursery {
 namespace {
@@ -35,7 +36,7 @@ TEST(Startup, TheGameFadesFromTheInitSceneToTheMenuWithItsTextsLoaded) {
     EXPECT_TRUE(game.IsActive("FadeScreen"));
 
     Language textsAtWake = Language::None;
-    SceneManager::OnLoaded() += Unowned([&] { textsAtWake = LocalizationManager::loaded_text_lang(); });
+    const LoadWatch watch([&](const Scene&) { textsAtWake = LocalizationManager::loaded_text_lang(); });
     Settle(game);
     EXPECT_EQ(textsAtWake, Language::English);
     EXPECT_FALSE(game.IsActive("FadeScreen"));
