@@ -65,8 +65,8 @@ void Driver::StepAsTheWindowDoes() {
     Frame::Draw();
     Frame::Finish();
     // The work of other threads takes real time, so a frame may not take less than the step that it shows.
-    std::this_thread::sleep_until(
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(FrameSeconds())));
+    std::this_thread::sleep_until(start +
+                                  std::chrono::ceil<Clock::duration>(std::chrono::duration<float>(FrameSeconds())));
 }
 
 void Driver::Wait(float seconds) {
