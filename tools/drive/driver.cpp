@@ -1,5 +1,7 @@
 #include "tools/drive/driver.h"
 
+#include <thread>
+
 #include "app/desktop_services.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -50,7 +52,21 @@ int Driver::FramesIn(float seconds) const {
 }
 
 void Driver::Step() {
-    if (CanRun()) Frame::Step(FrameSeconds());
+    if (!CanRun()) return;
+    _options.isTimed ? StepAsTheWindowDoes() : Frame::Step(FrameSeconds());
+}
+
+void Driver::StepAsTheWindowDoes() {
+    const auto start = Clock::now();
+    // As the window's, in every frame: what is decoded ahead is sent to the GPU in the updates, by the loads and the
+    // keepers of textures, and without a context nothing would ever be there.
+    UseOffscreenSurface();
+    Frame::Update(FrameSeconds());
+    Frame::Draw();
+    Frame::Finish();
+    // The work of other threads takes real time, so a frame may not take less than the step that it shows.
+    std::this_thread::sleep_until(start +
+                                  std::chrono::ceil<Clock::duration>(std::chrono::duration<float>(FrameSeconds())));
 }
 
 void Driver::Wait(float seconds) {

@@ -23,7 +23,7 @@ struct DriverOptions {
     /// Reports a mobile platform, with `ScriptedPhone::Current` behind its services.
     bool isPhone = false;
     /// Boots and plays as the window does, for timing: work on other threads takes as long as it does, so what the
-    /// game does may not replay exactly.
+    /// game does may not replay exactly, and every frame is drawn and takes at least its step of real time.
     bool isTimed = false;
 };
 
@@ -55,7 +55,8 @@ public:
     /// The number of frames that last that long; at least one for any time above 0.
     int FramesIn(float seconds) const;
 
-    /// No frames run while the system has sent the game away, or after it has asked to quit.
+    /// No frames run while the system has sent the game away, or after it has asked to quit. Timed, each is drawn and
+    /// takes at least its step of real time, as in the window.
     void Step();
     void Wait(float seconds);
 
@@ -76,6 +77,8 @@ public:
     void Quit();
 
 private:
+    void StepAsTheWindowDoes();
+
     DriverOptions _options;
     std::optional<TemporaryFolder> _temporaryFolder;
     bool _hasQuit = false;
