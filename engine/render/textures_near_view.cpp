@@ -48,11 +48,13 @@ void TexturesNearView::WhenHeldAreSent(Action whenSent) {
         whenSent();
     } else if (!whenSent.IsEmpty()) {
         _waiting.push_back(std::move(whenSent));
+        BeginWaiting();
     }
 }
 
 void TexturesNearView::LetGo() {
     _waiting.clear();
+    StopWaiting();
     if (IsHeld()) _framesToLetGo = kFramesToLetGo;
 }
 
@@ -66,6 +68,7 @@ bool TexturesNearView::AreHeldSent() const {
 
 void TexturesNearView::Update() {
     if (_waiting.empty() || !(Device::Current().IsScripted() || AreHeldSent())) return;
+    StopWaiting();
     // An action may hold or let go again.
     for (const Action& action : std::exchange(_waiting, {})) action();
 }

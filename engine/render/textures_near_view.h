@@ -7,6 +7,7 @@
 #include "engine/core/callback.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/awaiting.h"
 #include "engine/scene/component.h"
 
 namespace nursery {
@@ -18,8 +19,9 @@ namespace nursery {
 /// fades out, it leaves to that scene. Under script, which decodes nothing ahead, it does nothing.
 ///
 /// It can also hold them, all or one, wherever what is drawn of them lies: the pictures of a panel that shows them at
-/// once when it opens, such as a wardrobe, which need not be in memory while it is closed.
-class TexturesNearView final : public Component {
+/// once when it opens, such as a wardrobe, which need not be in memory while it is closed. What waits for them holds a
+/// change of scene in the dark, and is dropped as the scene is left (`Awaiting`).
+class TexturesNearView final : public Component, private Awaiting {
 public:
     /// Set before it starts.
     std::vector<std::shared_ptr<Texture>> textures;
@@ -61,6 +63,8 @@ private:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override { StopWaiting(); }
+    void GiveUp() override { _waiting.clear(); }
 
     /// Runs it at once if what it holds is all on the GPU, or under script; otherwise once it is.
     void WhenHeldAreSent(Action whenSent);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/scene/awaiting.h"
 #include "engine/scene/scene.h"
 #include "framework/core/fade/service_fade.h"
 #include "framework/core/logging/quv_debug.h"
@@ -43,7 +44,24 @@ Routine SceneTransition::LoadTarget(float progressScale, float progressShift) {
     co_await WaitMinimumDuration(startTime);
     SceneLoaderBase::ChangeLoadProgress(1);
     while (!allow_done_transition || !SceneLoaderBase::IsSceneActive(target_scene)) co_await NextFrame();
+    co_await WaitForWhatTheSceneAwaits();
     Complete();
+}
+
+Routine SceneTransition::WaitForWhatTheSceneAwaits() const {
+    if (awaiting_duration <= 0 || !Awaiting::IsAnyWaiting()) co_return;
+    const double startTime = Time::UnscaledNow();
+    while (Awaiting::IsAnyWaiting() && Time::UnscaledNow() - startTime < awaiting_duration) co_await NextFrame();
+    // What opened as it came gets a frame in the dark: an animator takes its trigger in its next update, so the first
+    // frame may still show it at rest, such as a panel at its full size before it scales in.
+    co_await NextFrame();
+}
+
+void SceneTransition::BeginLeaving() {
+    // Nothing of the scene that is left is to open now: it would show as the screen darkens, and sound in the dark.
+    Awaiting::GiveUpAll();
+    SceneManager::Prefetch(target_scene);
+    FadeIn();
 }
 
 bool SceneTransition::BeginLoad() {
@@ -64,8 +82,7 @@ bool SceneTransition::BeginLoad() {
 
 void TransitionHandlerMain::PrepareTransition() {
     kSceneLoaderLog.Log("Prepare default transition {}", EnumName(fade_type));
-    SceneManager::Prefetch(target_scene);
-    FadeIn();
+    BeginLeaving();
 }
 
 void TransitionHandlerMain::OnDark() {
@@ -81,8 +98,7 @@ Routine TransitionHandlerMain::LoadAction() {
 
 void TransitionViaEmpty::PrepareTransition() {
     kSceneLoaderLog.Log("Prepare transition via empty");
-    SceneManager::Prefetch(target_scene);
-    FadeIn();
+    BeginLeaving();
 }
 
 void TransitionViaEmpty::OnDark() {

@@ -15,12 +15,16 @@ public:
     TransitionHandler& AllowSceneActivation(bool allow) override;
 
 protected:
-    /// Waits for the loadables, loads the target and completes. The scene's own progress is reported scaled and
-    /// shifted.
+    /// Waits for the loadables, loads the target, waits for what it awaits and completes. The scene's own progress
+    /// is reported scaled and shifted.
     Routine LoadTarget(float progressScale, float progressShift);
+    /// Gives up what waits in the scene being left, lets the next one's art start decoding, and darkens the screen.
+    void BeginLeaving();
 
 private:
     bool BeginLoad();
+    /// Until the scene that has loaded waits for nothing more, or for as long as it may.
+    Routine WaitForWhatTheSceneAwaits() const;
 
     std::shared_ptr<SceneOperation> operation;
 };

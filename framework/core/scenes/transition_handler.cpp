@@ -12,6 +12,11 @@ namespace nursery {
 
 namespace {
 
+/// How long a scene change keeps the screen dark, at most, for what its scene waits for: a panel's pictures come in a
+/// few frames, a tenth of a second or two on a busy machine. One that takes longer opens late rather than keep the
+/// child before a dark screen.
+constexpr float kLongestAwaiting = 2;
+
 float OrSettings(float duration) {
     return duration < 0 ? SceneLoaderBase::transition_duration() : duration;
 }
@@ -20,6 +25,7 @@ float OrSettings(float duration) {
 
 TransitionHandler::TransitionHandler(std::string scene, float duration, FadeType fade_type)
     : target_scene(std::move(scene)),
+      awaiting_duration(kLongestAwaiting),
       fade_type(fade_type),
       fade_out_duration(OrSettings(duration)),
       fade_in_duration(fade_out_duration) {}
@@ -41,6 +47,11 @@ TransitionHandler& TransitionHandler::HandleILoadable(bool handle_all_resources)
 
 TransitionHandler& TransitionHandler::AnimationDuration(float duration) {
     animation_duration = duration;
+    return *this;
+}
+
+TransitionHandler& TransitionHandler::AwaitingDuration(float duration) {
+    awaiting_duration = duration;
     return *this;
 }
 

@@ -32,6 +32,9 @@ public:
     TransitionHandler& HandleILoadable(bool handle_all_resources);
     /// The least real time that the dark phase lasts.
     TransitionHandler& AnimationDuration(float duration);
+    /// The most real time that the dark phase waits, once the scene has loaded, for what the scene waits for before
+    /// it shows (`Awaiting`); 0 for not at all.
+    TransitionHandler& AwaitingDuration(float duration);
     TransitionHandler& FadeInDuration(float in_fade);
     TransitionHandler& FadeOutDuration(float out_fade);
     TransitionHandler& AllowScreenObscuredEvent(bool allow);
@@ -74,6 +77,7 @@ protected:
     Routine WaitMinimumDuration(double startTime) const;
 
     float animation_duration = 0;
+    float awaiting_duration;
     bool visible_loading_ui = true;
     bool handle_loadables = true;
     Color fade_color = kClear;

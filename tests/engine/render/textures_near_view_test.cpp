@@ -1,6 +1,7 @@
 #include "engine/render/textures_near_view.h"
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "engine/platform/scripted_device.h"
@@ -183,6 +184,33 @@ TEST_F(NearView, WhatWaitsForThemIsNotRunOnceLetGo) {
     near->LetGo();
     for (int frame = 0; frame < 20; ++frame) Tick();
     EXPECT_EQ(opened, 0);
+}
+
+// What waits for them is awaited, which keeps a scene change in the dark, until it runs; given up, as its scene is
+// left, or let go, it never runs and is awaited no more.
+TEST_F(NearView, WhatWaitsForThemIsAwaitedUntilItRunsAndNeverOnceGivenUpOrLetGo) {
+    camera.transform().SetPosition(Vec2(-kFarAway, 0));
+    int opened = 0;
+    const auto hold = [this, &opened] {
+        near->Hold(Unowned([&opened] { ++opened; }));
+        EXPECT_TRUE(Awaiting::IsAnyWaiting());
+    };
+    hold();
+    for (int frame = 0; frame < kMostFrames && opened == 0; ++frame) Tick();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(Awaiting::IsAnyWaiting());
+
+    for (const auto& end :
+         {std::function<void()>(&Awaiting::GiveUpAll), std::function<void()>([this] { near->LetGo(); })}) {
+        near->LetGo();
+        for (int frame = 0; frame < 5; ++frame) Tick();
+        ASSERT_FALSE(textures[0]->IsPrepared() || textures[1]->IsPrepared()) << "let go of, and far, they go";
+        hold();
+        end();
+        EXPECT_FALSE(Awaiting::IsAnyWaiting());
+        for (int frame = 0; frame < 20; ++frame) Tick();
+        EXPECT_EQ(opened, 1);
+    }
 }
 
 TEST_F(NearView, UnderScriptNothingIsDecodedAheadOrFreed) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/content/loaded_art.h"
@@ -15,39 +16,55 @@ namespace {
 constexpr char kGift[] = "Gift/Panel";
 constexpr char kPause[] = "PausePanel/Dialog";
 
+/// Only the costumes have anything left to give, and the next visit of the hub sees a third finished task.
+void GiveACostumeAtTheNextVisit() {
+    std::vector<int>& occupancy = Progress::game().OccupancyBonusArrays;
+    for (std::size_t group = 0; group < kGoodsGroups.size(); ++group) {
+        occupancy.at(group) = group == static_cast<std::size_t>(GroupToys::Costumes) ? 0 : 1;
+    }
+    Progress::game().quantityCompletedTasks = 2;
+    FinishTaskOf(BabiesWithTask().front());
+}
+
+/// Draws frame after frame, as the window draws them, until the hub asked for has loaded and the screen begins to
+/// clear; tells whether it has.
+bool BenchUntilTheHubComesUp(Game& game) {
+    bool hasLoaded = false;
+    const LoadWatch watch([&hasLoaded](const Scene& scene) { hasLoaded |= scene.name() == kOlderHub; });
+    const auto hasComeUp = [&hasLoaded] { return hasLoaded && !SceneLoader::IsLoadingLevel(); };
+    for (float waited = 0; !hasComeUp() && waited < Game::kPatience; waited += game.FrameSeconds()) {
+        game.Bench(game.FrameSeconds());
+    }
+    return hasComeUp();
+}
+
 /// The hub drawn as the window draws it, giving a costume at the visit that follows: the costumes' sheet, which the
-/// hub does not load, comes a few frames after the scene. A slow machine may take longer for it than the screen takes
-/// to clear; here the screen clears at once, so that the child can touch the hub while the gift waits for its picture.
+/// hub does not load, comes a few frames after the scene. A slow machine may take longer for it than the scene change
+/// waits for it in the dark; here the change does not wait, and the screen clears at once, so that the child can touch
+/// the hub while the gift waits for its picture.
 class OlderHubGiftWait : public testing::Test {
 protected:
     OlderHubGiftWait() : game(Older({.framesPerSecond = 20})) {
         Visit(game);
-        std::vector<int>& occupancy = Progress::game().OccupancyBonusArrays;
-        for (std::size_t group = 0; group < kGoodsGroups.size(); ++group) {
-            occupancy.at(group) = group == static_cast<std::size_t>(GroupToys::Costumes) ? 0 : 1;
-        }
-        Progress::game().quantityCompletedTasks = 2;
-        FinishTaskOf(BabiesWithTask().front());
+        GiveACostumeAtTheNextVisit();
     }
 
-    /// Comes into the hub, and draws until it has loaded.
+    /// Comes into the hub, and draws until the screen begins to clear.
     void ArriveWhileTheGiftWaits() {
-        bool hasLoaded = false;
-        const LoadWatch watch([&hasLoaded](const Scene& scene) { hasLoaded |= scene.name() == kOlderHub; });
-        SceneLoader::SwitchToScene(kOlderHub)->FadeOutDuration(0);
-        for (float waited = 0; !hasLoaded && waited < Game::kPatience; waited += game.FrameSeconds()) {
-            game.Bench(game.FrameSeconds());
-        }
-        ASSERT_TRUE(hasLoaded) << "the hub never loaded";
+        SceneLoader::SwitchToScene(kOlderHub)->AwaitingDuration(0).FadeOutDuration(0);
+        ASSERT_TRUE(BenchUntilTheHubComesUp(game)) << "the hub never came up";
         ASSERT_FALSE(game.IsActive(kGift)) << "it came with the scene";
         ASSERT_TRUE(BonusesGoodsPanel::instance->pictures->IsHeld()) << "it gave no costume";
     }
 
-    /// Pauses by the button, before the gift has opened.
-    void PauseWhileTheGiftWaits() {
-        TapAsDrawn(game, "Hud/Pause");
-        ASSERT_TRUE(game.IsActive(kPause));
-        ASSERT_FALSE(game.IsActive(kGift)) << "the sheet came before the pause could be pressed";
+    /// Taps each in turn while the gift waits, as on a machine slower than the taps: meanwhile the keeper of its
+    /// pictures is held still, so that the sheet cannot come first.
+    void TapWhileTheGiftWaits(const std::vector<std::string>& presses) {
+        TexturesNearView& keeper = *BonusesGoodsPanel::instance->pictures;
+        keeper.SetEnabled(false);
+        for (const std::string& press : presses) TapAsDrawn(game, press);
+        keeper.SetEnabled(true);
+        ASSERT_FALSE(game.IsActive(kGift));
     }
 
     void BenchUntilTheGiftOpens() {
@@ -78,7 +95,8 @@ protected:
 // babies' buttons stay off under it until OK, as when nothing paused it.
 TEST_F(OlderHubGiftWait, PausedBeforeItOpensTheBabiesStayOffUntilOk) {
     ArriveWhileTheGiftWaits();
-    PauseWhileTheGiftWaits();
+    TapWhileTheGiftWaits({"Hud/Pause"});
+    ASSERT_TRUE(game.IsActive(kPause));
     BenchUntilTheGiftOpens();
     EXPECT_FALSE(BenchNotingButtons(1));
     game.Look("the gift opened under the pause");
@@ -99,8 +117,7 @@ TEST_F(OlderHubGiftWait, PausedBeforeItOpensTheBabiesStayOffUntilOk) {
 // The same with a second pause: resumed while the gift still waits, and paused again by the back key once it is open.
 TEST_F(OlderHubGiftWait, PausedTwiceTheBabiesStayOffUntilOk) {
     ArriveWhileTheGiftWaits();
-    PauseWhileTheGiftWaits();
-    TapAsDrawn(game, "Resume");
+    TapWhileTheGiftWaits({"Hud/Pause", "Resume"});
     BenchUntilTheGiftOpens();
     EXPECT_FALSE(BenchNotingButtons(1));
 
@@ -115,6 +132,24 @@ TEST_F(OlderHubGiftWait, PausedTwiceTheBabiesStayOffUntilOk) {
     EXPECT_TRUE(game.IsTarget(ButtonOf(BabiesWithTask().front())));
 }
 
+class OlderHubGiftArrival : public testing::TestWithParam<IVec2> {};
+
+// However long the costumes' sheet takes, the child does not see the hub without the gift: the screen clears only
+// once the gift has opened on its picture and begun to scale in, so that it is there as the hub comes up.
+TEST_P(OlderHubGiftArrival, TheScreenClearsOnlyOnceTheGiftHasBegunToOpen) {
+    Game game(Older({.size = GetParam(), .framesPerSecond = 20}));
+    Visit(game);
+    GiveACostumeAtTheNextVisit();
+    // The sheet takes longer than the screen takes to clear, which here it does at once.
+    SceneLoader::SwitchToScene(kOlderHub)->FadeOutDuration(0);
+    ASSERT_TRUE(BenchUntilTheHubComesUp(game)) << "the hub never came up";
+    game.Look("the hub as it comes up");
+    ASSERT_TRUE(game.IsActive(kGift)) << "the hub showed without its gift";
+    EXPECT_EQ(game.Find(kGift).Get<Animator>().CurrentState(), "ToScale") << "it showed at rest, at its full size";
+}
+
+INSTANTIATE_TEST_SUITE_P(OlderHub, OlderHubGiftArrival, testing::Values(IVec2(1280, 720), IVec2(2520, 1080)));
+
 struct Leaving {
     /// What the child presses, in turn, while the gift waits.
     std::vector<std::string> presses;
@@ -126,7 +161,15 @@ class OlderHubGiftLeft : public OlderHubGiftWait, public testing::WithParamInter
 // Left while the gift waits, by the hub's own button or by the pause dialog's, the costumes' sheet goes with the hub.
 TEST_P(OlderHubGiftLeft, WhileItWaitsItsPictureGoesWithTheHub) {
     ArriveWhileTheGiftWaits();
-    for (const std::string& press : GetParam().presses) TapAsDrawn(game, press);
+    TapWhileTheGiftWaits(GetParam().presses);
+    // Frames that the game steps through by script, in which the sheet comes in the first, as it may while the screen
+    // darkens.
+    bool hasOpened = false;
+    for (float waited = 0; probe::IsLoading() && waited < Game::kPatience; waited += game.FrameSeconds()) {
+        game.Step();
+        hasOpened |= game.IsActive(kGift) || game.IsPlaying("tadam6");
+    }
+    EXPECT_FALSE(hasOpened) << "the gift opened as the hub was left";
     game.WaitForScene(GetParam().scene);
     game.Bench(1);
     const auto& costumes = Content::GetArt("sheets/clothes_costumes")->textures;

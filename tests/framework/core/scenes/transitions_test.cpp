@@ -1,3 +1,4 @@
+#include "engine/scene/awaiting.h"
 #include "engine/ui/ui.h"
 #include "framework/core/agents/templates.h"
 #include "framework/core/loadables/loadable_async_operation.h"
@@ -27,6 +28,69 @@ private:
     }
     Action _atEnd;
 };
+
+/// Waits from its start until it is told that what it waits for has come, and notes when it gives up.
+class Waiter final : public Component, private Awaiting {
+public:
+    std::function<void()> onGiveUp;
+
+    void Come() { StopWaiting(); }
+
+private:
+    void Start() override { BeginWaiting(); }
+    void OnDestroy() override { StopWaiting(); }
+    void GiveUp() override { onGiveUp(); }
+};
+
+class WaitingScenes : public Transitions {
+protected:
+    /// "B" has one that waits, and the scene now there one that notes when it gives up.
+    WaitingScenes() {
+        SceneManager::Register({.name = "B", .wire = [this](Scene& scene) {
+                                    waiter = scene.Create("Waiter").Add<Waiter>();
+                                    waiter->onGiveUp = Noting("B gives up");
+                                }});
+        Waiter& left = SceneManager::Active().Create("Waiter").Add<Waiter>();
+        left.onGiveUp = Noting("A gives up");
+        RunFrames();
+    }
+
+    /// Runs until the new scene's waiter has started.
+    void RunUntilItWaits() {
+        for (int frames = 0; !waiter && frames < 600; ++frames) RunFrames();
+        ASSERT_TRUE(waiter);
+        RunFrames();
+    }
+
+    Ref<Waiter> waiter;
+};
+
+// What the scene left waits for gives up before the screen darkens; the new scene is seen only once what it waits
+// for has come, and a frame later, so that what opened with it has been posed.
+TEST_F(WaitingScenes, TheScreenStaysDarkUntilWhatTheNewSceneWaitsForHasCome) {
+    SceneLoaderBase::SwitchToScene("B");
+    RunUntilItWaits();
+    RunSeconds(1);
+    EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
+    EXPECT_EQ(Alpha(), 1);
+    waiter->Come();
+    RunFrames();
+    EXPECT_TRUE(SceneLoaderBase::IsLoadingLevel());
+    EXPECT_LT(Finish(), 0.05f);
+    EXPECT_THAT(diary, ElementsAre("A gives up", "dark", "unload A"));
+}
+
+// Whatever it waits for, the screen clears once the change has waited as long as it may.
+TEST_F(WaitingScenes, NoLongerThanItMay) {
+    SceneLoaderBase::SwitchToScene("B")->AwaitingDuration(0.5f);
+    RunUntilItWaits();
+    const float waited = Finish();
+    EXPECT_GT(waited, 0.4f);
+    EXPECT_LT(waited, 0.6f);
+    EXPECT_EQ(Current(), "B");
+    RunSeconds(1);
+    EXPECT_FALSE(Fader().IsActiveSelf());
+}
 
 TEST_F(Transitions, ADirectSwitchDarkensRunsLoadablesInOrderLoadsAndBrightens) {
     const auto first = std::make_shared<Chore>("1", Noting("first"));
