@@ -37,14 +37,10 @@ void WireSeat(SelectionMenuCtrl& hub, SceneObject& seat, int slot) {
     SceneObject& button = seat["Button"];
     button.Add<BtnChoiceBaby>(look.baby);
 
-    // The cloud keeps its size whatever the seat's scale. One that rises to the left is a mirror image, but for its
-    // picture.
+    // The cloud keeps its size whatever the seat's scale. One that rises to the left is a mirror image, whose picture
+    // the cloud turns upright as it shows it.
     WishCloud& cloud = AddWishCloud(seat["Wish"], Vec2(0));
     cloud.transform().SetLocalScale(kCloudScale / seat.transform().LocalScale().x);
-    if (seat["Wish"].transform().LocalScale().x < 0) {
-        Transform& icon = cloud._wishImage->transform();
-        icon.SetLocalScale(icon.LocalScale() * Vec2(-1, 1));
-    }
 
     hub.Anim(slot) = rig;
     hub.objAssembly[slot] = assembly;

@@ -71,7 +71,7 @@ Rect DrawnByTheDouble(OlderPlayroom& room) {
 std::string ReachOutOfTheStage(OlderPlayroom& room) {
     const Rect face = StageFace(room);
     const Rect drawn = DrawnByTheDouble(room);
-    if (face.Contains(drawn.min) && face.Contains(drawn.max)) return "";
+    if (face.Contains(drawn)) return "";
     return fmt::format("{:.0f} left, {:.0f} right, {:.0f} above, {:.0f} below", face.min.x - drawn.min.x,
                        drawn.max.x - face.max.x, face.min.y - drawn.min.y, drawn.max.y - face.max.y);
 }

@@ -373,7 +373,8 @@ TEST_P(OlderHubNanny, StaysWholeInSightAndClearOfTheCloudsByEveryBaby) {
                                                             "of the first";
 }
 
-/// With every baby waiting, each wish shows whole on the screen and apart from the others, however wide the screen.
+/// With every baby waiting, each wish shows whole on the screen and apart from the others, however wide the screen,
+/// and its picture reads the right way round, in a cloud that rises to the left too.
 TEST_P(OlderHubNanny, EveryWishShowsApartOnTheScreen) {
     Game game(Older({.size = GetParam()}));
     VisitWithEveryBabyWaiting(game);
@@ -382,8 +383,11 @@ TEST_P(OlderHubNanny, EveryWishShowsApartOnTheScreen) {
     std::vector<Rect> clouds;
     clouds.reserve(kBabyCount);
     for (int slot = 0; slot < kBabyCount; ++slot) {
-        clouds.push_back(DrawnBox(game.Find(SeatOf(slot) + "/Wish/WishCloud")));
+        const SceneObject& cloud = game.Find(SeatOf(slot) + "/Wish/WishCloud");
+        clouds.push_back(DrawnBox(cloud));
         EXPECT_TRUE(screen.Contains(clouds.back())) << slot;
+        EXPECT_GT(cloud["Bubble/Wish/Icon"].transform().WorldScale().x, 0)
+            << "the wish of baby " << slot << " is mirrored";
         for (int other = 0; other < slot; ++other) EXPECT_FALSE(clouds[other].Overlaps(clouds.back())) << other << slot;
     }
 }
