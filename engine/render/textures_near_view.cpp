@@ -17,6 +17,10 @@ constexpr int kFramesBetweenLooks = 30;
 /// baby in, must have been posed by then where it shows, so that it is found and keeps its pictures.
 constexpr int kFramesToLetGo = 2;
 
+/// How many it decodes at once: each holds its pixels at full size while it decodes, which for a wide backdrop's
+/// stretch is a good part of what the window can spare, and one that comes near is decoded well before it shows.
+constexpr std::ptrdiff_t kMostDecodingAtOnce = 1;
+
 /// What a frame may spend sending: the view goes on moving meanwhile.
 constexpr auto kSendingBudget = std::chrono::milliseconds(3);
 
@@ -60,6 +64,13 @@ bool TexturesNearView::AreSent() const {
     return std::ranges::all_of(textures, [](const auto& texture) { return texture->IsUploaded(); });
 }
 
+bool TexturesNearView::AreNearSent() const {
+    if (Device::Current().IsScripted() || (!Camera::Main() && !IsHeld())) return true;
+    return _hasLooked && std::ranges::all_of(_watched, [](const Watched& watched) {
+               return !watched.isNear || watched.texture->IsUploaded();
+           });
+}
+
 bool TexturesNearView::AreHeldSent() const {
     return std::ranges::all_of(_held, [](const auto& texture) { return texture->IsUploaded(); });
 }
@@ -92,11 +103,15 @@ void TexturesNearView::LateUpdate() {
         _framesToLook = kFramesBetweenLooks;
     }
     Survey();
+    _hasLooked = true;
+    auto decoding = std::ranges::count_if(_watched, [](const Watched& watched) { return IsRunning(watched.decoding); });
     for (Watched& watched : _watched) {
         watched.isOwn = watched.isOwn || watched.isNear;
         if (IsRunning(watched.decoding)) continue;
-        if (watched.isNear && !watched.texture->IsUploaded() && !watched.decoding.valid()) {
+        if (watched.isNear && !watched.texture->IsUploaded() && !watched.decoding.valid() &&
+            decoding < kMostDecodingAtOnce) {
             watched.decoding = Texture::PrepareAheadOnAThread({watched.texture});
+            ++decoding;
         }
         if (watched.isOwn && !watched.isKept && watched.texture->IsPrepared()) {
             watched.decoding = {};

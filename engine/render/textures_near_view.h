@@ -37,6 +37,8 @@ public:
     bool IsHeld() const { return !_held.empty(); }
     /// Whether all of them are on the GPU.
     bool AreSent() const;
+    /// Whether those near the view are, once it has looked: a scene whose load left them to it shows once they are.
+    bool AreNearSent() const;
 
     /// How far beyond each side of the view, in view widths, a texture is made ready, and how far it is kept: a
     /// little further, so that one drawn at the edge is not sent and freed by turns. One that the scene's load sent
@@ -74,6 +76,7 @@ private:
     /// What is drawn from them, by index into `_watched`.
     std::vector<std::pair<Ref<SpriteRenderer>, std::size_t>> _shown;
     int _framesToLook = 0;
+    bool _hasLooked = false;
     /// Those of them that it holds.
     std::vector<std::shared_ptr<Texture>> _held;
     int _framesToLetGo = 0;

@@ -76,7 +76,7 @@ TEST_F(NearView, APictureIsSentBeforeItShowsAndFreedOnceFarAndOnlyOneIsHeldAtATi
     EXPECT_EQ(decodes[1], 1);
 }
 
-// The scene's load sends every stretch; one that lies between the margin that makes it ready and the wider one that
+// A scene's load may send every stretch; one that lies between the margin that makes it ready and the wider one that
 // keeps it has no reason to stay until it has come near. Once it has, the wider margin keeps it.
 TEST_F(NearView, APictureThatTheLoadSentIsKeptByTheWiderMarginOnlyOnceItHasComeNear) {
     // Its near edge 12 units beyond the view's, which is about 18 wide: past 0.6 of it, within 0.85.
@@ -175,6 +175,37 @@ TEST_F(NearView, OneThatAnotherLoadBringsIsLeftAloneUntilItHasComeNear) {
     PanTo(kFarAway);
     PanTo(-kFarAway);
     EXPECT_FALSE(textures[1]->IsPrepared()) << "seen and left behind, it stays";
+}
+
+// A scene that left them to it shows once what is near is sent: not before it has looked, and not waiting for what
+// is far.
+TEST_F(NearView, ItSaysWhatIsNearIsSentOnlyOnceItHasLookedAndSentIt) {
+    EXPECT_FALSE(near->AreNearSent());
+    for (int frame = 0; frame < kMostFrames && !near->AreNearSent(); ++frame) Tick();
+    EXPECT_TRUE(textures[0]->IsUploaded());
+    EXPECT_FALSE(textures[1]->IsPrepared());
+}
+
+// A wide backdrop's stretch holds its full pixels while it decodes: several near at once are decoded in turn.
+TEST_F(NearView, ItDecodesOneAtATime) {
+    std::atomic<int> decoding = 0;
+    std::atomic<int> mostAtOnce = 0;
+    near->textures.clear();
+    for (int i = 0; i < 3; ++i) {
+        near->textures.push_back(std::make_shared<Texture>(kSide, kSide, [&] {
+            const int now = ++decoding;
+            for (int most = mostAtOnce; most < now && !mostAtOnce.compare_exchange_weak(most, now);) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            --decoding;
+            return Pixels(kSide, kSide, kRed);
+        }));
+    }
+    bool isSent = false;
+    near->Hold(Unowned([&isSent] { isSent = true; }));
+    for (int frame = 0; frame < kMostFrames && !isSent; ++frame) Tick();
+    EXPECT_TRUE(isSent);
+    EXPECT_EQ(mostAtOnce, 1);
 }
 
 TEST_F(NearView, WhatWaitsForThemIsNotRunOnceLetGo) {
