@@ -183,7 +183,7 @@ public:
         if (_isScripted || !_leavesToKeepers || !_scene) return true;
         if (!_keepers) _keepers = _scene->root().AllInChildren<TexturesNearView>(Search::All);
         return std::ranges::all_of(*_keepers, [](const auto& keeper) {
-            return !keeper || !keeper->IsActiveAndEnabled() || keeper->AreNearSent();
+            return !keeper || !keeper->IsActiveAndEnabled() || keeper->AreInViewSent();
         });
     }
 

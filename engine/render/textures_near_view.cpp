@@ -19,6 +19,7 @@ constexpr int kFramesToLetGo = 2;
 
 /// How many it decodes at once: each holds its pixels at full size while it decodes, which for a wide backdrop's
 /// stretch is a good part of what the window can spare, and one that comes near is decoded well before it shows.
+/// Those in the view come first.
 constexpr std::ptrdiff_t kMostDecodingAtOnce = 1;
 
 /// What a frame may spend sending: the view goes on moving meanwhile.
@@ -64,10 +65,10 @@ bool TexturesNearView::AreSent() const {
     return std::ranges::all_of(textures, [](const auto& texture) { return texture->IsUploaded(); });
 }
 
-bool TexturesNearView::AreNearSent() const {
+bool TexturesNearView::AreInViewSent() const {
     if (Device::Current().IsScripted() || (!Camera::Main() && !IsHeld())) return true;
     return _hasLooked && std::ranges::all_of(_watched, [](const Watched& watched) {
-               return !watched.isNear || watched.texture->IsUploaded();
+               return !watched.isInView || watched.texture->IsUploaded();
            });
 }
 
@@ -104,26 +105,38 @@ void TexturesNearView::LateUpdate() {
     }
     Survey();
     _hasLooked = true;
-    auto decoding = std::ranges::count_if(_watched, [](const Watched& watched) { return IsRunning(watched.decoding); });
     for (Watched& watched : _watched) {
         watched.isOwn = watched.isOwn || watched.isNear;
         if (IsRunning(watched.decoding)) continue;
-        if (watched.isNear && !watched.texture->IsUploaded() && !watched.decoding.valid() &&
-            decoding < kMostDecodingAtOnce) {
-            watched.decoding = Texture::PrepareAheadOnAThread({watched.texture});
-            ++decoding;
-        }
         if (watched.isOwn && !watched.isKept && watched.texture->IsPrepared()) {
             watched.decoding = {};
             watched.texture->Unload();
             watched.isOwn = false;
         }
     }
+    DecodeWhatComesNear();
     SendSome();
 }
 
+void TexturesNearView::DecodeWhatComesNear() {
+    auto decoding = std::ranges::count_if(_watched, [](const Watched& watched) { return IsRunning(watched.decoding); });
+    for (const bool inViewOnly : {true, false}) {
+        for (Watched& watched : _watched) {
+            if (decoding >= kMostDecodingAtOnce) return;
+            if (!(inViewOnly ? watched.isInView : watched.isNear) || watched.decoding.valid() ||
+                watched.texture->IsUploaded()) {
+                continue;
+            }
+            watched.decoding = Texture::PrepareAheadOnAThread({watched.texture});
+            ++decoding;
+        }
+    }
+}
+
 void TexturesNearView::Survey() {
-    for (Watched& watched : _watched) watched.isNear = watched.isKept = std::ranges::count(_held, watched.texture) > 0;
+    for (Watched& watched : _watched) {
+        watched.isInView = watched.isNear = watched.isKept = std::ranges::count(_held, watched.texture) > 0;
+    }
     if (!Camera::Main()) return;
     const Rect view = Camera::Main()->View();
     const Rect ready = Widened(view, readyWithin);
@@ -132,6 +145,7 @@ void TexturesNearView::Survey() {
         if (!shown || !shown->IsActiveAndEnabled() || shown->sprite.GetTexture() != _watched[index].texture) continue;
         const Rect bounds = shown->Bounds();
         Watched& watched = _watched[index];
+        watched.isInView = watched.isInView || bounds.Overlaps(view);
         watched.isNear = watched.isNear || bounds.Overlaps(ready);
         watched.isKept = watched.isKept || bounds.Overlaps(watched.hasBeenNear ? kept : ready);
     }

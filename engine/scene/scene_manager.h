@@ -53,8 +53,8 @@ public:
     /// Lets the scene's art start decoding while the screen still shows another, as it fades. A later load of that
     /// scene goes quicker; a load of another lets it go. Unknown names are ignored.
     static void Prefetch(std::string_view name);
-    /// Whether a scene has been built but waits, under the loading screen, for the pictures near where its view opens:
-    /// the world is not drawn meanwhile, which would fetch them in the frame.
+    /// Whether a scene has been built but waits, under the loading screen, for the pictures in the view that it opens
+    /// on: the world is not drawn meanwhile, which would fetch them in the frame.
     static bool IsWaitingToShow();
     /// Null when the scene is gone already or is the only one.
     static std::shared_ptr<SceneOperation> UnloadAsync(Ref<Scene> scene);

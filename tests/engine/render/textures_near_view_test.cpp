@@ -177,13 +177,27 @@ TEST_F(NearView, OneThatAnotherLoadBringsIsLeftAloneUntilItHasComeNear) {
     EXPECT_FALSE(textures[1]->IsPrepared()) << "seen and left behind, it stays";
 }
 
-// A scene that left them to it shows once what is near is sent: not before it has looked, and not waiting for what
-// is far.
-TEST_F(NearView, ItSaysWhatIsNearIsSentOnlyOnceItHasLookedAndSentIt) {
-    EXPECT_FALSE(near->AreNearSent());
-    for (int frame = 0; frame < kMostFrames && !near->AreNearSent(); ++frame) Tick();
+// A scene that left them to it shows once what is in its view is sent: not before it has looked, and not waiting for
+// what lies beyond.
+TEST_F(NearView, ItSaysWhatIsInViewIsSentOnlyOnceItHasLookedAndSentIt) {
+    // Its near edge 6 units beyond the view's, which is about 18 wide: within 0.6 of it.
+    constexpr float kJustBeyond = 16;
+    std::atomic<bool> mayDecode = false;
+    auto& beyond = textures.emplace_back(std::make_shared<Texture>(kSide, kSide, [&mayDecode] {
+        while (!mayDecode) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Pixels(kSide, kSide, kRed);
+    }));
+    shown.push_back(&Put(root, Sprite::FromTexture(beyond, kSide / 2.0f), 0, {kJustBeyond, 0}));
+    near->textures.push_back(beyond);
+
+    EXPECT_FALSE(near->AreInViewSent());
+    for (int frame = 0; frame < kMostFrames && !near->AreInViewSent(); ++frame) Tick();
     EXPECT_TRUE(textures[0]->IsUploaded());
+    EXPECT_FALSE(beyond->IsUploaded()) << "what lies beyond the view is not waited for";
     EXPECT_FALSE(textures[1]->IsPrepared());
+    mayDecode = true;
+    for (int frame = 0; frame < kMostFrames && !beyond->IsUploaded(); ++frame) Tick();
+    EXPECT_TRUE(beyond->IsUploaded()) << "near, it follows";
 }
 
 // A wide backdrop's stretch holds its full pixels while it decodes: several near at once are decoded in turn.

@@ -126,8 +126,9 @@ TEST(HouseStretches, ItsLoadBringsOnlyThoseNearWhereItsViewOpens) {
     ASSERT_EQ(probe::SceneName(), kHouse);
     const auto& keeper = game.Find("Camera").Get<TexturesNearView>();
     game.Look("the house as it shows");
+    EXPECT_LE(mostHeld, Within(keeper.readyWithin).size());
+    game.Bench(kSettleSeconds);
     EXPECT_EQ(Held(), Within(keeper.readyWithin));
-    EXPECT_EQ(mostHeld, Within(keeper.readyWithin).size());
 }
 
 /// A frame drawn as the window draws it, in which no page may show that was not decoded before it: that frame would
