@@ -19,7 +19,7 @@ constexpr int kFramesToLetGo = 2;
 
 /// How many it decodes at once: each holds its pixels at full size while it decodes, which for a wide backdrop's
 /// stretch is a good part of what the window can spare, and one that comes near is decoded well before it shows.
-/// Those in the view come first.
+/// Those in the view come first. What it holds for a panel is decoded all at once, as the panel waits for it.
 constexpr std::ptrdiff_t kMostDecodingAtOnce = 1;
 
 /// What a frame may spend sending: the view goes on moving meanwhile.
@@ -122,11 +122,12 @@ void TexturesNearView::DecodeWhatComesNear() {
     auto decoding = std::ranges::count_if(_watched, [](const Watched& watched) { return IsRunning(watched.decoding); });
     for (const bool inViewOnly : {true, false}) {
         for (Watched& watched : _watched) {
-            if (decoding >= kMostDecodingAtOnce) return;
             if (!(inViewOnly ? watched.isInView : watched.isNear) || watched.decoding.valid() ||
                 watched.texture->IsUploaded()) {
                 continue;
             }
+            // A panel that holds its pictures opens once all are there, and they are decoded together as ever.
+            if (decoding >= kMostDecodingAtOnce && std::ranges::count(_held, watched.texture) == 0) continue;
             watched.decoding = Texture::PrepareAheadOnAThread({watched.texture});
             ++decoding;
         }

@@ -200,8 +200,9 @@ TEST_F(NearView, ItSaysWhatIsInViewIsSentOnlyOnceItHasLookedAndSentIt) {
     EXPECT_TRUE(beyond->IsUploaded()) << "near, it follows";
 }
 
-// A wide backdrop's stretch holds its full pixels while it decodes: several near at once are decoded in turn.
-TEST_F(NearView, ItDecodesOneAtATime) {
+// A wide backdrop's stretch holds its full pixels while it decodes: several that come near at once are decoded in
+// turn.
+TEST_F(NearView, ItDecodesWhatComesNearOneAtATime) {
     std::atomic<int> decoding = 0;
     std::atomic<int> mostAtOnce = 0;
     near->textures.clear();
@@ -215,10 +216,9 @@ TEST_F(NearView, ItDecodesOneAtATime) {
             return Pixels(kSide, kSide, kRed);
         }));
     }
-    bool isSent = false;
-    near->Hold(Unowned([&isSent] { isSent = true; }));
-    for (int frame = 0; frame < kMostFrames && !isSent; ++frame) Tick();
-    EXPECT_TRUE(isSent);
+    for (const auto& texture : near->textures) Put(root, Sprite::FromTexture(texture, kSide / 2.0f), 0, {0, 0});
+    for (int frame = 0; frame < kMostFrames && !near->AreSent(); ++frame) Tick();
+    EXPECT_TRUE(near->AreSent());
     EXPECT_EQ(mostAtOnce, 1);
 }
 
