@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "engine/content/baked/bones.h"
@@ -12,6 +13,7 @@
 #include "engine/core/futures.h"
 #include "engine/core/immortal.h"
 #include "engine/platform/device.h"
+#include "engine/render/textures_near_view.h"
 #include "engine/scene/scene_manager.h"
 
 namespace nursery {
@@ -52,7 +54,9 @@ void Decode(Textures textures, float detail) {
 class Needs {
 public:
     explicit Needs(const SceneDefinition& definition)
-        : _drawnSmall(definition.drawnSmall), _rigPages(definition.rigPages ? definition.rigPages() : RigPages{}) {
+        : _drawnSmall(definition.drawnSmall),
+          _keptNearView(definition.keptNearView),
+          _rigPages(definition.rigPages ? definition.rigPages() : RigPages{}) {
         for (const std::string& name : definition.art) layers.push_back(&Hold(name));
         for (const std::string& name : definition.preload) Hold(name);
     }
@@ -69,7 +73,8 @@ private:
         if (std::ranges::count(_held, art) > 0) return *art;
         _held.push_back(art);
         const float share = std::ranges::count(_drawnSmall, name) > 0 ? kSmallShare : 1;
-        for (int page = 0; page < std::ssize(art->textures); ++page) {
+        const bool isKeptNearView = std::ranges::count(_keptNearView, name) > 0;
+        for (int page = 0; page < std::ssize(art->textures) && !isKeptNearView; ++page) {
             if (Draws(*art, art->baked.pages[page].part)) Want(art->textures[page], share);
         }
         for (const baked::Node& node : art->baked.nodes) {
@@ -104,6 +109,7 @@ private:
     }
 
     std::vector<std::string> _drawnSmall;
+    std::vector<std::string> _keptNearView;
     RigPages _rigPages;
     Textures _wanted;
     std::vector<std::shared_ptr<const LoadedArt>> _held;
@@ -144,7 +150,8 @@ void Prefetch(const SceneDefinition& definition) {
 
 class SceneArt final : public ISceneArt {
 public:
-    explicit SceneArt(const SceneDefinition& definition) : _needs(definition), _prefetched(std::move(Prefetched())) {
+    explicit SceneArt(const SceneDefinition& definition)
+        : _needs(definition), _leavesToKeepers(!definition.keptNearView.empty()), _prefetched(std::move(Prefetched())) {
         Prefetched().clear();
         LiveNeeds().push_back(&_needs);
         if (!_isScripted) _decoding = std::async(std::launch::async, Decode, _needs.toUpload, Texture::WindowDetail());
@@ -167,6 +174,17 @@ public:
 
     void Build(Scene& scene) override {
         for (const LoadedArt* layer : _needs.layers) BuildScene(scene, *layer);
+        _scene = scene;
+    }
+
+    /// Its keepers are wired after it is built, and have looked at the view once it has started. One that is not
+    /// running never looks.
+    bool IsShowable() override {
+        if (_isScripted || !_leavesToKeepers || !_scene) return true;
+        if (!_keepers) _keepers = _scene->root().AllInChildren<TexturesNearView>(Search::All);
+        return std::ranges::all_of(*_keepers, [](const auto& keeper) {
+            return !keeper || !keeper->IsActiveAndEnabled() || keeper->AreInViewSent();
+        });
     }
 
 private:
@@ -174,8 +192,12 @@ private:
     const bool _isScripted = Device::Current().IsScripted();
     int _frames = 0;
     Needs _needs;
+    /// Whether it left some of its art to the scene's keepers of textures near the view.
+    bool _leavesToKeepers;
     std::vector<std::future<void>> _prefetched;
     std::future<void> _decoding;
+    Ref<Scene> _scene;
+    std::optional<std::vector<Ref<TexturesNearView>>> _keepers;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/gl/gl_painter.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_manager.h"
 
 namespace nursery {
 namespace {
@@ -92,7 +93,7 @@ void Graphics::DrawFrame() {
     drawing.painter.BeginFrame(Screen::WindowSize(), Screen::Viewport(),
                                camera ? camera->backgroundColor : Camera::kPaper);
     drawing.AnnounceCovers(items, world, screen);
-    if (world) drawing.DrawPass(items, false, *world);
+    if (world && !SceneManager::IsWaitingToShow()) drawing.DrawPass(items, false, *world);
     drawing.DrawPass(items, true, screen);
     drawing.painter.EndFrame();
 }

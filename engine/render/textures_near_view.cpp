@@ -17,6 +17,11 @@ constexpr int kFramesBetweenLooks = 30;
 /// baby in, must have been posed by then where it shows, so that it is found and keeps its pictures.
 constexpr int kFramesToLetGo = 2;
 
+/// How many it decodes at once: each holds its pixels at full size while it decodes, which for a wide backdrop's
+/// stretch is a good part of what the window can spare, and one that comes near is decoded well before it shows.
+/// Those in the view come first. What it holds for a panel is decoded all at once, as the panel waits for it.
+constexpr std::ptrdiff_t kMostDecodingAtOnce = 1;
+
 /// What a frame may spend sending: the view goes on moving meanwhile.
 constexpr auto kSendingBudget = std::chrono::milliseconds(3);
 
@@ -62,6 +67,13 @@ bool TexturesNearView::AreSent() const {
     return std::ranges::all_of(textures, [](const auto& texture) { return texture->IsUploaded(); });
 }
 
+bool TexturesNearView::AreInViewSent() const {
+    if (Device::Current().IsScripted() || (!Camera::Main() && !IsHeld())) return true;
+    return _hasLooked && std::ranges::all_of(_watched, [](const Watched& watched) {
+               return !watched.isInView || watched.texture->IsUploaded();
+           });
+}
+
 bool TexturesNearView::AreHeldSent() const {
     return std::ranges::all_of(_held, [](const auto& texture) { return texture->IsUploaded(); });
 }
@@ -95,23 +107,40 @@ void TexturesNearView::LateUpdate() {
         _framesToLook = kFramesBetweenLooks;
     }
     Survey();
+    _hasLooked = true;
     for (Watched& watched : _watched) {
         watched.isOwn = watched.isOwn || watched.isNear;
         if (IsRunning(watched.decoding)) continue;
-        if (watched.isNear && !watched.texture->IsUploaded() && !watched.decoding.valid()) {
-            watched.decoding = Texture::PrepareAheadOnAThread({watched.texture});
-        }
         if (watched.isOwn && !watched.isKept && watched.texture->IsPrepared()) {
             watched.decoding = {};
             watched.texture->Unload();
             watched.isOwn = false;
         }
     }
+    DecodeWhatComesNear();
     SendSome();
 }
 
+void TexturesNearView::DecodeWhatComesNear() {
+    auto decoding = std::ranges::count_if(_watched, [](const Watched& watched) { return IsRunning(watched.decoding); });
+    for (const bool inViewOnly : {true, false}) {
+        for (Watched& watched : _watched) {
+            if (!(inViewOnly ? watched.isInView : watched.isNear) || watched.decoding.valid() ||
+                watched.texture->IsUploaded()) {
+                continue;
+            }
+            // A panel that holds its pictures opens once all are there, and they are decoded together as ever.
+            if (decoding >= kMostDecodingAtOnce && std::ranges::count(_held, watched.texture) == 0) continue;
+            watched.decoding = Texture::PrepareAheadOnAThread({watched.texture});
+            ++decoding;
+        }
+    }
+}
+
 void TexturesNearView::Survey() {
-    for (Watched& watched : _watched) watched.isNear = watched.isKept = std::ranges::count(_held, watched.texture) > 0;
+    for (Watched& watched : _watched) {
+        watched.isInView = watched.isNear = watched.isKept = std::ranges::count(_held, watched.texture) > 0;
+    }
     if (!Camera::Main()) return;
     const Rect view = Camera::Main()->View();
     const Rect ready = Widened(view, readyWithin);
@@ -120,6 +149,7 @@ void TexturesNearView::Survey() {
         if (!shown || !shown->IsActiveAndEnabled() || shown->sprite.GetTexture() != _watched[index].texture) continue;
         const Rect bounds = shown->Bounds();
         Watched& watched = _watched[index];
+        watched.isInView = watched.isInView || bounds.Overlaps(view);
         watched.isNear = watched.isNear || bounds.Overlaps(ready);
         watched.isKept = watched.isKept || bounds.Overlaps(watched.hasBeenNear ? kept : ready);
     }

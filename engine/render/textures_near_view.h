@@ -39,6 +39,9 @@ public:
     bool IsHeld() const { return !_held.empty(); }
     /// Whether all of them are on the GPU.
     bool AreSent() const;
+    /// Whether those drawn in the view are, once it has looked: a scene whose load left them to it shows once they
+    /// are, and the others near it follow before the view can reach them.
+    bool AreInViewSent() const;
 
     /// How far beyond each side of the view, in view widths, a texture is made ready, and how far it is kept: a
     /// little further, so that one drawn at the edge is not sent and freed by turns. One that the scene's load sent
@@ -50,6 +53,7 @@ private:
     struct Watched {
         std::shared_ptr<Texture> texture;
         std::future<void> decoding;
+        bool isInView = false;
         bool isNear = false;
         bool isKept = false;
         /// Whether it is this keeper's to free: in memory when it started, as its scene's load left it, or near the
@@ -72,12 +76,15 @@ private:
     void FindWhatIsDrawnFromThem();
     /// Marks each texture by where what is drawn of it lies.
     void Survey();
+    /// Starts decoding on a thread what has come near and is not there, those in the view first.
+    void DecodeWhatComesNear();
     void SendSome();
 
     std::vector<Watched> _watched;
     /// What is drawn from them, by index into `_watched`.
     std::vector<std::pair<Ref<SpriteRenderer>, std::size_t>> _shown;
     int _framesToLook = 0;
+    bool _hasLooked = false;
     /// Those of them that it holds.
     std::vector<std::shared_ptr<Texture>> _held;
     int _framesToLetGo = 0;

@@ -30,6 +30,10 @@ struct SceneDefinition {
     /// others that it holds are freed. Asked as the load begins, since they may depend on the game. Of a rig not
     /// named here it loads the pages of every skin, and of no part.
     std::function<RigPages()> rigPages;
+    /// Of its art, that of which the view shows only a part, such as the stretches of a scene far wider than the
+    /// view: its load leaves their pages to the scene's keeper of textures near the view, which brings those in the
+    /// view that it opens on before the scene shows, and the others as they come near.
+    std::vector<std::string> keptNearView;
 };
 
 /// The art of one scene on its way from the disk.
@@ -40,6 +44,9 @@ public:
     virtual bool Advance() = 0;
     /// Creates the objects, finishing first whatever is not ready. Kept alive for as long as the scene is.
     virtual void Build(Scene& scene) = 0;
+    /// Once the scene has been built and has started: whether what it brings itself to the view that it opens on is on
+    /// the GPU, so that it may be shown.
+    virtual bool IsShowable() { return true; }
 };
 
 using SceneArtLoader = std::function<std::unique_ptr<ISceneArt>(const SceneDefinition&)>;

@@ -12,6 +12,9 @@ namespace nursery {
 namespace {
 
 constexpr float kDecodingProgress = 0.3f;
+/// A scene whose pictures near its view take longer than this to arrive shows all the same, fetching them as drawn:
+/// a slow disk must not keep the child on the loading screen.
+constexpr auto kLongestWaitToShow = std::chrono::seconds(2);
 
 struct OwnedScene {
     std::unique_ptr<ISceneArt> art;
@@ -143,13 +146,34 @@ void SceneManager::Advance(SceneOperation& operation) {
     } else if (operation._progress < SceneOperation::kReadyProgress) {
         operation._progress = IsReady(operation._art) ? SceneOperation::kReadyProgress : kDecodingProgress;
         return;
+    } else if (operation._isBuilt) {
+        if (!IsShowable(operation)) return;
     } else if (operation.allowActivation) {
-        Activate(*operation._definition, operation._mode, std::move(operation._art));
+        operation._isBuilt = true;
+        operation._built = Activate(*operation._definition, operation._mode, std::move(operation._art));
+        if (!IsShowable(operation)) return;
     } else {
         return;
     }
+    operation._isBuilt = false;
     operation._progress = 1;
     Guard("Completing a scene operation:", [&] { operation.OnCompleted.Raise(); });
+}
+
+bool SceneManager::IsShowable(SceneOperation& operation) {
+    const auto& owned = State().owned;
+    const auto built =
+        std::ranges::find(owned, operation._built.get(), [](const auto& each) { return each.scene.get(); });
+    const auto now = std::chrono::steady_clock::now();
+    if (operation._waitingToShowSince == std::chrono::steady_clock::time_point{}) operation._waitingToShowSince = now;
+    if (built == owned.end() || !built->art || now - operation._waitingToShowSince > kLongestWaitToShow) return true;
+    bool isShowable = true;
+    Guard("Showing a scene:", [&] { isShowable = built->art->IsShowable(); });
+    return isShowable;
+}
+
+bool SceneManager::IsWaitingToShow() {
+    return std::ranges::any_of(State().operations, [](const auto& operation) { return operation->_isBuilt; });
 }
 
 Scene& SceneManager::Activate(const SceneDefinition& definition, LoadMode mode, std::unique_ptr<ISceneArt> art) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_definition.h"
 
@@ -28,6 +30,10 @@ private:
     LoadMode _mode = LoadMode::Single;
     std::unique_ptr<ISceneArt> _art;
     Ref<Scene> _toUnload;
+    /// Built, and waiting for its art to be showable.
+    bool _isBuilt = false;
+    Ref<Scene> _built;
+    std::chrono::steady_clock::time_point _waitingToShowSince;
 };
 
 /// Knows every scene of the game, and loads and unloads them between frames.
@@ -47,6 +53,9 @@ public:
     /// Lets the scene's art start decoding while the screen still shows another, as it fades. A later load of that
     /// scene goes quicker; a load of another lets it go. Unknown names are ignored.
     static void Prefetch(std::string_view name);
+    /// Whether a scene has been built but waits, under the loading screen, for the pictures in the view that it opens
+    /// on: the world is not drawn meanwhile, which would fetch them in the frame.
+    static bool IsWaitingToShow();
     /// Null when the scene is gone already or is the only one.
     static std::shared_ptr<SceneOperation> UnloadAsync(Ref<Scene> scene);
     /// A single load without waiting. Only for start-up and tests, outside any frame. Throws for an unknown name.
@@ -88,6 +97,7 @@ public:
 
 private:
     static void Advance(SceneOperation& operation);
+    static bool IsShowable(SceneOperation& operation);
     static Scene& Activate(const SceneDefinition& definition, LoadMode mode, std::unique_ptr<ISceneArt> art);
     static void Unload(Scene& scene);
 };

@@ -16,13 +16,18 @@ namespace nursery::hub {
 
 namespace {
 
+std::vector<std::string> Stretches() {
+    return {std::begin(kStretches), std::end(kStretches)};
+}
+
 std::vector<std::string> HouseArt() {
-    std::vector<std::string> art(std::begin(kStretches), std::end(kStretches));
+    std::vector<std::string> art = Stretches();
     art.insert(art.end(), {"scenes/house/frame", "scenes/house/interface"});
     return art;
 }
 
-/// The view shows two or three of the seven stretches at a time; the others wait off the GPU.
+/// The view shows two or three of the seven stretches at a time; the others wait off the GPU. The house's load leaves
+/// them all to it, which brings those near where the view opens before the house shows.
 void KeepStretchesNearTheView(Scene& house) {
     house["Camera"].Add<TexturesNearView>().textures = Content::GetTextures(kStretches);
 }
@@ -100,7 +105,8 @@ SceneDefinition HouseScene() {
             .wire = WireHouse,
             .preload = {"rigs/baby", "rigs/hand", "sheets/house", "sheets/needs", "sheets/effects", "sheets/buttons",
                         "sheets/ui", "sheets/hud", "sheets/reward", "sheets/messages", "sheets/aquarium_decor"},
-            .drawnSmall = {"rigs/baby"}};
+            .drawnSmall = {"rigs/baby"},
+            .keptNearView = Stretches()};
 }
 
 }  // namespace nursery::hub

@@ -9,7 +9,10 @@
 #include "engine/content/loaded_art.h"
 #include "engine/platform/offscreen.h"
 #include "engine/platform/scripted_device.h"
+#include "engine/render/camera.h"
 #include "engine/render/gl/texture_name.h"
+#include "engine/render/graphics.h"
+#include "engine/render/textures_near_view.h"
 #include "tests/support/bakery.h"
 #include "tests/support/expected_log.h"
 #include "tests/support/frames.h"
@@ -55,14 +58,31 @@ protected:
                                 }});
     }
 
+    /// A room wider than the view, whose wall its load leaves to a keeper of textures near the view, with the view
+    /// opening there.
+    static void RegisterWide(float cameraX) {
+        SceneManager::Register({.name = "Wide",
+                                .art = {"scenes/room"},
+                                .wire =
+                                    [cameraX](Scene& scene) {
+                                        SceneObject& camera = scene.Create("Camera");
+                                        camera.Add<Camera>();
+                                        camera.transform().SetPosition(Vec2(cameraX, 0));
+                                        camera.Add<TexturesNearView>().textures =
+                                            Content::GetArt("scenes/room")->textures;
+                                    },
+                                .keptNearView = {"scenes/room"}});
+    }
+
     static void UseARealDevice() {
         Device::Install(std::make_unique<UnscriptedDevice>());
         UseOffscreenSurface();
     }
 
+    static constexpr int kMostFrames = 20000;
+
     /// Gives the number of frames that it took.
     static int Load(const std::string& scene) {
-        constexpr int kMostFrames = 20000;
         const auto operation = SceneManager::LoadAsync(scene);
         int frames = 0;
         for (; !operation->IsDone() && frames < kMostFrames; ++frames) {
@@ -178,6 +198,51 @@ TEST_F(SceneArt, APrefetchDecodesOnlyTheNamedPagesOfARig) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(PagesInMemory("rigs/pet"), "Dog (not sent) hat (not sent)");
+}
+
+TEST_F(SceneArt, ArtLeftToTheKeeperOfTheViewComesAfterTheSceneIsBuiltAndBeforeItShows) {
+    UseARealDevice();
+    RegisterWide(0);
+    bool wasDecodedWhenBuilt = true;
+    SceneManager::OnLoaded() += Unowned(
+        [&](Scene&, LoadMode) { wasDecodedWhenBuilt = Content::GetArt("scenes/room")->textures.at(0)->IsPrepared(); });
+    // Drawn, the world would have its wall fetched in the frame while the keeper decodes it.
+    int framesWaiting = 0;
+    int drawnWhileWaiting = 0;
+    const auto operation = SceneManager::LoadAsync("Wide");
+    for (int frame = 0; !operation->IsDone() && frame < kMostFrames; ++frame) {
+        Frame::Update(kTestFrame);
+        Frame::Draw();
+        Frame::Finish();
+        if (!SceneManager::IsWaitingToShow()) continue;
+        ++framesWaiting;
+        drawnWhileWaiting += Graphics::DrawCalls();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(wasDecodedWhenBuilt) << "the load must leave it to the keeper";
+    EXPECT_GT(framesWaiting, 0);
+    EXPECT_EQ(drawnWhileWaiting, 0);
+    ASSERT_TRUE(operation->IsDone());
+    Frame::Update(kTestFrame);
+    Frame::Draw();
+    EXPECT_GT(Graphics::DrawCalls(), 0) << "shown, it is drawn";
+    EXPECT_TRUE(IsAllUploaded("scenes/room")) << "the scene must not show with what is in view unsent";
+    EXPECT_TRUE(IsAllUploaded("sheets/placed")) << "what its art places from elsewhere comes with the load";
+}
+
+TEST_F(SceneArt, ArtLeftToTheKeeperOfTheViewThatLiesFarFromWhereTheViewOpensIsNotFetched) {
+    UseARealDevice();
+    constexpr float kFarAway = 100000;
+    RegisterWide(kFarAway);
+    Load("Wide");
+    EXPECT_EQ(Decoded(), "sheets/placed ");
+    EXPECT_NE(SceneManager::FindObject("Rug"), nullptr);
+}
+
+TEST_F(SceneArt, UnderScriptArtLeftToTheKeeperOfTheViewLoadsAsAnyOther) {
+    RegisterWide(0);
+    EXPECT_EQ(Load("Hall"), Load("Wide"));
+    EXPECT_EQ(Decoded(), "");
 }
 
 TEST_F(SceneArt, ALostPictureIsLoggedAndTheSceneStillOpens) {

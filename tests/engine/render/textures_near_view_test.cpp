@@ -77,7 +77,7 @@ TEST_F(NearView, APictureIsSentBeforeItShowsAndFreedOnceFarAndOnlyOneIsHeldAtATi
     EXPECT_EQ(decodes[1], 1);
 }
 
-// The scene's load sends every stretch; one that lies between the margin that makes it ready and the wider one that
+// A scene's load may send every stretch; one that lies between the margin that makes it ready and the wider one that
 // keeps it has no reason to stay until it has come near. Once it has, the wider margin keeps it.
 TEST_F(NearView, APictureThatTheLoadSentIsKeptByTheWiderMarginOnlyOnceItHasComeNear) {
     // Its near edge 12 units beyond the view's, which is about 18 wide: past 0.6 of it, within 0.85.
@@ -176,6 +176,51 @@ TEST_F(NearView, OneThatAnotherLoadBringsIsLeftAloneUntilItHasComeNear) {
     PanTo(kFarAway);
     PanTo(-kFarAway);
     EXPECT_FALSE(textures[1]->IsPrepared()) << "seen and left behind, it stays";
+}
+
+// A scene that left them to it shows once what is in its view is sent: not before it has looked, and not waiting for
+// what lies beyond.
+TEST_F(NearView, ItSaysWhatIsInViewIsSentOnlyOnceItHasLookedAndSentIt) {
+    // Its near edge 6 units beyond the view's, which is about 18 wide: within 0.6 of it.
+    constexpr float kJustBeyond = 16;
+    std::atomic<bool> mayDecode = false;
+    auto& beyond = textures.emplace_back(std::make_shared<Texture>(kSide, kSide, [&mayDecode] {
+        while (!mayDecode) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return Pixels(kSide, kSide, kRed);
+    }));
+    shown.push_back(&Put(root, Sprite::FromTexture(beyond, kSide / 2.0f), 0, {kJustBeyond, 0}));
+    near->textures.push_back(beyond);
+
+    EXPECT_FALSE(near->AreInViewSent());
+    for (int frame = 0; frame < kMostFrames && !near->AreInViewSent(); ++frame) Tick();
+    EXPECT_TRUE(textures[0]->IsUploaded());
+    EXPECT_FALSE(beyond->IsUploaded()) << "what lies beyond the view is not waited for";
+    EXPECT_FALSE(textures[1]->IsPrepared());
+    mayDecode = true;
+    for (int frame = 0; frame < kMostFrames && !beyond->IsUploaded(); ++frame) Tick();
+    EXPECT_TRUE(beyond->IsUploaded()) << "near, it follows";
+}
+
+// A wide backdrop's stretch holds its full pixels while it decodes: several that come near at once are decoded in
+// turn.
+TEST_F(NearView, ItDecodesWhatComesNearOneAtATime) {
+    std::atomic<int> decoding = 0;
+    std::atomic<int> mostAtOnce = 0;
+    near->textures.clear();
+    for (int i = 0; i < 3; ++i) {
+        near->textures.push_back(std::make_shared<Texture>(kSide, kSide, [&] {
+            const int now = ++decoding;
+            for (int most = mostAtOnce; most < now && !mostAtOnce.compare_exchange_weak(most, now);) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            --decoding;
+            return Pixels(kSide, kSide, kRed);
+        }));
+    }
+    for (const auto& texture : near->textures) Put(root, Sprite::FromTexture(texture, kSide / 2.0f), 0, {0, 0});
+    for (int frame = 0; frame < kMostFrames && !near->AreSent(); ++frame) Tick();
+    EXPECT_TRUE(near->AreSent());
+    EXPECT_EQ(mostAtOnce, 1);
 }
 
 TEST_F(NearView, WhatWaitsForThemIsNotRunOnceLetGo) {

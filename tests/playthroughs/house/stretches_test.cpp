@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/textures_near_view.h"
+#include "engine/scene/scene_manager.h"
 #include "game/hub/scene/house_scene.h"
 #include "tests/playthroughs/house/house_visit.h"
 
@@ -20,6 +21,7 @@ constexpr float kSwipeFrom = 0.9f;
 constexpr float kSwipeTo = 0.1f;
 constexpr int kSwipeFrames = 6;
 constexpr int kMostSwipes = 30;
+constexpr int kMostLoadFrames = 400;
 
 /// One of a stretch's pages, and where what is drawn from it lies.
 struct Page {
@@ -78,7 +80,20 @@ void SwipeAsDrawn(HouseVisit& game) {
     game.Bench(game.FrameSeconds());
 }
 
-// Drawn as the window draws it, the house's load sends every stretch, but it opens holding only those near its view:
+/// Opens the house from the menu, frame by frame as the window draws them, until it shows; gives the most stretches'
+/// pages that were in memory at any frame of the load.
+std::size_t OpenTheHouse(HouseVisit& game) {
+    game.Bench(kSettleSeconds);
+    probe::Open(kHouse);
+    std::size_t mostHeld = 0;
+    for (int frame = 0; frame < kMostLoadFrames && (probe::IsLoading() || SceneManager::IsWaitingToShow()); ++frame) {
+        game.Bench(game.FrameSeconds());
+        mostHeld = std::max(mostHeld, Held().size());
+    }
+    return mostHeld;
+}
+
+// Drawn as the window draws it, the house opens holding only the stretches near its view:
 // one that lies a little further, where the house would not yet fetch it, need not wait in memory. Swiped to its
 // right end, it holds those that it has passed near enough to keep, and none further behind.
 TEST(HouseStretches, OpensHoldingOnlyThoseNearItsViewAndFetchesTheRestAsTheViewNears) {
@@ -100,6 +115,58 @@ TEST(HouseStretches, OpensHoldingOnlyThoseNearItsViewAndFetchesTheRestAsTheViewN
     }
     game.Bench(kSettleSeconds);
     game.Look("the house at its right end");
+    EXPECT_EQ(Held(), Within(keeper.keptWithin));
+}
+
+// The house's load brings only the stretches near where its view opens, so that the others never stand in memory
+// beside the menu's pictures: the load's peak was what the window could least afford.
+TEST(HouseStretches, ItsLoadBringsOnlyThoseNearWhereItsViewOpens) {
+    HouseVisit game({.framesPerSecond = 20});
+    const std::size_t mostHeld = OpenTheHouse(game);
+    ASSERT_EQ(probe::SceneName(), kHouse);
+    const auto& keeper = game.Find("Camera").Get<TexturesNearView>();
+    game.Look("the house as it shows");
+    EXPECT_LE(mostHeld, Within(keeper.readyWithin).size());
+    game.Bench(kSettleSeconds);
+    EXPECT_EQ(Held(), Within(keeper.readyWithin));
+}
+
+/// A frame drawn as the window draws it, in which no page may show that was not decoded before it: that frame would
+/// have had to decode it itself, and stall.
+void FrameFetchingNothingLate(HouseVisit& game) {
+    const std::vector<std::string> ready = Held();
+    game.Bench(game.FrameSeconds());
+    const Rect view = Camera::Main()->View();
+    for (const Page& page : Pages()) {
+        const bool shows = std::ranges::any_of(page.drawn, [&view](const Rect& drawn) { return drawn.Overlaps(view); });
+        EXPECT_TRUE(!shows || std::ranges::count(ready, page.name) > 0) << page.name << " came late at " << CameraX();
+    }
+}
+
+// Swiped end to end the moment it shows, before anything has settled, the house has each stretch ready before the
+// view reaches it, and at the far end holds none that it has left behind.
+TEST(HouseStretches, SwipedEndToEndAsItShowsItHasEachStretchReadyInTime) {
+    HouseVisit game({.framesPerSecond = 20});
+    OpenTheHouse(game);
+    ASSERT_EQ(probe::SceneName(), kHouse);
+    const auto& keeper = game.Find("Camera").Get<TexturesNearView>();
+    // The first touches may come while the fade still takes them.
+    bool hasMoved = false;
+    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+        const float before = CameraX();
+        game.Down(OnTheFloor(kSwipeFrom));
+        for (int frame = 1; frame <= kSwipeFrames; ++frame) {
+            game.Move(OnTheFloor(kSwipeFrom + (kSwipeTo - kSwipeFrom) * frame / kSwipeFrames));
+            FrameFetchingNothingLate(game);
+        }
+        game.Up();
+        FrameFetchingNothingLate(game);
+        if (CameraX() == before && hasMoved) break;
+        hasMoved = hasMoved || CameraX() != before;
+    }
+    ASSERT_TRUE(hasMoved);
+    game.Bench(kSettleSeconds);
+    game.Look("the house swiped to its right end as it showed");
     EXPECT_EQ(Held(), Within(keeper.keptWithin));
 }
 
