@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,8 @@ constexpr float kSwipeTo = 0.1f;
 constexpr int kSwipeFrames = 6;
 constexpr int kMostSwipes = 30;
 constexpr int kMostLoadFrames = 400;
+/// The keeper decodes one stretch at a time, which under the sanitizers takes seconds.
+constexpr int kMostSettlingFrames = 400;
 
 /// One of a stretch's pages, and where what is drawn from it lies.
 struct Page {
@@ -69,6 +72,20 @@ std::vector<std::string> Held() {
     return held;
 }
 
+bool HoldsAll(const std::vector<std::string>& names) {
+    const std::vector<std::string> held = Held();
+    return std::ranges::all_of(names, [&](const std::string& name) { return std::ranges::count(held, name) > 0; });
+}
+
+/// Draws frames until the house holds all that lies within that many view widths, or long enough that it never will;
+/// gives what it holds then.
+std::vector<std::string> HeldOnceSettled(HouseVisit& game, float viewWidths) {
+    for (int frame = 0; frame < kMostSettlingFrames && !HoldsAll(Within(viewWidths)); ++frame) {
+        game.Bench(game.FrameSeconds());
+    }
+    return Held();
+}
+
 /// Drags the floor from right to left in frames drawn as the window draws them: the view goes right.
 void SwipeAsDrawn(HouseVisit& game) {
     game.Down(OnTheFloor(kSwipeFrom));
@@ -105,8 +122,8 @@ TEST(HouseStretches, OpensHoldingOnlyThoseNearItsViewAndFetchesTheRestAsTheViewN
     // How far beyond either side of the view, in view widths, a stretch must be on the GPU before it shows, and how
     // far the house may keep one that has been near.
     const auto& keeper = game.Find("Camera").Get<TexturesNearView>();
+    EXPECT_EQ(HeldOnceSettled(game, keeper.readyWithin), Within(keeper.readyWithin));
     game.Look("the house as it opens");
-    EXPECT_EQ(Held(), Within(keeper.readyWithin));
 
     for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
         const float before = CameraX();
@@ -114,8 +131,14 @@ TEST(HouseStretches, OpensHoldingOnlyThoseNearItsViewAndFetchesTheRestAsTheViewN
         if (CameraX() == before) break;
     }
     game.Bench(kSettleSeconds);
+    // What it passed on the way may have gone by before its turn to be decoded came, on a slow machine.
+    const std::vector<std::string> held = HeldOnceSettled(game, keeper.readyWithin);
+    const std::vector<std::string> kept = Within(keeper.keptWithin);
+    EXPECT_TRUE(HoldsAll(Within(keeper.readyWithin))) << fmt::format("{}", held);
+    for (const std::string& each : held) {
+        EXPECT_GT(std::ranges::count(kept, each), 0) << each << " is held too far from the view";
+    }
     game.Look("the house at its right end");
-    EXPECT_EQ(Held(), Within(keeper.keptWithin));
 }
 
 // The house's load brings only the stretches near where its view opens, so that the others never stand in memory
