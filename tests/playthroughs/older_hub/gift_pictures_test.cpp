@@ -61,7 +61,7 @@ TEST_P(OlderHubGiftPictures, OnlyTheSheetOfTheGoodGivenComesAndGoesOnceTheGiftHa
 
     TapAsDrawn(game, "Gift/Panel/Box/Ok");
     game.Bench(1);
-    EXPECT_FALSE(game.IsActive("Gift/Panel"));
+    EXPECT_FALSE(IsGiftShown(game));
     EXPECT_EQ(pictures->Held(), "") << "kept once the gift has closed";
     EXPECT_THAT(pictures->late, testing::IsEmpty());
 }

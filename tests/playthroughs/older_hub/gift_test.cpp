@@ -5,10 +5,6 @@
 namespace nursery::hub {
 namespace {
 
-bool IsGiftShown(const Game& game) {
-    return game.IsActive("Gift/Panel");
-}
-
 /// The next visit of the hub sees a finished task that is the third.
 void FinishThirdTask(Game& game) {
     Progress::game().quantityCompletedTasks = 2;

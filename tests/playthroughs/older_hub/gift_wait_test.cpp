@@ -53,7 +53,7 @@ protected:
     void ArriveWhileTheGiftWaits() {
         SceneLoader::SwitchToScene(kOlderHub)->AwaitingDuration(0).FadeOutDuration(0);
         ASSERT_TRUE(BenchUntilTheHubComesUp(game)) << "the hub never came up";
-        ASSERT_FALSE(game.IsActive(kGift)) << "it came with the scene";
+        ASSERT_FALSE(IsGiftShown(game)) << "it came with the scene";
         ASSERT_TRUE(BonusesGoodsPanel::instance->pictures->IsHeld()) << "it gave no costume";
     }
 
@@ -64,15 +64,15 @@ protected:
         keeper.SetEnabled(false);
         for (const std::string& press : presses) TapAsDrawn(game, press);
         keeper.SetEnabled(true);
-        ASSERT_FALSE(game.IsActive(kGift));
+        ASSERT_FALSE(IsGiftShown(game));
     }
 
     void BenchUntilTheGiftOpens() {
-        for (float waited = 0; !game.IsActive(kGift) && waited < WardrobePictures::kMostWait;
+        for (float waited = 0; !IsGiftShown(game) && waited < WardrobePictures::kMostWait;
              waited += game.FrameSeconds()) {
             game.Bench(game.FrameSeconds());
         }
-        ASSERT_TRUE(game.IsActive(kGift));
+        ASSERT_TRUE(IsGiftShown(game));
     }
 
     /// Draws that long, and tells whether any baby's button showed in any frame of it. Notes what it heard.
@@ -110,7 +110,7 @@ TEST_F(OlderHubGiftWait, PausedBeforeItOpensTheBabiesStayOffUntilOk) {
 
     TapAsDrawn(game, "Gift/Panel/Box/Ok");
     game.Bench(1);
-    EXPECT_FALSE(game.IsActive(kGift));
+    EXPECT_FALSE(IsGiftShown(game));
     EXPECT_TRUE(game.IsTarget(ButtonOf(BabiesWithTask().front())));
 }
 
@@ -144,7 +144,7 @@ TEST_P(OlderHubGiftArrival, TheScreenClearsOnlyOnceTheGiftHasBegunToOpen) {
     SceneLoader::SwitchToScene(kOlderHub)->FadeOutDuration(0);
     ASSERT_TRUE(BenchUntilTheHubComesUp(game)) << "the hub never came up";
     game.Look("the hub as it comes up");
-    ASSERT_TRUE(game.IsActive(kGift)) << "the hub showed without its gift";
+    ASSERT_TRUE(IsGiftShown(game)) << "the hub showed without its gift";
     EXPECT_EQ(game.Find(kGift).Get<Animator>().CurrentState(), "ToScale") << "it showed at rest, at its full size";
 }
 
@@ -167,7 +167,7 @@ TEST_P(OlderHubGiftLeft, WhileItWaitsItsPictureGoesWithTheHub) {
     bool hasOpened = false;
     for (float waited = 0; probe::IsLoading() && waited < Game::kPatience; waited += game.FrameSeconds()) {
         game.Step();
-        hasOpened |= game.IsActive(kGift) || game.IsPlaying("tadam6");
+        hasOpened |= IsGiftShown(game) || game.IsPlaying("tadam6");
     }
     EXPECT_FALSE(hasOpened) << "the gift opened as the hub was left";
     game.WaitForScene(GetParam().scene);

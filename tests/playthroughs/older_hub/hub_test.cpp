@@ -15,10 +15,6 @@ namespace {
 constexpr int kWake = static_cast<int>(TasksNames::TG_To_wake);
 constexpr int kSleep = static_cast<int>(TasksNames::TG_Put_to_sleep);
 
-bool IsGiftShown(const Game& game) {
-    return game.IsActive("Gift/Panel");
-}
-
 /// Every group's first item is marked from the start.
 long GoodsGiven() {
     long given = 0;

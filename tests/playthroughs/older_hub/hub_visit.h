@@ -6,6 +6,7 @@
 #include "game/hub/older/selection_menu_ctrl.h"
 #include "game/state/record/progress.h"
 #include "tests/harness/older_rooms.h"
+#include "tests/harness/players/older_hub_tasks.h"
 
 namespace nursery::hub {
 

@@ -67,7 +67,7 @@ TEST(OlderKitchen, VisitsInARowArePraisedAndEveryThirdTaskBringsTheGift) {
         EXPECT_TRUE(hub::IsPraising(game)) << visit;
         game.Wait(1.5f);
         const bool isGiftDue = Progress::game().quantityCompletedTasks == 0;
-        EXPECT_EQ(game.IsActive("Gift/Panel"), isGiftDue) << visit;
+        EXPECT_EQ(IsGiftShown(game), isGiftDue) << visit;
         if (isGiftDue) {
             game.Look("the gift");
             ++gifts;
