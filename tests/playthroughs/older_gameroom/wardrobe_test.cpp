@@ -2,10 +2,15 @@
 
 #include <set>
 
+#include "engine/content/content.h"
+#include "engine/content/loaded_art.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
+#include "engine/render/textures_near_view.h"
 #include "engine/ui/cover.h"
 #include "engine/ui/rect_transform.h"
+#include "game/rooms/gameroom/clothes/wardrobe.h"
+#include "game/rooms/gameroom/older/clothes_constructor.h"
 #include "game/rooms/gameroom/older/older_outfit.h"
 #include "game/state/record/progress.h"
 #include "tests/harness/wardrobe_pictures.h"
@@ -149,6 +154,17 @@ TEST_P(OlderWardrobeScreen, DrawsLittleOfTheRoomBehindItsCards) {
 
 INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderWardrobeScreen, ScreenShapes(), ScreenName);
 
+/// Comes into the game room with the puppy, to play as the child likes, as drawn in the window, and lets it settle.
+void SettleInTheGameRoom(OlderPlayroom& room) {
+    room.Bench(WardrobePictures::kSettleSeconds);
+    Progress::game().isChooseMenuMode = false;
+    Progress::game().ChoosedBabyes = Babyes::Puppy;
+    Progress::game().typeGame = GameManager::instance().typeGame = TypeGame::Random;
+    probe::Open("GameRoom");
+    room.Bench(WardrobePictures::kSettleSeconds);
+    ASSERT_TRUE(OlderPlayroom::IsInGameRoom());
+}
+
 /// 4:3 and 16:9.
 class OlderWardrobePictures : public testing::TestWithParam<IVec2> {};
 
@@ -157,13 +173,7 @@ class OlderWardrobePictures : public testing::TestWithParam<IVec2> {};
 // it has closed they go, all but the page of what the baby wears in the room.
 TEST_P(OlderWardrobePictures, ComeAsItOpensAndGoOnceItHasClosedButForWhatTheBabyWears) {
     OlderPlayroom room({.size = GetParam(), .framesPerSecond = 30});
-    room.Bench(WardrobePictures::kSettleSeconds);
-    Progress::game().isChooseMenuMode = false;
-    Progress::game().ChoosedBabyes = Babyes::Puppy;
-    Progress::game().typeGame = GameManager::instance().typeGame = TypeGame::Random;
-    probe::Open("GameRoom");
-    room.Bench(WardrobePictures::kSettleSeconds);
-    ASSERT_TRUE(OlderPlayroom::IsInGameRoom());
+    ASSERT_NO_FATAL_FAILURE(SettleInTheGameRoom(room));
     auto& pictures = WardrobePictures::Watch(room.Find("Camera"), room.Find("Hud/Wardrobe"), "wardrobe");
     EXPECT_EQ(pictures.Held(), "") << "held before the wardrobe is opened";
 
@@ -187,6 +197,33 @@ TEST_P(OlderWardrobePictures, ComeAsItOpensAndGoOnceItHasClosedButForWhatTheBaby
 
 INSTANTIATE_TEST_SUITE_P(OlderGameRoom, OlderWardrobePictures, testing::Values(IVec2{1024, 768}, IVec2{1280, 720}),
                          ScreenName);
+
+// Left for the house by its button while the pictures are still on their way, as on a machine slower than the taps,
+// the wardrobe does not open under the darkening screen, and its pictures go with the room.
+TEST(OlderWardrobePictures, LeftBeforeTheyComeItStaysClosedAndTheyGo) {
+    OlderPlayroom room({.framesPerSecond = 30});
+    ASSERT_NO_FATAL_FAILURE(SettleInTheGameRoom(room));
+
+    // Meanwhile the keeper of its pictures is held still, so that they cannot come first.
+    TexturesNearView& keeper = *room.Find("Hud/Wardrobe").Get<ClothesConstructor>().pictures;
+    keeper.SetEnabled(false);
+    TapAsDrawn(room, "LeftPanel/Clothes");
+    TapAsDrawn(room, "Hud/Home");
+    keeper.SetEnabled(true);
+    // Stepped by script, the pictures come in the first frame, as they may while the screen darkens.
+    bool hasOpened = false;
+    for (float waited = 0; probe::IsLoading() && waited < Game::kPatience; waited += room.FrameSeconds()) {
+        room.Step();
+        hasOpened |= room.IsActive("Hud/Wardrobe");
+    }
+    EXPECT_FALSE(hasOpened) << "the wardrobe opened as the room was left";
+    room.WaitForScene("NewSelectionMenu");
+    room.Bench(1);
+    for (const char* sheet : kWardrobeSheets) {
+        const auto& textures = Content::GetArt(sheet)->textures;
+        EXPECT_TRUE(std::ranges::none_of(textures, [](const auto& texture) { return texture->IsPrepared(); })) << sheet;
+    }
+}
 
 }  // namespace
 }  // namespace nursery::gameroom::older
