@@ -36,6 +36,22 @@ void TapAsDrawn(Game& game, std::string_view path) {
     game.Bench(game.FrameSeconds());
 }
 
+bool HappensAsTheSceneIsLeft(Game& game, const std::function<bool()>& happens) {
+    bool hasHappened = false;
+    for (float waited = 0; probe::IsLoading() && waited < Game::kPatience; waited += game.FrameSeconds()) {
+        game.Step();
+        hasHappened |= happens();
+    }
+    return hasHappened;
+}
+
+bool IsAnyPrepared(std::span<const char* const> sheets) {
+    return std::ranges::any_of(sheets, [](const char* sheet) {
+        return std::ranges::any_of(Content::GetArt(sheet)->textures,
+                                   [](const auto& texture) { return texture->IsPrepared(); });
+    });
+}
+
 std::string WardrobePictures::Held() const {
     std::string held;
     for (const Picture& picture : _pictures) {

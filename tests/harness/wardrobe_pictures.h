@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,5 +62,12 @@ private:
 /// Taps there in frames drawn as the window draws them, in which what waits on pictures being sent, or frees them,
 /// acts as it does in play.
 void TapAsDrawn(Game& game, std::string_view path);
+
+/// Steps by script through the change of scene under way, in whose first frame what is on its way may come, as it may
+/// while the screen darkens; tells whether `happens` held in any of its frames.
+bool HappensAsTheSceneIsLeft(Game& game, const std::function<bool()>& happens);
+
+/// Whether any picture of those sheets is in memory.
+bool IsAnyPrepared(std::span<const char* const> sheets);
 
 }  // namespace nursery

@@ -2,8 +2,6 @@
 
 #include <set>
 
-#include "engine/content/content.h"
-#include "engine/content/loaded_art.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/render/textures_near_view.h"
@@ -208,21 +206,14 @@ TEST(OlderWardrobePictures, LeftBeforeTheyComeItStaysClosedAndTheyGo) {
     TexturesNearView& keeper = *room.Find("Hud/Wardrobe").Get<ClothesConstructor>().pictures;
     keeper.SetEnabled(false);
     TapAsDrawn(room, "LeftPanel/Clothes");
+    ASSERT_TRUE(keeper.IsHeld()) << "the wardrobe never asked for its pictures";
     TapAsDrawn(room, "Hud/Home");
     keeper.SetEnabled(true);
-    // Stepped by script, the pictures come in the first frame, as they may while the screen darkens.
-    bool hasOpened = false;
-    for (float waited = 0; probe::IsLoading() && waited < Game::kPatience; waited += room.FrameSeconds()) {
-        room.Step();
-        hasOpened |= room.IsActive("Hud/Wardrobe");
-    }
-    EXPECT_FALSE(hasOpened) << "the wardrobe opened as the room was left";
+    EXPECT_FALSE(HappensAsTheSceneIsLeft(room, [&room] { return room.IsActive("Hud/Wardrobe"); }))
+        << "the wardrobe opened as the room was left";
     room.WaitForScene("NewSelectionMenu");
     room.Bench(1);
-    for (const char* sheet : kWardrobeSheets) {
-        const auto& textures = Content::GetArt(sheet)->textures;
-        EXPECT_TRUE(std::ranges::none_of(textures, [](const auto& texture) { return texture->IsPrepared(); })) << sheet;
-    }
+    EXPECT_FALSE(IsAnyPrepared(kWardrobeSheets));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
-#include "engine/content/content.h"
-#include "engine/content/loaded_art.h"
 #include "framework/services/scenes/scene_loader.h"
 #include "game/hub/older/bonuses_goods_panel.h"
 #include "tests/harness/wardrobe_pictures.h"
@@ -162,18 +160,12 @@ class OlderHubGiftLeft : public OlderHubGiftWait, public testing::WithParamInter
 TEST_P(OlderHubGiftLeft, WhileItWaitsItsPictureGoesWithTheHub) {
     ArriveWhileTheGiftWaits();
     TapWhileTheGiftWaits(GetParam().presses);
-    // Frames that the game steps through by script, in which the sheet comes in the first, as it may while the screen
-    // darkens.
-    bool hasOpened = false;
-    for (float waited = 0; probe::IsLoading() && waited < Game::kPatience; waited += game.FrameSeconds()) {
-        game.Step();
-        hasOpened |= IsGiftShown(game) || game.IsPlaying("tadam6");
-    }
-    EXPECT_FALSE(hasOpened) << "the gift opened as the hub was left";
+    EXPECT_FALSE(HappensAsTheSceneIsLeft(game, [this] { return IsGiftShown(game) || game.IsPlaying("tadam6"); }))
+        << "the gift opened as the hub was left";
     game.WaitForScene(GetParam().scene);
     game.Bench(1);
-    const auto& costumes = Content::GetArt("sheets/clothes_costumes")->textures;
-    EXPECT_TRUE(std::ranges::none_of(costumes, [](const auto& texture) { return texture->IsPrepared(); }));
+    const char* const costumes[]{"sheets/clothes_costumes"};
+    EXPECT_FALSE(IsAnyPrepared(costumes));
 }
 
 INSTANTIATE_TEST_SUITE_P(OlderHub, OlderHubGiftLeft,
