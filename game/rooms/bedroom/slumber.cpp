@@ -6,18 +6,18 @@
 namespace nursery::bedroom {
 namespace {
 
-constexpr char kBreathing[] = "SleepMollo";
+constexpr char kBreathingSound[] = "SleepMollo";
 constexpr char kLetters[] = "ZZZ";
 
 }  // namespace
 
 void StartSlumber(float volume) {
     ParticlesSystem::instance->StartParticle(ParticleName::ZZZ, kLetters);
-    AudioController::PlaySound(kBreathing, StreamGroup::FX, volume, /*loop=*/true);
+    AudioController::PlaySound(kBreathingSound, StreamGroup::FX, volume, /*loop=*/true);
 }
 
 void EndSlumber() {
-    AudioController::StopSound(kBreathing);
+    AudioController::StopSound(kBreathingSound);
     ParticlesSystem::instance->OffParticle(kLetters);
 }
 

@@ -9,7 +9,7 @@
 namespace nursery {
 namespace {
 
-constexpr char kRubbing[] = "CleenFace";
+constexpr char kRubbingSound[] = "CleenFace";
 constexpr float kRubbingVolume = 0.5f;
 /// Clear of the child's hand.
 constexpr Vec2 kOffsetFromFinger{-1, 1};
@@ -75,18 +75,18 @@ void SalfetkaMove::OnTriggerEnter(Collider2D& other) {
     if (end || !IsDirt(other)) return;
     Gam& spot = other.Get<Gam>();
     if (!spot.IsDown()) {
-        AudioController::PlaySound(kRubbing, StreamGroup::FX, kRubbingVolume, /*loop=*/true);
+        AudioController::PlaySound(kRubbingSound, StreamGroup::FX, kRubbingVolume, /*loop=*/true);
         spot.DownColor();
         return;
     }
-    AudioController::StopSound(kRubbing);
+    AudioController::StopSound(kRubbingSound);
     FinishProgress();
     ThrowAway(spot.object());
     OnWiped.Raise();
 }
 
 void SalfetkaMove::OnTriggerExit(Collider2D& other) {
-    if (IsDirt(other)) AudioController::StopSound(kRubbing);
+    if (IsDirt(other)) AudioController::StopSound(kRubbingSound);
 }
 
 void SalfetkaMove::FinishProgress() const {

@@ -9,7 +9,7 @@
 namespace nursery {
 namespace {
 
-constexpr char kRubbing[] = "CleenFace";
+constexpr char kRubbingSound[] = "CleenFace";
 constexpr float kGaugeLingers = 0.5f;
 
 bool IsWetBaby(const Collider2D& collider) {
@@ -42,7 +42,7 @@ void Towel::RemoveElementFoam(const Droplet& droplet) {
     const Ref<SceneObject> gauge = ViewDiapers::instance->indicProgressMinigame;
     Tween::DelayedCall(kGaugeLingers, Bind(gauge, [gauge] { gauge->SetActive(false); }));
     MolloControllerDiapers::instance->NextStepTowel();
-    AudioController::StopSound(kRubbing);
+    AudioController::StopSound(kRubbingSound);
 }
 
 void Towel::MarkWetSpot() const {
@@ -71,11 +71,11 @@ void Towel::UpdateFinger() {
 }
 
 void Towel::OnTriggerEnter(Collider2D& other) {
-    if (IsWetBaby(other)) AudioController::PlaySound(kRubbing, StreamGroup::FX, 1, /*loop=*/true);
+    if (IsWetBaby(other)) AudioController::PlaySound(kRubbingSound, StreamGroup::FX, 1, /*loop=*/true);
 }
 
 void Towel::OnTriggerExit(Collider2D& other) {
-    if (IsWetBaby(other)) AudioController::StopSound(kRubbing);
+    if (IsWetBaby(other)) AudioController::StopSound(kRubbingSound);
 }
 
 }  // namespace nursery
