@@ -30,6 +30,9 @@ struct ContentIndex {
     Askers eventsAsked;               ///< every clip event, by the clip that raises it
     Askers soundsAsked;               ///< "Duck", by the data file whose toy or taste plays it
     std::set<std::string> dataWords;  ///< every word of the data files, which name sprites and sounds
+    /// "parts/food.svg" for "scenes/kitchen.svg": the drawings of the sources whose pieces a drawing shows by `<use>`.
+    std::map<std::string, std::set<std::string>> drawingsUsedBy;
+    std::map<std::string, std::set<std::string>> keysOf;  ///< "LanguageText/Textenglish": the keys of a string table
 };
 
 /// How the index names a skin or clip of a rig: "rigs/fly Fly".
