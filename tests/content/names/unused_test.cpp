@@ -25,10 +25,12 @@ const std::map<std::string, std::string> kUsedUnseen = {
 
 using Names = std::vector<std::string>;
 
-std::string Unused(const std::string& kind, const Names& names) {
+/// Fails, listing them, if there are any names.
+testing::AssertionResult NoneUnused(const std::string& kind, const Names& names) {
+    if (names.empty()) return testing::AssertionSuccess();
     std::string list;
     for (const std::string& name : names) list += "\n  " + name;
-    return std::to_string(names.size()) + " " + kind + " that nothing asks for:" + list;
+    return testing::AssertionFailure() << names.size() << " " << kind << " that nothing asks for:" << list;
 }
 
 /// Takes out of `names` those that the code asks for in ways that no scan sees.
@@ -176,25 +178,21 @@ private:
     const ContentIndex& _content;
 };
 
-void ExpectNone(const std::string& kind, const Names& names) {
-    EXPECT_TRUE(names.empty()) << Unused(kind, names);
-}
-
 TEST_F(ContentNames, NothingIsUnused) {
     const Unasked unasked(*code, *content);
-    ExpectNone("sounds", unasked.Sounds());
-    ExpectNone("sprites", unasked.Sprites());
-    ExpectNone("rigs and clip files", unasked.Rigs());
-    ExpectNone("clips", unasked.Clips());
-    ExpectNone("skins", unasked.Skins());
+    EXPECT_TRUE(NoneUnused("sounds", unasked.Sounds()));
+    EXPECT_TRUE(NoneUnused("sprites", unasked.Sprites()));
+    EXPECT_TRUE(NoneUnused("rigs and clip files", unasked.Rigs()));
+    EXPECT_TRUE(NoneUnused("clips", unasked.Clips()));
+    EXPECT_TRUE(NoneUnused("skins", unasked.Skins()));
 }
 
 TEST_F(ContentNames, NoDrawingOrDataFileIsUnused) {
     ASSERT_FALSE(content->drawingsUsedBy.empty());
     const Unasked unasked(*code, *content);
-    ExpectNone("scene drawings", unasked.Scenes());
-    ExpectNone("data files", unasked.Data());
-    ExpectNone("parts", unasked.Parts());
+    EXPECT_TRUE(NoneUnused("scene drawings", unasked.Scenes()));
+    EXPECT_TRUE(NoneUnused("data files", unasked.Data()));
+    EXPECT_TRUE(NoneUnused("parts", unasked.Parts()));
 }
 
 /// Every language has a text for every key, and the code asks for every key.
@@ -206,7 +204,7 @@ TEST_F(ContentNames, EveryTextKeyIsInEveryTableAndAskedFor) {
         std::ranges::set_difference(keys, ofTable, std::back_inserter(missing));
         EXPECT_TRUE(missing.empty()) << table << " has no text for " << testing::PrintToString(missing);
     }
-    ExpectNone("keys of the string tables", Unasked(*code, *content).TextKeys());
+    EXPECT_TRUE(NoneUnused("keys of the string tables", Unasked(*code, *content).TextKeys()));
 }
 
 }  // namespace
