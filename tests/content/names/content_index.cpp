@@ -13,6 +13,8 @@
 #include "engine/content/baked/names.h"
 #include "engine/content/content_folder.h"
 #include "engine/content/resources.h"
+#include "framework/core/localization/localization_text.h"
+#include "tests/content/names/code_scan.h"
 
 namespace nursery {
 namespace {
@@ -123,6 +125,30 @@ void ReadData(ContentIndex& index, const baked::Folder& folder, const std::strin
     ReadDataSounds(index, name, nlohmann::json::parse(json));
 }
 
+/// What each drawing of the sources shows of others: `<use href="../parts/food.svg#spoon"/>`.
+void ReadDrawingLinks(ContentIndex& index) {
+    static const std::regex kLink("href=\"([^\"#]+)");
+    for (const auto& entry : fs::recursive_directory_iterator(kSources)) {
+        if (entry.path().extension() != ".svg") continue;
+        const std::string text = scan::ReadText(entry.path());
+        auto& used = index.drawingsUsedBy[entry.path().lexically_relative(kSources).generic_string()];
+        for (std::sregex_iterator link(text.begin(), text.end(), kLink), end; link != end; ++link) {
+            const fs::path target = (entry.path().parent_path() / (*link)[1].str()).lexically_normal();
+            used.insert(target.lexically_relative(kSources).generic_string());
+        }
+    }
+}
+
+/// The keys of each string table, read as the game reads them. The tables are JSON, as the project's settings say.
+void ReadStringTables(ContentIndex& index) {
+    for (const std::string& table : Resources::List("LanguageText")) {
+        const std::optional<LocalizationText> text =
+            LocalizationText::TryParse(Resources::Load(table).value_or(""), TextFormat::JsonSingleRoot);
+        std::set<std::string>& keys = index.keysOf[table];
+        for (const LocalTextData& line : text ? text->data : std::vector<LocalTextData>{}) keys.insert(line.key);
+    }
+}
+
 }  // namespace
 
 std::string RigPart(std::string_view rig, std::string_view part) {
@@ -142,6 +168,8 @@ ContentIndex ReadContentIndex() {
     }
     for (const std::string& name : BakedNames(folder.root, "clips", ".clips")) index.clipFiles.insert(name);
     for (const std::string& name : BakedNames(folder.root, "data", ".data")) ReadData(index, folder, name);
+    ReadDrawingLinks(index);
+    ReadStringTables(index);
     return index;
 }
 

@@ -30,6 +30,9 @@ struct ContentIndex {
     Askers eventsAsked;               ///< every clip event, by the clip that raises it
     Askers soundsAsked;               ///< "Duck", by the data file whose toy or taste plays it
     std::set<std::string> dataWords;  ///< every word of the data files, which name sprites and sounds
+    /// "scenes/kitchen.svg": "parts/food.svg", each source drawing with those whose pieces it shows through `<use>`.
+    std::map<std::string, std::set<std::string>> drawingsUsedBy;
+    std::map<std::string, std::set<std::string>> keysOf;  ///< "LanguageText/Textenglish": the keys of a string table
 };
 
 /// How the index names a skin or clip of a rig: "rigs/fly Fly".
