@@ -126,12 +126,29 @@ bool IsFollowedByPlus(const std::string& code, size_t end) {
     return next != std::string::npos && code[next] == '+';
 }
 
+bool IsConstantName(const std::string& word) {
+    return word.size() > 1 && word[0] == 'k' && std::isupper(static_cast<unsigned char>(word[1]));
+}
+
+/// The first call after `from` whose arguments hold the constant, or "" for none.
+std::string CallGiven(const std::string& code, const std::string& constant, size_t from) {
+    for (size_t at = code.find(constant, from); at != std::string::npos; at = code.find(constant, at + 1)) {
+        const size_t end = at + constant.size();
+        if ((at > 0 && IsWordChar(code[at - 1])) || (end < code.size() && IsWordChar(code[end]))) continue;
+        std::string call = AskerOf(code, at);
+        if (!call.empty() && call != constant) return call;
+    }
+    return "";
+}
+
 void ScanFile(const fs::path& top, const fs::path& file, std::vector<Literal>& into) {
     const Blanked blanked = Blank(ReadText(file));
     const std::string name = file.lexically_relative(top).string();
     for (const auto& [start, end, value] : blanked.literals) {
         const auto line = std::count(blanked.code.begin(), blanked.code.begin() + start, '\n') + 1;
-        into.push_back({value, name + ":" + std::to_string(line), AskerOf(blanked.code, start),
+        const std::string asker = AskerOf(blanked.code, start);
+        into.push_back({value, name + ":" + std::to_string(line), asker,
+                        IsConstantName(asker) ? CallGiven(blanked.code, asker, end) : "",
                         IsFollowedByPlus(blanked.code, end) || value.ends_with('/') || value.ends_with('-'),
                         IsAfterPlus(blanked.code, start) || value.starts_with('_')});
     }

@@ -40,6 +40,9 @@ struct Literal {
     std::string value;
     std::string where;  ///< "game/menu/menu.cpp:26"
     std::string asker;  ///< "AudioController::PlayMusic", "kWipeSound", or "" for none that can be told
+    /// For a literal that a named constant holds, the first call in its file that the constant is given to:
+    /// "AudioController::PlaySound" for `kRubbing`, whose own name does not say what it holds.
+    std::string passedTo;
     /// Something is added to it, `"sheets/gameroom/" + name`, or it ends where no name does, in `/` or `-`.
     bool isPrefix = false;
     /// It is added to something, `clip + "Game"`, or it starts where no name does, in `_`.

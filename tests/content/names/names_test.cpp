@@ -56,17 +56,26 @@ bool IsClip(const ContentIndex& index, const Literal& literal) {
     return literal.isSuffix || Has(clips, literal, literal.value);
 }
 
-/// What a literal names, if it is plainly a name of content, and whether that is there.
-std::optional<bool> Check(const ContentIndex& index, const Literal& literal) {
+/// What a literal names, if it is plainly a name of content by itself or by what `asker` does with it, and whether
+/// that is there.
+std::optional<bool> Check(const ContentIndex& index, const Literal& literal, const std::string& asker) {
     const std::string& value = literal.value;
     if (std::regex_match(value, kVoiceId)) return Has(index.voices, literal, value);
     if (std::regex_match(value, kContentPath)) return IsContent(index, literal);
     const bool isPause = value.empty() || value.starts_with("||");
-    if (!isPause && std::regex_match(literal.asker, kSoundAsker)) return IsSound(index, literal);
+    if (!isPause && std::regex_match(asker, kSoundAsker)) return IsSound(index, literal);
     // A number is a part that the code joins to a name.
-    if (value.empty() || IsNumber(value) || std::regex_match(literal.asker, kNotAName)) return std::nullopt;
-    if (std::regex_match(literal.asker, kClipAsker)) return IsClip(index, literal);
+    if (value.empty() || IsNumber(value) || std::regex_match(asker, kNotAName)) return std::nullopt;
+    if (std::regex_match(asker, kClipAsker)) return IsClip(index, literal);
     return std::nullopt;
+}
+
+/// Asked by the name of what holds it, or, where that says nothing, by the call that the constant holding it is given
+/// to.
+std::optional<bool> Check(const ContentIndex& index, const Literal& literal) {
+    const std::optional<bool> found = Check(index, literal, literal.asker);
+    if (found || literal.passedTo.empty()) return found;
+    return Check(index, literal, literal.passedTo);
 }
 
 TEST_F(ContentNames, EveryNameTheCodeAsksForIsThere) {
