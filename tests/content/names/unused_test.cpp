@@ -20,7 +20,7 @@ const std::map<std::string, std::string> kUsedUnseen = {
     {"rigs/dragon Lilac", "the same"},
     {"rigs/dragon Pink", "the same"},
     {"rigs/dragon Sky", "the same"},
-    {"parts/icon.svg", "the window's icon, drawn by hand into resources/icon.png whenever it changes"},
+    {"parts/icon.svg", "the source of the window's icon, converted by hand into resources/icon.png after a change"},
 };
 
 using Names = std::vector<std::string>;
